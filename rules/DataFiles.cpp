@@ -1,0 +1,164 @@
+#include "DataFiles.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cmath>
+#include <optional>
+
+#include "FieldReader.h"
+#include "TextDecoding.h"
+
+namespace zentorra {
+
+namespace {
+
+// Where a field stands in its file, for messages.
+struct FieldPlace {
+    const QString& file;
+    const QString& recordName;  // "停留所" or "カード"
+    int record;                 // counting from 0
+    int fieldNumber;            // counting from 1
+};
+
+QString FieldProblem(const FieldPlace& place, const Field& field, const QString& expected) {
+    return QStringLiteral("%1 %2行目（%3%4）の%5番目の項目「%6」が読めません。%7")
+        .arg(place.file)
+        .arg(field.line)
+        .arg(place.recordName)
+        .arg(place.record)
+        .arg(place.fieldNumber)
+        .arg(field.text, expected);
+}
+
+QString TooFewRecords(const QString& file, int found, int needed, const QString& unit) {
+    return QStringLiteral("%1: %2が%3件分しかありません。%4件分必要です。")
+        .arg(file, unit)
+        .arg(found)
+        .arg(needed);
+}
+
+QString Undecodable(const QString& file) {
+    return QStringLiteral("%1 の文字コードを読み取れません。Shift_JIS（CP932）か UTF-8 で保存してください。")
+        .arg(file);
+}
+
+std::optional<int16_t> ParseKind(const QString& text) {
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok || value < KindPlain || value > KindGoal) {
+        return std::nullopt;
+    }
+    return static_cast<int16_t>(value);
+}
+
+// A threshold is a percentage; the first card's is never consulted, so any number serves there.
+std::optional<float> ParseThreshold(const QString& text, int card) {
+    bool ok = false;
+    const float value = text.toFloat(&ok);
+    if (!ok || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    if (card > 0 && (value < 0.0F || value > 100.0F)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// Reads the three fields of one stop; returns false when the file ends first.
+bool ReadStop(FieldReader& reader, int stop, GameState& state, QString& error) {
+    const std::optional<Field> name = reader.Next();
+    const std::optional<Field> label = name ? reader.Next() : std::nullopt;
+    const std::optional<Field> kind = label ? reader.Next() : std::nullopt;
+    if (!kind) {
+        return false;
+    }
+    const std::optional<int16_t> value = ParseKind(kind->text);
+    if (!value) {
+        error = FieldProblem({CourseFileName, QStringLiteral("停留所"), stop, 3}, *kind,
+                             QStringLiteral("種類は0から5の整数で書いてください。"));
+        return true;
+    }
+    state.stopName[stop] = name->text;
+    state.stopLabel[stop] = label->text;
+    state.stopKind[stop] = *value;
+    return true;
+}
+
+bool ReadCard(FieldReader& reader, int card, GameState& state, QString& error) {
+    const std::optional<Field> title = reader.Next();
+    const std::optional<Field> threshold = title ? reader.Next() : std::nullopt;
+    if (!threshold) {
+        return false;
+    }
+    const std::optional<float> value = ParseThreshold(threshold->text, card);
+    if (!value) {
+        error = FieldProblem({CardFileName, QStringLiteral("カード"), card, 2}, *threshold,
+                             QStringLiteral("しきい値は0から100までの数で書いてください。"));
+        return true;
+    }
+    state.cardTitle[card] = title->text;
+    state.cardThreshold[card] = *value;
+    return true;
+}
+
+}  // namespace
+
+QString OpenDataFile(const QDir& folder, const QString& name, QByteArray& bytes) {
+    QFile file(folder.filePath(name));
+    if (!QFileInfo::exists(file.fileName())) {
+        return QStringLiteral("%1 が見つかりません。%2 に置いてください。")
+            .arg(name, QDir::toNativeSeparators(folder.absolutePath()));
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        return QStringLiteral("%1 を開けません（%2）。").arg(name, file.errorString());
+    }
+    bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        return QStringLiteral("%1 を読み込めません（%2）。").arg(name, file.errorString());
+    }
+    return {};
+}
+
+QString ReadCourse(const QByteArray& bytes, GameState& state) {
+    const std::optional<QString> text = DecodeDataText(bytes);
+    if (!text) {
+        return Undecodable(CourseFileName);
+    }
+    FieldReader reader(*text);
+    for (int stop = 0; stop < StopCount; ++stop) {
+        QString error;
+        if (!ReadStop(reader, stop, state, error)) {
+            return TooFewRecords(CourseFileName, stop, StopCount, QStringLiteral("停留所"));
+        }
+        if (!error.isEmpty()) {
+            return error;
+        }
+    }
+    if (state.stopKind[GoalStop] != KindGoal) {
+        return QStringLiteral("%1: 最後の停留所（停留所120）の種類が%2です。ゴールの種類5にしてください。")
+            .arg(CourseFileName)
+            .arg(state.stopKind[GoalStop]);
+    }
+    return {};
+}
+
+QString ReadCards(const QByteArray& bytes, GameState& state) {
+    const std::optional<QString> text = DecodeDataText(bytes);
+    if (!text) {
+        return Undecodable(CardFileName);
+    }
+    FieldReader reader(*text);
+    for (int card = 0; card < CardCount; ++card) {
+        QString error;
+        if (!ReadCard(reader, card, state, error)) {
+            return TooFewRecords(CardFileName, card, CardCount, QStringLiteral("カード"));
+        }
+        if (!error.isEmpty()) {
+            return error;
+        }
+    }
+    return {};
+}
+
+}  // namespace zentorra

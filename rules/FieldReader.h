@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace zentorra {
+
+// One field of a comma-separated file.
+struct Field {
+    QString text;
+    // Line of the file on which the field begins, counting from 1.
+    int line = 1;
+};
+
+// Takes the fields of a comma-separated text one after another. A comma and a line end (CR LF,
+// LF or a lone CR) each end a field, so fields are counted, not lines. A field in double quotes
+// keeps its commas and line ends, and "" inside it stands for one quote. Blank lines are skipped,
+// and spaces around an unquoted field are dropped.
+class FieldReader {
+public:
+    explicit FieldReader(QStringView text) : text_(text) {}
+
+    // The next field, or nothing when the text has no more.
+    std::optional<Field> Next();
+
+private:
+    bool AtEnd() const { return pos_ >= text_.size(); }
+    bool AtLineEnd() const;
+    void SkipLineEnd();
+    void SkipBlanks();
+    QString ReadQuoted();
+    QString ReadUnquoted();
+    void EndField();
+
+    QStringView text_;
+    qsizetype pos_ = 0;
+    int line_ = 1;
+    // True at the start of the text and after a line end: a line end here is a blank line.
+    bool atLineStart_ = true;
+    // True after a comma: the next field exists even if it is empty.
+    bool afterComma_ = false;
+};
+
+}  // namespace zentorra

@@ -1,0 +1,180 @@
+#include "Game.h"
+
+#include <algorithm>
+
+#include "DataFiles.h"
+
+namespace zentorra {
+
+Game::Game(GameState& state, Screen& screen, RandomSource& random, const QDir& folder)
+    : state_(state), screen_(screen), random_(random), backup_(folder), folder_(folder) {}
+
+bool Game::Load() {
+    for (Button button : {Button::OK, Button::No, Button::Thru, Button::Cancel, Button::Adjust}) {
+        screen_.SetEnabled(button, false);
+    }
+    if (!ReadDataFiles()) {
+        return false;
+    }
+    ResetTeams();
+    if (!RestoreBackup()) {
+        return false;
+    }
+    DrawWholeBoard();
+    screen_.SetEnabled(Button::Thru, true);
+    screen_.SetEnabled(Button::Adjust, true);
+    return true;
+}
+
+// Both files are opened before either is read, so a missing card file stops the start as early
+// as a missing course file.
+bool Game::ReadDataFiles() {
+    QByteArray course;
+    QByteArray cards;
+    QString error = OpenDataFile(folder_, CourseFileName, course);
+    if (error.isEmpty()) {
+        error = OpenDataFile(folder_, CardFileName, cards);
+    }
+    if (error.isEmpty()) {
+        state_.questionCount = 0;
+        state_.curTeam = NoTeam;
+        error = ReadCourse(course, state_);
+    }
+    if (error.isEmpty()) {
+        error = ReadCards(cards, state_);
+    }
+    if (!error.isEmpty()) {
+        screen_.ReportStartupFailure(error);
+        return false;
+    }
+    screen_.FillStopColors();
+    return true;
+}
+
+void Game::ResetTeams() {
+    for (int team = 0; team < TeamCount; ++team) {
+        state_.teamPos[team] = StartStop;
+        state_.teamRest[team] = 0;
+        state_.teamStatus[team] = StatusNone;
+        state_.teamGold[team] = 0;
+        state_.finishOrder[team] = NotFinished;
+    }
+}
+
+void Game::DrawWholeBoard() {
+    screen_.RefreshTeams();
+    for (int16_t team = 0; team < TeamCount; ++team) {
+        screen_.DrawRoad(team);
+    }
+    screen_.DrawBuses();
+}
+
+// Idle: THRU and ADJUST; a team selected: the three result buttons.
+void Game::SetResultButtons(bool teamSelected) {
+    if (teamSelected) {
+        screen_.SetEnabled(Button::Thru, false);
+        screen_.SetEnabled(Button::Adjust, false);
+        screen_.SetEnabled(Button::OK, true);
+        screen_.SetEnabled(Button::No, true);
+        screen_.SetEnabled(Button::Cancel, true);
+    } else {
+        screen_.SetEnabled(Button::Thru, true);
+        screen_.SetEnabled(Button::Adjust, true);
+        screen_.SetEnabled(Button::OK, false);
+        screen_.SetEnabled(Button::No, false);
+        screen_.SetEnabled(Button::Cancel, false);
+    }
+}
+
+void Game::OnTeamButton(int16_t team) {
+    screen_.RefreshTeams();
+    SetResultButtons(true);
+    state_.curTeam = team;
+    screen_.SetFlash(true);
+}
+
+void Game::OnCancel() {
+    state_.curTeam = NoTeam;
+    screen_.SetFlash(false);
+    screen_.RefreshTeams();
+    SetResultButtons(false);
+}
+
+void Game::OnThru() { EndQuestion(); }
+
+void Game::OnWrongAnswer() {
+    if (state_.curTeam < TeamCount) {
+        state_.teamRest[state_.curTeam] = 2;
+    }
+    EndQuestion();
+}
+
+void Game::OnAdjust() {
+    screen_.ShowAdjust();
+    DrawWholeBoard();
+}
+
+void Game::EndQuestion() {
+    state_.questionCount = SaturatingIncrement(state_.questionCount);
+    const bool setEnds = state_.questionCount % QuestionsPerSet == 0;
+    screen_.SetFlash(false);
+    for (int team = 0; team < TeamCount; ++team) {
+        if (state_.teamRest[team] > 0) {
+            --state_.teamRest[team];
+        }
+        screen_.SetEnabled(PushButton(team), state_.teamRest[team] == 0);
+        if (setEnds) {
+            state_.teamStatus[team] =
+                static_cast<int16_t>(std::max(0, state_.teamStatus[team] - StatusCarry));
+        }
+    }
+    state_.curTeam = NoTeam;
+    screen_.RefreshTeams();
+    if (setEnds) {
+        screen_.ShowMessage(QStringLiteral("セット終了"), QStringLiteral("ドライバー交代です"));
+    }
+    SaveBackup();
+    SetResultButtons(false);
+}
+
+void Game::SaveBackup() {
+    const QString error = backup_.Write(BackupValuesOf(state_));
+    if (!error.isEmpty()) {
+        screen_.ShowWarning(
+            QStringLiteral("バックアップファイル"),
+            QStringLiteral("バックアップファイル %1 を書き込めませんでした（%2）。\n"
+                           "ゲームはこのまま続けられますが、異常終了すると復元できません。")
+                .arg(BackupFileName, error));
+    }
+}
+
+bool Game::RestoreBackup() {
+    const std::optional<OpenedBackup> opened = backup_.OpenForReading();
+    if (!opened) {
+        const QString error = backup_.Write(BackupValues{});
+        if (!error.isEmpty()) {
+            screen_.ReportStartupFailure(
+                QStringLiteral("バックアップファイル %1 を作成できません（%2）。")
+                    .arg(QDir::toNativeSeparators(backup_.Path()), error));
+            return false;
+        }
+        return true;
+    }
+    if (!screen_.AskRestore()) {
+        return true;
+    }
+    QString problem = QStringLiteral("ファイルを最後まで読み込めません。");
+    const std::optional<BackupValues> values =
+        opened->complete ? ParseBackup(opened->bytes, problem) : std::nullopt;
+    if (!values) {
+        screen_.ShowWarning(QStringLiteral("バックアップファイル"),
+                            QStringLiteral("バックアップファイルが壊れているため、復元できません。\n"
+                                           "%1\n新しいゲームを始めます。")
+                                .arg(problem));
+        return true;
+    }
+    ApplyBackup(*values, state_);
+    return true;
+}
+
+}  // namespace zentorra

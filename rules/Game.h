@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QDir>
+
+#include "Backup.h"
+#include "GameState.h"
+#include "RandomSource.h"
+#include "Screen.h"
+
+namespace zentorra {
+
+// The rules of the game: the start-up of the board, the handlers of its buttons, the roll and
+// move of a correct answer and the card effects. Everything works on the one game state and
+// reaches the windows only through the screen.
+class Game {
+public:
+    // The data files and the backup file are looked for in folder.
+    Game(GameState& state, Screen& screen, RandomSource& random, const QDir& folder);
+
+    // Runs the start-up of the board. Returns false, after reporting why, when the game cannot
+    // start: a data file missing or faulty, or a backup file that cannot be created.
+    bool Load();
+
+    // A team buzzed in: select it.
+    void OnTeamButton(int16_t team);
+    // The wrong team was selected: drop the selection, the question stays open.
+    void OnCancel();
+    // Nobody answered: close the question.
+    void OnThru();
+    // The selected team answered wrongly: it sits out the next question.
+    void OnWrongAnswer();
+    // The selected team answered correctly: roll and move.
+    void OnCorrectAnswer() { RollAndMove(); }
+    // The quiz master corrects the game in the adjustment window.
+    void OnAdjust();
+    // The exit was confirmed: a game that ended normally is not offered again.
+    void OnExitConfirmed() { DeleteBackup(); }
+
+    // Closes a question: counts it, counts the rests down, ends a set, writes the backup.
+    void EndQuestion();
+    // Rolls the selected team's die and moves its bus, with the events of the stop it reaches.
+    void RollAndMove();
+    // Draws a card for the selected team and carries out its effect.
+    void ApplyCard();
+
+    // Writes the backup file; tells the quiz master when it could not be written.
+    void SaveBackup();
+    // Offers the backup found at start-up, or creates the file of a new game. Returns false when
+    // that file cannot be created.
+    bool RestoreBackup();
+    void DeleteBackup() { backup_.Delete(); }
+
+    // The one generator of the program, for the dice and card windows.
+    RandomSource& Random() { return random_; }
+
+private:
+    bool ReadDataFiles();
+    void ResetTeams();
+    void DrawWholeBoard();
+    void SetResultButtons(bool teamSelected);
+
+    // One roll: returns false when it was abandoned.
+    bool RollOnce(bool& rollAgain);
+    void MoveBus();
+    bool RunLandingEvent();
+    void ArriveAtGoal();
+
+    void ApplyCardEffect(int16_t card);
+    void HitOtherTeam(int16_t card, int team);
+    int16_t ServiceAreaBehind(int16_t from) const;
+    void StepTeam(int team, int16_t step);
+    void MoveTeamTo(int team, int16_t target);
+    void SendBackToServiceArea(int team);
+    void AdvanceToNext(int16_t kindWanted);
+    void SendLeadersBack();
+    void CatchUpWithTeamAhead();
+    void CatchUpWithLeader();
+    void SwapByRank();
+    int16_t WithCarry(int16_t status) const;
+
+    GameState& state_;
+    Screen& screen_;
+    RandomSource& random_;
+    BackupFile backup_;
+    QDir folder_;
+    // Working values of a move.
+    int16_t targetPos_ = 0;
+    bool justBonus_ = false;
+};
+
+}  // namespace zentorra

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+namespace zentorra {
+
+// The buttons of the main board whose enabled state the rules set.
+enum class Button { Push0, Push1, Push2, Push3, OK, No, Thru, Cancel, Adjust };
+
+// The team button of team 0..3.
+inline Button PushButton(int team) { return static_cast<Button>(static_cast<int>(Button::Push0) + team); }
+
+// Everything the rules ask of the windows. The rules draw nothing themselves: the board and the
+// modal windows implement these operations, and every Show... call returns only once its
+// window has closed, leaving its result in the game state.
+class Screen {
+public:
+    virtual ~Screen() = default;
+
+    // Rewrites the question number, every team panel and map marker from the game state,
+    // recomputes the standings, and disables the button of every team that has finished.
+    virtual void RefreshTeams() = 0;
+    // Shows the thirteen stops around the team's bus in its road strip.
+    virtual void DrawRoad(int16_t team) = 0;
+    // Places every bus picture against the stretches last drawn.
+    virtual void DrawBuses() = 0;
+    // Fills the table of stop colours before the first drawing.
+    virtual void FillStopColors() = 0;
+
+    // Announces an event in the message dialog.
+    virtual void ShowMessage(const QString& caption, const QString& text) = 0;
+    // Rolls a die of diceMax faces; leaves the face in diceResult, 0 when none was taken.
+    virtual void ShowDice() = 0;
+    // Draws a card; leaves its number in drawnCard.
+    virtual void ShowCard() = 0;
+    // Lets the quiz master correct the game; changes the state only when confirmed.
+    virtual void ShowAdjust() = 0;
+
+    // Starts or stops the blinking of the selected team's rest label.
+    virtual void SetFlash(bool on) = 0;
+    // Enables or disables one button of the board; a disabled button delivers no click.
+    virtual void SetEnabled(Button button, bool enabled) = 0;
+
+    // Asks in the standard message box whether the backup found should be restored.
+    virtual bool AskRestore() = 0;
+    // Tells the quiz master about a problem that the game survives (a backup not written).
+    virtual void ShowWarning(const QString& caption, const QString& text) = 0;
+    // Reports why the game cannot start; the program then ends before the board is shown.
+    virtual void ReportStartupFailure(const QString& text) = 0;
+};
+
+}  // namespace zentorra

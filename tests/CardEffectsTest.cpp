@@ -1,0 +1,299 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "TestCourse.h"
+
+namespace zentorra::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
+
+// Service areas on 10 and 50, junctions on 30 and 70; cards are drawn by calling ApplyCard
+// directly for the selected team, as the roll does on a card point.
+class CardEffects : public GameFixture {
+protected:
+    void SetUp() override {
+        SetCourse(state, {{10, KindServiceArea},
+                          {30, KindJunction},
+                          {50, KindServiceArea},
+                          {70, KindJunction},
+                          {110, KindFinalIC}});
+        StartNewGame();
+    }
+
+    void Positions(std::array<int16_t, 4> stops) { state.teamPos = stops; }
+
+    // The current team draws `card`.
+    void Draw(int16_t team, int16_t card) {
+        state.curTeam = team;
+        screen.cards = {card};
+        screen.log.clear();
+        game.ApplyCard();
+    }
+
+    // The log between the refresh after the card window and the refresh at the end.
+    std::vector<std::string> EffectCalls() const {
+        return {screen.log.begin() + 2, screen.log.end() - 1};
+    }
+};
+
+TEST_F(CardEffects, RefreshesAfterTheCardWindowAndAfterTheEffect) {
+    Positions({60, 0, 0, 0});
+    Draw(0, 2);
+    EXPECT_EQ(screen.log[0], "ShowCard");
+    EXPECT_EQ(screen.log[1], "RefreshTeams");
+    EXPECT_EQ(screen.log.back(), "RefreshTeams");
+}
+
+TEST_F(CardEffects, Card0AddsAGoldCoinUpToThe16BitLimit) {
+    state.teamGold = {99, 0, 0, Int16Max};
+    Draw(0, 0);
+    Draw(3, 0);
+    EXPECT_THAT(state.teamGold, ElementsAre(100, 0, 0, Int16Max));
+}
+
+TEST_F(CardEffects, Card1SitsOutThreeQuestions) {
+    Draw(1, 1);
+    EXPECT_EQ(state.teamRest[1], 4);
+    game.EndQuestion();
+    EXPECT_EQ(state.teamRest[1], 3);
+}
+
+TEST_F(CardEffects, Card2GoesBackStopByStopToTheServiceAreaBehind) {
+    Positions({53, 0, 0, 0});
+    Draw(0, 2);
+    EXPECT_EQ(state.teamPos[0], 50);
+    EXPECT_THAT(EffectCalls(), ElementsAre("DrawRoad(0)", "DrawBuses", "DrawRoad(0)", "DrawBuses",
+                                           "DrawRoad(0)", "DrawBuses"));
+    EXPECT_EQ(state.teamRest[0], 0) << "no service-area rest";
+}
+
+TEST_F(CardEffects, Card2WithNoServiceAreaBehindGoesToTheStart) {
+    Positions({0, 7, 0, 0});
+    Draw(1, 2);
+    EXPECT_EQ(state.teamPos[1], 0);
+}
+
+TEST_F(CardEffects, Card2LeavesTheServiceAreaItStandsNextTo) {
+    Positions({0, 0, 51, 0});
+    Draw(2, 2);
+    EXPECT_EQ(state.teamPos[2], 50);
+}
+
+struct CarryCase {
+    int16_t card;
+    int16_t questionCount;
+    int16_t stored;
+};
+
+class StatusCards : public CardEffects, public ::testing::WithParamInterface<CarryCase> {};
+
+// During the tenth question of a set the status is marked to outlive the set end.
+TEST_P(StatusCards, SetTheOwnStatusWithCarryOver) {
+    state.questionCount = GetParam().questionCount;
+    state.teamStatus[2] = StatusTurtle;
+    Draw(2, GetParam().card);
+    EXPECT_EQ(state.teamStatus[2], GetParam().stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(OwnStatus, StatusCards,
+                         ::testing::Values(CarryCase{3, 12, 1}, CarryCase{3, 19, 11},
+                                           CarryCase{5, 0, 3}, CarryCase{5, 29, 13}));
+
+TEST_F(CardEffects, CarriedSpeedLimitShowsAfterTheSetEndAndLastsTheNextSet) {
+    state.questionCount = 19;
+    Draw(0, 3);
+    game.EndQuestion();
+    EXPECT_EQ(state.teamStatus[0], StatusSpeedLimit);
+    for (int question = 21; question <= 29; ++question) {
+        game.EndQuestion();
+    }
+    EXPECT_EQ(state.teamStatus[0], StatusSpeedLimit);
+    game.EndQuestion();
+    EXPECT_EQ(state.teamStatus[0], StatusNone);
+}
+
+TEST_F(CardEffects, Card4AdvancesToTheNextServiceArea) {
+    Positions({12, 0, 0, 0});
+    Draw(0, 4);
+    EXPECT_EQ(state.teamPos[0], 50);
+    EXPECT_EQ(EffectCalls().size(), 2U * 38);
+}
+
+TEST_F(CardEffects, Card4WithNoServiceAreaAheadDoesNotMove) {
+    Positions({55, 0, 0, 0});
+    Draw(0, 4);
+    EXPECT_EQ(state.teamPos[0], 55);
+    EXPECT_THAT(EffectCalls(), IsEmpty());
+}
+
+TEST_F(CardEffects, Card6AdvancesToTheNextJunctionWithoutItsEvents) {
+    Positions({0, 31, 0, 0});
+    Draw(1, 6);
+    EXPECT_EQ(state.teamPos[1], 70);
+    EXPECT_THAT(screen.Calls("ShowMessage"), IsEmpty());
+    EXPECT_THAT(screen.Calls("ShowDice"), IsEmpty());
+}
+
+TEST_F(CardEffects, Card7DoesNothingHere) {
+    Positions({40, 30, 20, 10});
+    Draw(0, 7);
+    EXPECT_THAT(state.teamPos, ElementsAre(40, 30, 20, 10));
+    EXPECT_THAT(EffectCalls(), IsEmpty());
+}
+
+TEST_F(CardEffects, Card8WhenTheCurrentTeamAloneLeadsHasNoEffect) {
+    Positions({60, 40, 20, 10});
+    Draw(0, 8);
+    EXPECT_THAT(state.teamPos, ElementsAre(60, 40, 20, 10));
+}
+
+TEST_F(CardEffects, Card8SendsSharedLeadersBackTogetherInTeamOrder) {
+    Positions({53, 20, 40, 53});
+    Draw(2, 8);
+    EXPECT_THAT(state.teamPos, ElementsAre(50, 20, 40, 50));
+    EXPECT_THAT(EffectCalls(),
+                ElementsAreArray({"DrawRoad(0)", "DrawBuses", "DrawRoad(3)", "DrawBuses",
+                                  "DrawRoad(0)", "DrawBuses", "DrawRoad(3)", "DrawBuses",
+                                  "DrawRoad(0)", "DrawBuses", "DrawRoad(3)", "DrawBuses"}));
+}
+
+TEST_F(CardEffects, Card8WhenAnyTeamHasFinishedHasNoEffect) {
+    Positions({120, 60, 60, 10});
+    state.finishOrder[0] = 1;
+    state.finishedCount = 1;
+    Draw(3, 8);
+    EXPECT_THAT(state.teamPos, ElementsAre(120, 60, 60, 10));
+}
+
+// With 100 coins a tied leader can stand a stop behind: each goes to its own service area.
+TEST_F(CardEffects, Card8LeadersOnDifferentStopsEachReachTheirOwnServiceArea) {
+    Positions({52, 51, 5, 0});
+    state.teamGold = {0, 100, 0, 0};
+    Draw(2, 8);  // A (5200) and B (5100 + 100 coins) share rank 1
+    EXPECT_EQ(state.teamPos[0], 50);
+    EXPECT_EQ(state.teamPos[1], 50);
+}
+
+TEST_F(CardEffects, Card8NeverGoesBelowTheStart) {
+    Positions({3, 2, 0, 0});
+    state.teamGold = {0, 100, 0, 0};
+    Draw(3, 8);
+    EXPECT_THAT(state.teamPos, ElementsAre(0, 0, 0, 0));
+}
+
+TEST_F(CardEffects, Card9LimitsOtherRacingTeamsWithoutAStatus) {
+    state.teamStatus = {0, 2, 0, 0};
+    state.finishOrder[2] = 1;
+    state.finishedCount = 1;
+    Draw(3, 9);
+    EXPECT_THAT(state.teamStatus, ElementsAre(1, 2, 0, 0));
+}
+
+TEST_F(CardEffects, Card9KeepsACarriedStatusAndCarriesOnTheTenthQuestion) {
+    state.questionCount = 9;
+    state.teamStatus = {0, 12, 0, 0};
+    Draw(0, 9);
+    EXPECT_THAT(state.teamStatus, ElementsAre(0, 12, 11, 11));
+}
+
+TEST_F(CardEffects, Card10RestsOtherTeamsWithShortRests) {
+    state.teamRest = {0, 1, 3, 0};
+    Draw(3, 10);
+    EXPECT_THAT(state.teamRest, ElementsAre(2, 2, 3, 0));
+}
+
+TEST_F(CardEffects, Card11RestsTheLeadersStillRacing) {
+    Positions({80, 120, 60, 80});
+    state.finishOrder[1] = 1;
+    state.finishedCount = 1;
+    state.teamRest = {1, 0, 0, 0};
+    Draw(2, 11);
+    EXPECT_THAT(state.teamRest, ElementsAre(4, 0, 0, 4));
+}
+
+TEST_F(CardEffects, Card11DrawnByTheOnlyLeaderAffectsNobody) {
+    Positions({80, 10, 60, 20});
+    Draw(0, 11);
+    EXPECT_THAT(state.teamRest, ElementsAre(0, 0, 0, 0));
+}
+
+TEST_F(CardEffects, Card12CursesTheLeaderWithCarryOver) {
+    Positions({10, 90, 60, 20});
+    state.teamStatus = {0, 1, 0, 0};
+    state.questionCount = 39;
+    Draw(0, 12);
+    EXPECT_THAT(state.teamStatus, ElementsAre(0, 12, 0, 0));
+}
+
+struct CatchUpCase {
+    const char* name;
+    int16_t card;
+    std::array<int16_t, 4> before;
+    int finished;  // team that has finished, or -1
+    std::array<int16_t, 4> after;
+};
+
+class CatchUpCards : public CardEffects, public ::testing::WithParamInterface<CatchUpCase> {};
+
+// Team A draws; cards 13 and 14 end one stop behind a team still racing, or do not move.
+TEST_P(CatchUpCards, MoveTheCurrentTeam) {
+    Positions(GetParam().before);
+    if (GetParam().finished >= 0) {
+        state.finishOrder[GetParam().finished] = 1;
+        state.finishedCount = 1;
+    }
+    Draw(0, GetParam().card);
+    EXPECT_THAT(state.teamPos, ElementsAreArray(GetParam().after));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cards13And14, CatchUpCards,
+    ::testing::Values(
+        CatchUpCase{"NearestAhead", 13, {20, 50, 31, 90}, -1, {30, 50, 31, 90}},
+        CatchUpCase{"NobodyAhead", 13, {90, 50, 31, 20}, -1, {90, 50, 31, 20}},
+        CatchUpCase{"NearestOneStopAhead", 13, {20, 21, 60, 0}, -1, {20, 21, 60, 0}},
+        CatchUpCase{"FinishedTeamIsNoTarget", 13, {100, 120, 0, 0}, 1, {100, 120, 0, 0}},
+        CatchUpCase{"RacingTeamOnTheGoalIsATarget", 13, {100, 120, 0, 0}, -1, {119, 120, 0, 0}},
+        CatchUpCase{"ForemostRacingTeam", 14, {20, 50, 31, 90}, -1, {89, 50, 31, 90}},
+        CatchUpCase{"FinishedForemostIgnored", 14, {20, 120, 31, 90}, 1, {89, 120, 31, 90}},
+        CatchUpCase{"DrawnByTheForemost", 14, {90, 50, 31, 20}, -1, {90, 50, 31, 20}},
+        CatchUpCase{"SharingTheForemostStop", 14, {90, 90, 31, 20}, -1, {90, 90, 31, 20}}),
+    CaseName<CatchUpCase>);
+
+TEST_F(CardEffects, Card15SwapsFirstWithFourthAndSecondWithThird) {
+    Positions({40, 55, 40, 12});
+    state.teamGold = {3, 0, 3, 9};
+    Draw(1, 15);
+    EXPECT_THAT(state.teamPos, ElementsAre(40, 12, 40, 55));
+    EXPECT_THAT(EffectCalls(), ElementsAre("DrawRoad(0)", "DrawBuses", "DrawRoad(1)", "DrawBuses",
+                                           "DrawRoad(2)", "DrawBuses", "DrawRoad(3)", "DrawBuses"));
+    EXPECT_THAT(state.teamRank, ElementsAre(2, 4, 2, 1)) << "standings of the new stops";
+}
+
+TEST_F(CardEffects, Card15OnOneStopWithEqualGoldMovesNothingVisibly) {
+    Positions({33, 33, 33, 33});
+    Draw(0, 15);
+    EXPECT_THAT(state.teamPos, ElementsAre(33, 33, 33, 33));
+}
+
+TEST_F(CardEffects, Card15AfterAnyFinishHasNoEffect) {
+    Positions({120, 55, 40, 12});
+    state.finishOrder[0] = 1;
+    state.finishedCount = 1;
+    Draw(1, 15);
+    EXPECT_THAT(state.teamPos, ElementsAre(120, 55, 40, 12));
+    EXPECT_THAT(EffectCalls(), IsEmpty());
+}
+
+TEST_F(CardEffects, Card15HandsTheGoalStopToATeamThatHasNotFinished) {
+    Positions({120, 5, 40, 12});
+    Draw(2, 15);
+    EXPECT_THAT(state.teamPos, ElementsAre(5, 120, 12, 40));
+    EXPECT_THAT(state.finishOrder, ::testing::Each(NotFinished));
+}
+
+}  // namespace
+}  // namespace zentorra::testing

@@ -1,0 +1,188 @@
+#include <QStringEncoder>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "DataFiles.h"
+#include "TestCourse.h"
+
+namespace zentorra {
+namespace {
+
+using testing::CaseName;
+
+using ::testing::AllOf;
+using ::testing::HasSubstr;
+using testing::CardFileText;
+using testing::CourseFileString;
+using testing::SetCourse;
+using testing::SetEvenCards;
+
+QByteArray Cp932(const char* utf8) {
+    QStringEncoder encoder("windows-31j");
+    return encoder.encode(QString::fromUtf8(utf8));
+}
+
+// Course text with the given record put in place of stop `stop`.
+QByteArray CourseWithRecord(int stop, const char* record) {
+    GameState state;
+    SetCourse(state, {});
+    QByteArray text;
+    for (int n = 0; n < StopCount; ++n) {
+        text += n == stop ? Cp932(record)
+                          : QStringLiteral("S%1,%1,%2\r\n").arg(n).arg(state.stopKind[n]).toLatin1();
+    }
+    return text;
+}
+
+QByteArray CardsWithRecord(int card, const char* record) {
+    QByteArray text;
+    for (int n = 0; n < CardCount; ++n) {
+        text += n == card ? Cp932(record) : QStringLiteral("C%1,%2\r\n").arg(n).arg(n * 6).toLatin1();
+    }
+    return text;
+}
+
+TEST(ShippedData, LoadsAndHoldsWhatTheRulesNeed) {
+    QByteArray course;
+    QByteArray cards;
+    const QDir data(QStringLiteral(ZENTORRA_DATA_DIR));
+    ASSERT_EQ(OpenDataFile(data, CourseFileName, course), QString());
+    ASSERT_EQ(OpenDataFile(data, CardFileName, cards), QString());
+    GameState state;
+    ASSERT_EQ(ReadCourse(course, state), QString());
+    ASSERT_EQ(ReadCards(cards, state), QString());
+
+    EXPECT_EQ(state.stopKind[GoalStop], KindGoal);
+    EXPECT_EQ(state.stopKind[SnackStopFirst], KindServiceArea);
+    EXPECT_EQ(state.stopKind[SnackStopSecond], KindServiceArea);
+    int lastFinalIC = -1;
+    for (int stop = 0; stop < GoalStop; ++stop) {
+        EXPECT_LE(state.stopLabel[stop].size(), 3) << "label of stop " << stop;
+        EXPECT_NE(state.stopKind[stop], KindGoal) << "only stop 120 is the goal";
+        if (state.stopKind[stop] == KindFinalIC) {
+            lastFinalIC = stop;
+        }
+    }
+    ASSERT_GE(lastFinalIC, 0);
+    EXPECT_EQ(state.stopName[lastFinalIC], QStringLiteral("高井戸IC"));
+    for (int card = 1; card < CardCount; ++card) {
+        EXPECT_GT(state.cardThreshold[card], state.cardThreshold[card - 1]) << "card " << card;
+    }
+}
+
+// A spreadsheet on a Japanese Windows machine saves CSV in code page 932 with CR LF.
+TEST(ShippedData, IsCodePage932WithCrLf) {
+    for (const QString& name : {CourseFileName, CardFileName}) {
+        QByteArray bytes;
+        ASSERT_EQ(OpenDataFile(QDir(QStringLiteral(ZENTORRA_DATA_DIR)), name, bytes), QString());
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        const QString decoded = utf8.decode(bytes);  // decoding happens on conversion
+        EXPECT_TRUE(utf8.hasError()) << name.toStdString() << " should not be UTF-8";
+        EXPECT_EQ(bytes.count("\r\n"), bytes.count('\n')) << name.toStdString();
+        EXPECT_EQ(bytes.count("\r\n"), bytes.count('\r')) << name.toStdString();
+    }
+}
+
+TEST(CourseFile, ReadsNamesLabelsAndKinds) {
+    GameState state;
+    ASSERT_EQ(ReadCourse(CourseWithRecord(7, "\"土岐,JCT\",土岐J,1\r\n"), state), QString());
+    EXPECT_EQ(state.stopName[7], QStringLiteral("土岐,JCT"));
+    EXPECT_EQ(state.stopLabel[7], QStringLiteral("土岐J"));
+    EXPECT_EQ(state.stopKind[7], KindJunction);
+    EXPECT_EQ(state.stopName[120], QStringLiteral("S120"));
+}
+
+TEST(CourseFile, ReadsUtf8AsSpreadsheetsWriteIt) {
+    GameState state;
+    SetCourse(state, {{3, KindCardPoint}});
+    state.stopName[3] = QStringLiteral("談合坂SA");
+    for (const QByteArray& bom : {QByteArray("\xEF\xBB\xBF"), QByteArray()}) {
+        GameState read;
+        ASSERT_EQ(ReadCourse(bom + CourseFileString(state).toUtf8(), read), QString());
+        EXPECT_EQ(read.stopName[3], QStringLiteral("談合坂SA"));
+    }
+}
+
+TEST(CourseFile, IgnoresRecordsAfterTheLastStop) {
+    GameState state;
+    const QByteArray text = CourseWithRecord(-1, "") + "extra,x,9\r\nmore,y,zz\r\n";
+    EXPECT_EQ(ReadCourse(text, state), QString());
+}
+
+TEST(CardFile, ReadsTitlesAndThresholds) {
+    GameState state;
+    ASSERT_EQ(ReadCards(CardsWithRecord(3, "金貨,12.5\r\n"), state), QString());
+    EXPECT_EQ(state.cardTitle[3], QStringLiteral("金貨"));
+    EXPECT_FLOAT_EQ(state.cardThreshold[3], 12.5F);
+    EXPECT_FLOAT_EQ(state.cardThreshold[15], 90.0F);
+}
+
+TEST(CardFile, AcceptsAnyNumberAsTheFirstThresholdAndFallingThresholds) {
+    GameState state;
+    QByteArray text = CardsWithRecord(0, "C0,999\r\n");
+    text.replace("C5,30", "C5,2");
+    EXPECT_EQ(ReadCards(text, state), QString());
+    EXPECT_FLOAT_EQ(state.cardThreshold[5], 2.0F);
+}
+
+struct FaultCase {
+    const char* name;
+    bool courseFile;
+    QByteArray bytes;
+    std::vector<std::string> messageParts;
+};
+
+class DataFileFaults : public ::testing::TestWithParam<FaultCase> {};
+
+// Every fault names the file and says what is wrong, with the record and field where there is one.
+TEST_P(DataFileFaults, StopsWithAClearMessage) {
+    GameState state;
+    const FaultCase& fault = GetParam();
+    const QString message = fault.courseFile ? ReadCourse(fault.bytes, state) : ReadCards(fault.bytes, state);
+    ASSERT_FALSE(message.isEmpty());
+    for (const std::string& part : fault.messageParts) {
+        EXPECT_THAT(message.toStdString(), HasSubstr(part));
+    }
+}
+
+QByteArray ShortCourse() {
+    QByteArray text = CourseWithRecord(-1, "");
+    return text.left(text.indexOf("S120,"));
+}
+
+QByteArray CardsOf(int count) {
+    QByteArray text;
+    for (int n = 0; n < count; ++n) {
+        text += QStringLiteral("C%1,%2\r\n").arg(n).arg(n).toLatin1();
+    }
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, DataFileFaults,
+    ::testing::Values(
+        FaultCase{"CourseTooShort", true, ShortCourse(), {"icdata.csv", "120件分", "121件分"}},
+        FaultCase{"CourseCutInsideARecord", true, ShortCourse() + "S120,goal", {"icdata.csv", "120件分"}},
+        FaultCase{"CardsTooShort", false, CardsOf(15), {"carddata.csv", "15件分", "16件分"}},
+        FaultCase{"KindNotANumber", true, CourseWithRecord(4, "S4,4,x\r\n"),
+                  {"icdata.csv", "5行目", "停留所4", "3番目", "「x」"}},
+        FaultCase{"KindOutOfRange", true, CourseWithRecord(4, "S4,4,6\r\n"), {"icdata.csv", "停留所4", "「6」"}},
+        FaultCase{"KindNegative", true, CourseWithRecord(9, "S9,9,-1\r\n"), {"停留所9", "「-1」"}},
+        FaultCase{"LastStopIsNotTheGoal", true, CourseWithRecord(120, "S120,G,0\r\n"),
+                  {"icdata.csv", "停留所120"}},
+        FaultCase{"ThresholdNotANumber", false, CardsWithRecord(2, "C2,abc\r\n"),
+                  {"carddata.csv", "3行目", "カード2", "2番目", "「abc」"}},
+        FaultCase{"ThresholdAboveHundred", false, CardsWithRecord(5, "C5,150\r\n"), {"カード5", "「150」"}},
+        FaultCase{"CourseNeitherEncoding", true, QByteArray("\xFF\xFE,x,1"), {"icdata.csv", "文字コード"}},
+        FaultCase{"CardsCutOffCharacter", false, CardsOf(16) + "\x82", {"carddata.csv", "文字コード"}}),
+    CaseName<FaultCase>);
+
+TEST(DataFiles, MissingFileIsNamed) {
+    QByteArray bytes;
+    const QString message = OpenDataFile(QDir(QStringLiteral("/nonexistent-folder")), CardFileName, bytes);
+    EXPECT_THAT(message.toStdString(), AllOf(HasSubstr("carddata.csv"), HasSubstr("見つかりません")));
+}
+
+}  // namespace
+}  // namespace zentorra

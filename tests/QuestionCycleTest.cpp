@@ -1,0 +1,183 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "TestCourse.h"
+
+namespace zentorra::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
+
+class QuestionCycle : public GameFixture {
+protected:
+    void SetUp() override { StartNewGame(); }
+
+    std::array<bool, 4> TeamButtons() const {
+        return {screen.IsEnabled(Button::Push0), screen.IsEnabled(Button::Push1),
+                screen.IsEnabled(Button::Push2), screen.IsEnabled(Button::Push3)};
+    }
+};
+
+TEST_F(QuestionCycle, TeamButtonSelectsTheTeamAndStartsTheFlash) {
+    game.OnTeamButton(1);
+    EXPECT_THAT(screen.log, ElementsAre("RefreshTeams", "Disable(cmdThru)", "Disable(cmdAdjust)",
+                                        "Enable(cmdOK)", "Enable(cmdNo)", "Enable(cmdCancel)",
+                                        "Flash(on)"));
+    EXPECT_EQ(state.curTeam, 1);
+}
+
+TEST_F(QuestionCycle, AnotherTeamButtonMovesTheSelection) {
+    Select(0);
+    game.OnTeamButton(2);
+    EXPECT_EQ(state.curTeam, 2);
+    EXPECT_EQ(screen.log.front(), "RefreshTeams") << "the refresh wipes A's blinking label";
+    EXPECT_TRUE(screen.FlashOn());
+}
+
+TEST_F(QuestionCycle, CancelDropsTheSelectionAndCountsNothing) {
+    state.teamRest[3] = 2;
+    const QByteArray backup = BackupOnDisk();
+    Select(0);
+    game.OnCancel();
+    EXPECT_THAT(screen.log, ElementsAre("Flash(off)", "RefreshTeams", "Enable(cmdThru)",
+                                        "Enable(cmdAdjust)", "Disable(cmdOK)", "Disable(cmdNo)",
+                                        "Disable(cmdCancel)"));
+    EXPECT_EQ(state.curTeam, NoTeam);
+    EXPECT_EQ(state.questionCount, 0);
+    EXPECT_EQ(state.teamRest[3], 2);
+    EXPECT_EQ(BackupOnDisk(), backup);
+}
+
+TEST_F(QuestionCycle, ThruClosesTheQuestionInOrder) {
+    game.OnThru();
+    EXPECT_THAT(screen.log,
+                ElementsAre("Flash(off)", "Enable(cmdPush(0))", "Enable(cmdPush(1))",
+                            "Enable(cmdPush(2))", "Enable(cmdPush(3))", "RefreshTeams",
+                            "Enable(cmdThru)", "Enable(cmdAdjust)", "Disable(cmdOK)",
+                            "Disable(cmdNo)", "Disable(cmdCancel)"));
+    EXPECT_EQ(state.questionCount, 1);
+    EXPECT_EQ(BackupOnDisk(), BackupText(1, {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}));
+}
+
+TEST_F(QuestionCycle, RestsCountDownAndGovernTheTeamButtons) {
+    state.teamRest = {0, 1, 2, 3};
+    game.OnThru();
+    EXPECT_THAT(state.teamRest, ElementsAre(0, 0, 1, 2));
+    EXPECT_THAT(TeamButtons(), ElementsAre(true, true, false, false));
+}
+
+TEST_F(QuestionCycle, WrongAnswerSitsOutTheNextQuestion) {
+    Select(2);
+    game.OnWrongAnswer();
+    EXPECT_EQ(state.teamRest[2], 1);
+    EXPECT_THAT(TeamButtons(), ElementsAre(true, true, false, true));
+    game.OnThru();
+    EXPECT_EQ(state.teamRest[2], 0);
+    EXPECT_THAT(TeamButtons(), ElementsAre(true, true, true, true));
+}
+
+// A team that still shows rests (after a restore or an adjustment) gets exactly 2.
+TEST_F(QuestionCycle, WrongAnswerSetsTheRestWhateverItHeld) {
+    state.teamRest[0] = 3;
+    Select(0);
+    game.OnWrongAnswer();
+    EXPECT_EQ(state.teamRest[0], 1);
+}
+
+TEST_F(QuestionCycle, SetEndExpiresStatusesAndCarriesMarkedOnes) {
+    state.questionCount = 9;
+    state.teamStatus = {1, 12, 3, 13};
+    game.OnThru();
+    EXPECT_THAT(state.teamStatus, ElementsAre(0, 2, 0, 3));
+    EXPECT_THAT(screen.Calls("ShowMessage"), ElementsAre("ShowMessage(セット終了|ドライバー交代です)"));
+}
+
+// The board shows the next question before the message; the backup is written after it closes.
+TEST_F(QuestionCycle, SetEndMessageComesAfterTheRefreshAndBeforeTheBackup) {
+    state.questionCount = 19;
+    state.teamStatus[1] = 11;
+    QByteArray backupWhileOpen;
+    screen.whileMessageOpen = [&] { backupWhileOpen = BackupOnDisk(); };
+    game.OnThru();
+    const auto refresh = std::find(screen.log.begin(), screen.log.end(), "RefreshTeams");
+    const auto message = std::find(screen.log.begin(), screen.log.end(),
+                                   "ShowMessage(セット終了|ドライバー交代です)");
+    EXPECT_LT(refresh, message);
+    EXPECT_EQ(backupWhileOpen, BackupText(0, {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}));
+    EXPECT_EQ(BackupOnDisk(), BackupText(20, {{0, 0, 0, 0}, {0, 0, 0, 1}, {0, 0, 0, 0}, {0, 0, 0, 0}}));
+}
+
+TEST_F(QuestionCycle, NoSetEndBetweenMultiplesOfTen) {
+    state.teamStatus = {1, 2, 3, 0};
+    for (int question = 1; question <= 9; ++question) {
+        game.OnThru();
+    }
+    EXPECT_THAT(state.teamStatus, ElementsAre(1, 2, 3, 0));
+    EXPECT_THAT(screen.Calls("ShowMessage"), IsEmpty());
+}
+
+TEST_F(QuestionCycle, FinishedTeamKeepsADisabledButton) {
+    state.finishOrder[1] = 1;
+    state.finishedCount = 1;
+    game.OnThru();
+    EXPECT_THAT(TeamButtons(), ElementsAre(true, false, true, true));
+}
+
+TEST_F(QuestionCycle, AdjustRedrawsTheBoardAndLeavesButtonsAndBackupAlone) {
+    const QByteArray backup = BackupOnDisk();
+    screen.adjust = [](GameState& s) {
+        s.teamPos[2] = 40;
+        s.teamRest[0] = 2;
+    };
+    game.OnAdjust();
+    EXPECT_THAT(screen.log, ElementsAre("ShowAdjust", "RefreshTeams", "DrawRoad(0)", "DrawRoad(1)",
+                                        "DrawRoad(2)", "DrawRoad(3)", "DrawBuses"));
+    EXPECT_EQ(BackupOnDisk(), backup);
+    EXPECT_TRUE(screen.IsEnabled(Button::Push0)) << "rests govern the buttons from the next close";
+}
+
+TEST_F(QuestionCycle, AdjustedQuestionNumberCanEndASetAtTheNextClose) {
+    screen.adjust = [](GameState& s) { s.questionCount = 29; };
+    game.OnAdjust();
+    game.OnThru();
+    EXPECT_THAT(screen.Calls("ShowMessage"), ElementsAre("ShowMessage(セット終了|ドライバー交代です)"));
+}
+
+TEST_F(QuestionCycle, QuestionCountStopsAtTheLargest16BitValue) {
+    state.questionCount = Int16Max;
+    game.OnThru();
+    EXPECT_EQ(state.questionCount, Int16Max);
+}
+
+// Team B buzzes, answers correctly, rolls 7 and meets a junction on its fourth stop.
+using TypicalQuestion = GameFixture;
+
+TEST_F(TypicalQuestion, JunctionStopsTheBusAndTheQuestionCloses) {
+    SetCourse(state, {{14, KindJunction}});
+    state.stopName[14] = QStringLiteral("岡谷JCT");
+    StartNewGame();
+    Place(1, 10);
+    game.OnTeamButton(1);
+    EXPECT_TRUE(screen.FlashOn());
+    screen.log.clear();
+    screen.faces = {7};
+    game.OnCorrectAnswer();
+    std::vector<std::string> expected = {"ShowDice(10)"};
+    for (int step = 0; step < 4; ++step) {
+        expected.insert(expected.end(), {"RefreshTeams", "DrawRoad(1)", "DrawBuses"});
+    }
+    expected.insert(expected.end(), {"ShowMessage(STOP|岡谷JCT 到着です)", "Flash(off)",
+                                     "Enable(cmdPush(0))", "Enable(cmdPush(1))",
+                                     "Enable(cmdPush(2))", "Enable(cmdPush(3))", "RefreshTeams",
+                                     "Enable(cmdThru)", "Enable(cmdAdjust)", "Disable(cmdOK)",
+                                     "Disable(cmdNo)", "Disable(cmdCancel)"});
+    EXPECT_THAT(screen.log, ElementsAreArray(expected));
+    EXPECT_EQ(state.teamPos[1], 14);
+    EXPECT_EQ(state.curTeam, NoTeam);
+    EXPECT_EQ(BackupOnDisk(), BackupText(1, {{0, 0, 0, 0}, {14, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}));
+}
+
+}  // namespace
+}  // namespace zentorra::testing

@@ -1,0 +1,130 @@
+#include "RecordingScreen.h"
+
+#include <gtest/gtest.h>
+
+#include "Standings.h"
+
+namespace zentorra::testing {
+
+std::string ButtonName(Button button) {
+    switch (button) {
+        case Button::OK:
+            return "cmdOK";
+        case Button::No:
+            return "cmdNo";
+        case Button::Thru:
+            return "cmdThru";
+        case Button::Cancel:
+            return "cmdCancel";
+        case Button::Adjust:
+            return "cmdAdjust";
+        default:
+            return "cmdPush(" + std::to_string(static_cast<int>(button)) + ")";
+    }
+}
+
+RecordingScreen::RecordingScreen(GameState& state) : state_(state) {
+    for (Button button : {Button::Push0, Button::Push1, Button::Push2, Button::Push3, Button::OK,
+                          Button::No, Button::Thru, Button::Cancel, Button::Adjust}) {
+        enabled_[button] = true;
+    }
+}
+
+// Like the board: the standings are recomputed and finished teams lose their buttons.
+void RecordingScreen::RefreshTeams() {
+    log.emplace_back("RefreshTeams");
+    UpdateStandings(state_);
+    for (int team = 0; team < TeamCount; ++team) {
+        if (!IsRacing(state_, team)) {
+            enabled_[PushButton(team)] = false;
+        }
+    }
+}
+
+void RecordingScreen::DrawRoad(int16_t team) {
+    log.push_back("DrawRoad(" + std::to_string(team) + ")");
+}
+
+void RecordingScreen::DrawBuses() { log.emplace_back("DrawBuses"); }
+
+void RecordingScreen::FillStopColors() { log.emplace_back("FillStopColors"); }
+
+void RecordingScreen::ShowMessage(const QString& caption, const QString& text) {
+    state_.messageCaption = caption;
+    state_.messageText = text;
+    log.push_back("ShowMessage(" + caption.toStdString() + "|" + text.toStdString() + ")");
+    if (whileMessageOpen) {
+        whileMessageOpen();
+    }
+}
+
+void RecordingScreen::ShowDice() {
+    log.push_back("ShowDice(" + std::to_string(state_.diceMax) + ")");
+    if (faces.empty()) {
+        ADD_FAILURE() << "the dice window opened with no face scripted";
+        state_.diceResult = 0;
+        return;
+    }
+    state_.diceResult = faces.front();
+    faces.pop_front();
+}
+
+void RecordingScreen::ShowCard() {
+    log.emplace_back("ShowCard");
+    if (cards.empty()) {
+        ADD_FAILURE() << "the card window opened with no card scripted";
+        return;
+    }
+    state_.drawnCard = cards.front();
+    cards.pop_front();
+}
+
+void RecordingScreen::ShowAdjust() {
+    log.emplace_back("ShowAdjust");
+    if (adjust) {
+        adjust(state_);
+    }
+}
+
+void RecordingScreen::SetFlash(bool on) {
+    flash_ = on;
+    log.push_back(on ? "Flash(on)" : "Flash(off)");
+}
+
+void RecordingScreen::SetEnabled(Button button, bool enabled) {
+    enabled_[button] = enabled;
+    log.push_back((enabled ? "Enable(" : "Disable(") + ButtonName(button) + ")");
+}
+
+bool RecordingScreen::AskRestore() {
+    log.emplace_back("AskRestore");
+    if (restoreAnswers.empty()) {
+        ADD_FAILURE() << "the restore question was asked with no answer scripted";
+        return false;
+    }
+    const bool answer = restoreAnswers.front();
+    restoreAnswers.pop_front();
+    return answer;
+}
+
+void RecordingScreen::ShowWarning(const QString& caption, const QString& text) {
+    log.push_back("ShowWarning(" + caption.toStdString() + ")");
+    warnings.push_back(text);
+}
+
+void RecordingScreen::ReportStartupFailure(const QString& text) {
+    log.emplace_back("ReportStartupFailure");
+    failures.push_back(text);
+}
+
+std::vector<std::string> RecordingScreen::Calls(const std::string& prefix) const {
+    std::vector<std::string> calls;
+    for (const std::string& entry : log) {
+        if (entry.starts_with(prefix)) {
+            calls.push_back(entry);
+        }
+    }
+    return calls;
+}
+
+}  // namespace zentorra::testing

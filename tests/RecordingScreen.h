@@ -1,0 +1,62 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "GameState.h"
+#include "Screen.h"
+
+namespace zentorra::testing {
+
+// A screen that logs every call of the rules in order, as short texts such as "DrawRoad(1)" or
+// "ShowMessage(STOP|J1 到着です)", and plays back scripted dice faces, cards and answers.
+class RecordingScreen final : public Screen {
+public:
+    explicit RecordingScreen(GameState& state);
+
+    void RefreshTeams() override;
+    void DrawRoad(int16_t team) override;
+    void DrawBuses() override;
+    void FillStopColors() override;
+    void ShowMessage(const QString& caption, const QString& text) override;
+    void ShowDice() override;
+    void ShowCard() override;
+    void ShowAdjust() override;
+    void SetFlash(bool on) override;
+    void SetEnabled(Button button, bool enabled) override;
+    bool AskRestore() override;
+    void ShowWarning(const QString& caption, const QString& text) override;
+    void ReportStartupFailure(const QString& text) override;
+
+    bool IsEnabled(Button button) const { return enabled_.at(button); }
+    bool FlashOn() const { return flash_; }
+    // Only the entries of the log that start with prefix, e.g. "ShowMessage".
+    std::vector<std::string> Calls(const std::string& prefix) const;
+
+    std::vector<std::string> log;
+    // Faces the dice window takes, in order; 0 closes it without a face.
+    std::deque<int16_t> faces;
+    // Cards the card window draws, in order.
+    std::deque<int16_t> cards;
+    // Answers to the restore question, in order.
+    std::deque<bool> restoreAnswers;
+    // What the adjustment window does to the state; nothing by default.
+    std::function<void(GameState&)> adjust;
+    // Called while a message is open, to look at the world at that moment.
+    std::function<void()> whileMessageOpen;
+    std::vector<QString> warnings;
+    std::vector<QString> failures;
+
+private:
+    GameState& state_;
+    std::map<Button, bool> enabled_;
+    bool flash_ = false;
+};
+
+// The control name of a button, as the log writes it.
+std::string ButtonName(Button button);
+
+}  // namespace zentorra::testing

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <initializer_list>
+#include <utility>
+
+#include "Backup.h"
+#include "DataFiles.h"
+#include "Game.h"
+#include "GameState.h"
+#include "RandomSource.h"
+#include "RecordingScreen.h"
+
+namespace zentorra::testing {
+
+// A course of plain stops named "S0" .. "S120", the goal on stop 120, and the given special stops
+// as (stop, kind) pairs. Tests name only the stops that matter to them.
+void SetCourse(GameState& state, std::initializer_list<std::pair<int, int16_t>> specialStops);
+// Sixteen cards of equal chance titled "Card0" .. "Card15".
+void SetEvenCards(GameState& state);
+
+// The text of a course or card file holding the tables of state, in code page 932 with CR LF.
+QByteArray CourseFileText(const GameState& state);
+QString CourseFileString(const GameState& state);
+QByteArray CardFileText(const GameState& state);
+
+void WriteFile(const QDir& folder, const QString& name, const QByteArray& bytes);
+QByteArray ReadFile(const QDir& folder, const QString& name);
+
+// The backup file of a game, line by line, for comparing with what is on disk.
+QByteArray BackupText(int questionCount, std::initializer_list<std::array<int, 4>> teams);
+
+// Names a case of a parameterised test after the `name` of its row.
+template <class Case>
+std::string CaseName(const ::testing::TestParamInfo<Case>& row) {
+    return row.param.name;
+}
+
+// A generator that plays back scripted numbers.
+class ScriptedRandom final : public RandomSource {
+public:
+    double Next() override;
+    std::deque<double> numbers;
+};
+
+// A game in a folder of its own, with a recording screen, a plain course and even cards.
+class GameFixture : public ::testing::Test {
+protected:
+    GameFixture();
+
+    QDir Folder() const { return QDir(dir_.path()); }
+    // Writes the data files for the current tables and runs the start-up; then clears the log.
+    void StartNewGame();
+    // Puts a team on a stop.
+    void Place(int team, int stop) { state.teamPos[team] = static_cast<int16_t>(stop); }
+    // Selects a team as the team button does; then clears the log.
+    void Select(int16_t team);
+    QByteArray BackupOnDisk() const { return ReadFile(Folder(), BackupFileName); }
+
+private:
+    QTemporaryDir dir_;
+
+protected:
+    GameState state;
+    RecordingScreen screen;
+    ScriptedRandom random;
+    Game game;
+};
+
+}  // namespace zentorra::testing

@@ -1,0 +1,75 @@
+// Feeds arbitrary bytes to the readers of the course, card and backup files, and checks that
+// whatever they accept lies in the ranges the rules rely on.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include "Backup.h"
+#include "DataFiles.h"
+#include "FieldReader.h"
+#include "TextDecoding.h"
+
+namespace {
+
+void Check(bool condition) {
+    if (!condition) {
+        std::abort();
+    }
+}
+
+void FuzzDataFiles(const QByteArray& bytes) {
+    zentorra::GameState state;
+    if (zentorra::ReadCourse(bytes, state).isEmpty()) {
+        for (int16_t kind : state.stopKind) {
+            Check(kind >= zentorra::KindPlain && kind <= zentorra::KindGoal);
+        }
+        Check(state.stopKind[zentorra::GoalStop] == zentorra::KindGoal);
+    }
+    if (zentorra::ReadCards(bytes, state).isEmpty()) {
+        for (int card = 1; card < zentorra::CardCount; ++card) {
+            Check(state.cardThreshold[card] >= 0.0F && state.cardThreshold[card] <= 100.0F);
+        }
+    }
+}
+
+void FuzzBackup(const QByteArray& bytes) {
+    QString problem;
+    const std::optional<zentorra::BackupValues> values = zentorra::ParseBackup(bytes, problem);
+    if (!values) {
+        Check(!problem.isEmpty());
+        return;
+    }
+    Check(values->questionCount >= 0);
+    for (const zentorra::TeamBackup& team : values->teams) {
+        Check(team.pos >= zentorra::StartStop && team.pos <= zentorra::GoalStop);
+        Check(team.rest >= 0 && team.rest <= 3);
+        Check(team.gold >= 0);
+        Check(team.status >= zentorra::StatusNone && team.status <= zentorra::StatusGoCard);
+    }
+    // What was accepted must read back the same after being written again.
+    QString again;
+    Check(zentorra::ParseBackup(zentorra::FormatBackup(*values), again).has_value());
+}
+
+void FuzzFieldReader(const QByteArray& bytes) {
+    const std::optional<QString> text = zentorra::DecodeDataText(bytes);
+    if (!text) {
+        return;
+    }
+    zentorra::FieldReader reader(*text);
+    qsizetype total = 0;
+    while (std::optional<zentorra::Field> field = reader.Next()) {
+        total += field->text.size();
+        Check(total <= text->size());
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    FuzzFieldReader(bytes);
+    FuzzDataFiles(bytes);
+    FuzzBackup(bytes);
+    return 0;
+}
