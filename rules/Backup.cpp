@@ -160,6 +160,8 @@ QString BackupFile::Write(const BackupValues& values) const {
     return {};
 }
 
-void BackupFile::Delete() const { QFile::remove(Path()); }
+void BackupFile::Delete() const {
+    QFile::remove(Path());
+}
 
 }  // namespace zentorra

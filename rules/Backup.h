@@ -48,7 +48,7 @@ struct OpenedBackup {
 
 // The backup file in the game's folder.
 class BackupFile {
-public:
+  public:
     explicit BackupFile(const QDir& folder) : folder_(folder) {}
 
     QString Path() const { return folder_.filePath(BackupFileName); }
@@ -60,7 +60,7 @@ public:
     // Deletes the file; a file that has already gone is no error.
     void Delete() const;
 
-private:
+  private:
     QDir folder_;
 };
 

@@ -39,7 +39,8 @@ QString TooFewRecords(const QString& file, int found, int needed, const QString&
 }
 
 QString Undecodable(const QString& file) {
-    return QStringLiteral("%1 の文字コードを読み取れません。Shift_JIS（CP932）か UTF-8 で保存してください。")
+    return QStringLiteral(
+               "%1 の文字コードを読み取れません。Shift_JIS（CP932）か UTF-8 で保存してください。")
         .arg(file);
 }
 
@@ -136,7 +137,8 @@ QString ReadCourse(const QByteArray& bytes, GameState& state) {
         }
     }
     if (state.stopKind[GoalStop] != KindGoal) {
-        return QStringLiteral("%1: 最後の停留所（停留所120）の種類が%2です。ゴールの種類5にしてください。")
+        return QStringLiteral(
+                   "%1: 最後の停留所（停留所120）の種類が%2です。ゴールの種類5にしてください。")
             .arg(CourseFileName)
             .arg(state.stopKind[GoalStop]);
     }

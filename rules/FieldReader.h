@@ -19,13 +19,13 @@ struct Field {
 // keeps its commas and line ends, and "" inside it stands for one quote. Blank lines are skipped,
 // and spaces around an unquoted field are dropped.
 class FieldReader {
-public:
+  public:
     explicit FieldReader(QStringView text) : text_(text) {}
 
     // The next field, or nothing when the text has no more.
     std::optional<Field> Next();
 
-private:
+  private:
     bool AtEnd() const { return pos_ >= text_.size(); }
     bool AtLineEnd() const;
     void SkipLineEnd();

@@ -100,7 +100,9 @@ void Game::OnCancel() {
     SetResultButtons(false);
 }
 
-void Game::OnThru() { EndQuestion(); }
+void Game::OnThru() {
+    EndQuestion();
+}
 
 void Game::OnWrongAnswer() {
     if (state_.curTeam < TeamCount) {
@@ -167,10 +169,11 @@ bool Game::RestoreBackup() {
     const std::optional<BackupValues> values =
         opened->complete ? ParseBackup(opened->bytes, problem) : std::nullopt;
     if (!values) {
-        screen_.ShowWarning(QStringLiteral("バックアップファイル"),
-                            QStringLiteral("バックアップファイルが壊れているため、復元できません。\n"
-                                           "%1\n新しいゲームを始めます。")
-                                .arg(problem));
+        screen_.ShowWarning(
+            QStringLiteral("バックアップファイル"),
+            QStringLiteral("バックアップファイルが壊れているため、復元できません。\n"
+                           "%1\n新しいゲームを始めます。")
+                .arg(problem));
         return true;
     }
     ApplyBackup(*values, state_);

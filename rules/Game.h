@@ -13,7 +13,7 @@ namespace zentorra {
 // move of a correct answer and the card effects. Everything works on the one game state and
 // reaches the windows only through the screen.
 class Game {
-public:
+  public:
     // The data files and the backup file are looked for in folder.
     Game(GameState& state, Screen& screen, RandomSource& random, const QDir& folder);
 
@@ -53,7 +53,7 @@ public:
     // The one generator of the program, for the dice and card windows.
     RandomSource& Random() { return random_; }
 
-private:
+  private:
     bool ReadDataFiles();
     void ResetTeams();
     void DrawWholeBoard();

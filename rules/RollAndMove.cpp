@@ -76,7 +76,8 @@ bool Game::RunLandingEvent() {
             }
             return false;
         case KindCardPoint:
-            screen_.ShowMessage(QStringLiteral("カードポイント"), QStringLiteral("カードポイントです"));
+            screen_.ShowMessage(QStringLiteral("カードポイント"),
+                                QStringLiteral("カードポイントです"));
             ApplyCard();
             return state_.drawnCard == 7;
         case KindFinalIC:

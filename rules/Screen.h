@@ -10,13 +10,15 @@ namespace zentorra {
 enum class Button { Push0, Push1, Push2, Push3, OK, No, Thru, Cancel, Adjust };
 
 // The team button of team 0..3.
-inline Button PushButton(int team) { return static_cast<Button>(static_cast<int>(Button::Push0) + team); }
+inline Button PushButton(int team) {
+    return static_cast<Button>(static_cast<int>(Button::Push0) + team);
+}
 
 // Everything the rules ask of the windows. The rules draw nothing themselves: the board and the
 // modal windows implement these operations, and every Show... call returns only once its
 // window has closed, leaving its result in the game state.
 class Screen {
-public:
+  public:
     virtual ~Screen() = default;
 
     // Rewrites the question number, every team panel and map marker from the game state,

@@ -3,16 +3,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <sys/resource.h>
+#include <csignal>
 
 #include "TestCourse.h"
 
 namespace zentorra::testing {
 namespace {
 
-using ::testing::ElementsAre;
 using ::testing::Each;
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
@@ -60,22 +60,22 @@ TEST_P(DamagedBackup, IsRefusedWithAReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     Damage, DamagedBackup,
-    ::testing::Values(
-        DamagedCase{"Empty", "", "0個"},
-        DamagedCase{"CutShortByACrash", SavedGame.left(19), "17個"},
-        DamagedCase{"NotANumber", "3\r\n1,0,x,0\r\n", "チームAの金貨"},
-        DamagedCase{"PositionPastTheGoal", "3\r\n121,0,0,0\r\n", "チームAの位置"},
-        DamagedCase{"PositionNegative", "3\r\n0,0,0,0\r\n-1,0,0,0\r\n", "チームBの位置"},
-        DamagedCase{"RestAboveThree", "3\r\n0,4,0,0\r\n", "チームAの休み"},
-        DamagedCase{"CarriedStatus", "3\r\n0,0,0,11\r\n", "チームAの状態"},
-        DamagedCase{"NegativeGold", "3\r\n0,0,-5,0\r\n", "チームAの金貨"},
-        DamagedCase{"NegativeCount", "-1\r\n", "終わった問題の数"},
-        DamagedCase{"CountBeyond16Bits", "40000\r\n", "終わった問題の数"},
-        DamagedCase{"GoldBeyond16Bits", "3\r\n0,0,70000,0\r\n", "チームAの金貨"}),
+    ::testing::Values(DamagedCase{"Empty", "", "0個"},
+                      DamagedCase{"CutShortByACrash", SavedGame.left(19), "17個"},
+                      DamagedCase{"NotANumber", "3\r\n1,0,x,0\r\n", "チームAの金貨"},
+                      DamagedCase{"PositionPastTheGoal", "3\r\n121,0,0,0\r\n", "チームAの位置"},
+                      DamagedCase{"PositionNegative", "3\r\n0,0,0,0\r\n-1,0,0,0\r\n",
+                                  "チームBの位置"},
+                      DamagedCase{"RestAboveThree", "3\r\n0,4,0,0\r\n", "チームAの休み"},
+                      DamagedCase{"CarriedStatus", "3\r\n0,0,0,11\r\n", "チームAの状態"},
+                      DamagedCase{"NegativeGold", "3\r\n0,0,-5,0\r\n", "チームAの金貨"},
+                      DamagedCase{"NegativeCount", "-1\r\n", "終わった問題の数"},
+                      DamagedCase{"CountBeyond16Bits", "40000\r\n", "終わった問題の数"},
+                      DamagedCase{"GoldBeyond16Bits", "3\r\n0,0,70000,0\r\n", "チームAの金貨"}),
     CaseName<DamagedCase>);
 
 class BackupAtStartup : public GameFixture {
-protected:
+  protected:
     void WithBackup(const QByteArray& bytes) { WriteFile(Folder(), BackupFileName, bytes); }
 };
 
@@ -111,7 +111,8 @@ TEST_F(BackupAtStartup, NoStartsANewGameAndLeavesTheFileUntilAQuestionCloses) {
     EXPECT_THAT(state.teamPos, Each(0));
     EXPECT_EQ(BackupOnDisk(), SavedGame);
     game.OnThru();
-    EXPECT_EQ(BackupOnDisk(), BackupText(1, {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}));
+    EXPECT_EQ(BackupOnDisk(),
+              BackupText(1, {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}));
 }
 
 TEST_F(BackupAtStartup, DamagedFileIsReportedAndNoValueReachesTheGame) {
@@ -129,7 +130,8 @@ TEST_F(BackupAtStartup, DamagedFileIsReportedAndNoValueReachesTheGame) {
 
 TEST_F(BackupAtStartup, NoFileCreatesANewGameFileWithoutAsking) {
     StartNewGame();
-    EXPECT_EQ(BackupOnDisk(), BackupText(0, {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}));
+    EXPECT_EQ(BackupOnDisk(),
+              BackupText(0, {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}));
     EXPECT_TRUE(screen.restoreAnswers.empty());
 }
 
@@ -151,7 +153,7 @@ TEST_F(BackupAtStartup, ExitDeletesTheFileAndCopesWhenItHasGone) {
 
 // Simulates a full disk: the process may write no file larger than a few bytes.
 class FullDisk {
-public:
+  public:
     FullDisk() {
         getrlimit(RLIMIT_FSIZE, &old_);
         previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
@@ -166,7 +168,7 @@ public:
     FullDisk(const FullDisk&) = delete;
     FullDisk& operator=(const FullDisk&) = delete;
 
-private:
+  private:
     rlimit old_{};
     void (*previousHandler_)(int) = nullptr;
 };
@@ -180,14 +182,15 @@ TEST_F(BackupAtStartup, FailedWriteWarnsEachTimeAndKeepsTheOldFileAndTheGame) {
         game.OnThru();
         game.OnThru();
     }
-    EXPECT_THAT(screen.Calls("ShowWarning"),
-                ElementsAre("ShowWarning(バックアップファイル)", "ShowWarning(バックアップファイル)"));
+    EXPECT_THAT(screen.Calls("ShowWarning"), ElementsAre("ShowWarning(バックアップファイル)",
+                                                         "ShowWarning(バックアップファイル)"));
     EXPECT_EQ(BackupOnDisk(), before);
     EXPECT_EQ(state.questionCount, 2);
     EXPECT_EQ(state.teamPos[0], 33);
     EXPECT_TRUE(screen.IsEnabled(Button::Thru)) << "the board returns to idle";
     game.OnThru();
-    EXPECT_EQ(BackupOnDisk(), BackupText(3, {{33, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}));
+    EXPECT_EQ(BackupOnDisk(),
+              BackupText(3, {{33, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}));
 }
 
 TEST_F(BackupAtStartup, SetEndWritesExpiredStatusesNeverCarriedOnes) {
@@ -195,7 +198,8 @@ TEST_F(BackupAtStartup, SetEndWritesExpiredStatusesNeverCarriedOnes) {
     state.questionCount = 9;
     state.teamStatus = {13, 2, 0, 11};
     game.OnThru();
-    EXPECT_EQ(BackupOnDisk(), BackupText(10, {{0, 0, 0, 3}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 1}}));
+    EXPECT_EQ(BackupOnDisk(),
+              BackupText(10, {{0, 0, 0, 3}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 1}}));
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ using ::testing::IsEmpty;
 // Service areas on 10 and 50, junctions on 30 and 70; cards are drawn by calling ApplyCard
 // directly for the selected team, as the roll does on a card point.
 class CardEffects : public GameFixture {
-protected:
+  protected:
     void SetUp() override {
         SetCourse(state, {{10, KindServiceArea},
                           {30, KindJunction},

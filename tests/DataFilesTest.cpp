@@ -12,9 +12,9 @@ namespace {
 using testing::CaseName;
 
 using ::testing::AllOf;
-using ::testing::HasSubstr;
 using testing::CardFileText;
 using testing::CourseFileString;
+using ::testing::HasSubstr;
 using testing::SetCourse;
 using testing::SetEvenCards;
 
@@ -29,8 +29,9 @@ QByteArray CourseWithRecord(int stop, const char* record) {
     SetCourse(state, {});
     QByteArray text;
     for (int n = 0; n < StopCount; ++n) {
-        text += n == stop ? Cp932(record)
-                          : QStringLiteral("S%1,%1,%2\r\n").arg(n).arg(state.stopKind[n]).toLatin1();
+        text += n == stop
+                    ? Cp932(record)
+                    : QStringLiteral("S%1,%1,%2\r\n").arg(n).arg(state.stopKind[n]).toLatin1();
     }
     return text;
 }
@@ -38,7 +39,8 @@ QByteArray CourseWithRecord(int stop, const char* record) {
 QByteArray CardsWithRecord(int card, const char* record) {
     QByteArray text;
     for (int n = 0; n < CardCount; ++n) {
-        text += n == card ? Cp932(record) : QStringLiteral("C%1,%2\r\n").arg(n).arg(n * 6).toLatin1();
+        text +=
+            n == card ? Cp932(record) : QStringLiteral("C%1,%2\r\n").arg(n).arg(n * 6).toLatin1();
     }
     return text;
 }
@@ -139,7 +141,8 @@ class DataFileFaults : public ::testing::TestWithParam<FaultCase> {};
 TEST_P(DataFileFaults, StopsWithAClearMessage) {
     GameState state;
     const FaultCase& fault = GetParam();
-    const QString message = fault.courseFile ? ReadCourse(fault.bytes, state) : ReadCards(fault.bytes, state);
+    const QString message =
+        fault.courseFile ? ReadCourse(fault.bytes, state) : ReadCards(fault.bytes, state);
     ASSERT_FALSE(message.isEmpty());
     for (const std::string& part : fault.messageParts) {
         EXPECT_THAT(message.toStdString(), HasSubstr(part));
@@ -163,25 +166,44 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, DataFileFaults,
     ::testing::Values(
         FaultCase{"CourseTooShort", true, ShortCourse(), {"icdata.csv", "120件分", "121件分"}},
-        FaultCase{"CourseCutInsideARecord", true, ShortCourse() + "S120,goal", {"icdata.csv", "120件分"}},
+        FaultCase{
+            "CourseCutInsideARecord", true, ShortCourse() + "S120,goal", {"icdata.csv", "120件分"}},
         FaultCase{"CardsTooShort", false, CardsOf(15), {"carddata.csv", "15件分", "16件分"}},
-        FaultCase{"KindNotANumber", true, CourseWithRecord(4, "S4,4,x\r\n"),
+        FaultCase{"KindNotANumber",
+                  true,
+                  CourseWithRecord(4, "S4,4,x\r\n"),
                   {"icdata.csv", "5行目", "停留所4", "3番目", "「x」"}},
-        FaultCase{"KindOutOfRange", true, CourseWithRecord(4, "S4,4,6\r\n"), {"icdata.csv", "停留所4", "「6」"}},
+        FaultCase{"KindOutOfRange",
+                  true,
+                  CourseWithRecord(4, "S4,4,6\r\n"),
+                  {"icdata.csv", "停留所4", "「6」"}},
         FaultCase{"KindNegative", true, CourseWithRecord(9, "S9,9,-1\r\n"), {"停留所9", "「-1」"}},
-        FaultCase{"LastStopIsNotTheGoal", true, CourseWithRecord(120, "S120,G,0\r\n"),
+        FaultCase{"LastStopIsNotTheGoal",
+                  true,
+                  CourseWithRecord(120, "S120,G,0\r\n"),
                   {"icdata.csv", "停留所120"}},
-        FaultCase{"ThresholdNotANumber", false, CardsWithRecord(2, "C2,abc\r\n"),
+        FaultCase{"ThresholdNotANumber",
+                  false,
+                  CardsWithRecord(2, "C2,abc\r\n"),
                   {"carddata.csv", "3行目", "カード2", "2番目", "「abc」"}},
-        FaultCase{"ThresholdAboveHundred", false, CardsWithRecord(5, "C5,150\r\n"), {"カード5", "「150」"}},
-        FaultCase{"CourseNeitherEncoding", true, QByteArray("\xFF\xFE,x,1"), {"icdata.csv", "文字コード"}},
-        FaultCase{"CardsCutOffCharacter", false, CardsOf(16) + "\x82", {"carddata.csv", "文字コード"}}),
+        FaultCase{"ThresholdAboveHundred",
+                  false,
+                  CardsWithRecord(5, "C5,150\r\n"),
+                  {"カード5", "「150」"}},
+        FaultCase{"CourseNeitherEncoding",
+                  true,
+                  QByteArray("\xFF\xFE,x,1"),
+                  {"icdata.csv", "文字コード"}},
+        FaultCase{
+            "CardsCutOffCharacter", false, CardsOf(16) + "\x82", {"carddata.csv", "文字コード"}}),
     CaseName<FaultCase>);
 
 TEST(DataFiles, MissingFileIsNamed) {
     QByteArray bytes;
-    const QString message = OpenDataFile(QDir(QStringLiteral("/nonexistent-folder")), CardFileName, bytes);
-    EXPECT_THAT(message.toStdString(), AllOf(HasSubstr("carddata.csv"), HasSubstr("見つかりません")));
+    const QString message =
+        OpenDataFile(QDir(QStringLiteral("/nonexistent-folder")), CardFileName, bytes);
+    EXPECT_THAT(message.toStdString(),
+                AllOf(HasSubstr("carddata.csv"), HasSubstr("見つかりません")));
 }
 
 }  // namespace

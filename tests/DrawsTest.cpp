@@ -33,7 +33,7 @@ TEST(DiceFace, CoversEveryFaceFromOneToTheMaximum) {
 }
 
 class CardDraw : public ::testing::Test {
-protected:
+  protected:
     CardDraw() { testing::SetEvenCards(state); }
     GameState state;
 };

@@ -81,22 +81,22 @@ TEST_P(DecodingTable, DecodesOrRefusesTheBytes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Encodings, DecodingTable,
-    ::testing::Values(
-        DecodingCase{"Ascii", QByteArray("STOP,1"), QStringLiteral("STOP,1")},
-        // あ, the wave dash that Windows maps to U+FF5E, and the circled digit one.
-        DecodingCase{"CodePage932", QByteArray("\x82\xA0\x81\x60\x87\x40"),
-                     QString::fromUtf8("あ\uFF5E\u2460")},
-        DecodingCase{"CodePage932Kanji", QByteArray("\x8D\x82\x88\xE4\x8C\xCB"),
-                     QString::fromUtf8("高井戸")},
-        DecodingCase{"Utf8WithByteOrderMark", QByteArray("\xEF\xBB\xBF\xE9\xAB\x98"),
-                     QString::fromUtf8("高")},
-        DecodingCase{"Utf8WithoutByteOrderMark", QByteArray("\xE9\xAB\x98,1"),
-                     QString::fromUtf8("高,1")},
-        DecodingCase{"CodePage932CutOffAtTheEnd", QByteArray("abc\x82"), std::nullopt},
-        DecodingCase{"CodePage932BrokenPair", QByteArray("\x82\x20"), std::nullopt},
-        DecodingCase{"NeitherEncoding", QByteArray("\xFF\xFF"), std::nullopt},
-        DecodingCase{"ByteOrderMarkThenInvalidUtf8", QByteArray("\xEF\xBB\xBF\x82\xA0"),
-                     std::nullopt}),
+    ::testing::Values(DecodingCase{"Ascii", QByteArray("STOP,1"), QStringLiteral("STOP,1")},
+                      // あ, the wave dash that Windows maps to U+FF5E, and the circled digit one.
+                      DecodingCase{"CodePage932", QByteArray("\x82\xA0\x81\x60\x87\x40"),
+                                   QString::fromUtf8("あ\uFF5E\u2460")},
+                      DecodingCase{"CodePage932Kanji", QByteArray("\x8D\x82\x88\xE4\x8C\xCB"),
+                                   QString::fromUtf8("高井戸")},
+                      DecodingCase{"Utf8WithByteOrderMark", QByteArray("\xEF\xBB\xBF\xE9\xAB\x98"),
+                                   QString::fromUtf8("高")},
+                      DecodingCase{"Utf8WithoutByteOrderMark", QByteArray("\xE9\xAB\x98,1"),
+                                   QString::fromUtf8("高,1")},
+                      DecodingCase{"CodePage932CutOffAtTheEnd", QByteArray("abc\x82"),
+                                   std::nullopt},
+                      DecodingCase{"CodePage932BrokenPair", QByteArray("\x82\x20"), std::nullopt},
+                      DecodingCase{"NeitherEncoding", QByteArray("\xFF\xFF"), std::nullopt},
+                      DecodingCase{"ByteOrderMarkThenInvalidUtf8",
+                                   QByteArray("\xEF\xBB\xBF\x82\xA0"), std::nullopt}),
     CaseName<DecodingCase>);
 
 }  // namespace

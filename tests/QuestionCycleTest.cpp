@@ -11,7 +11,7 @@ using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 
 class QuestionCycle : public GameFixture {
-protected:
+  protected:
     void SetUp() override { StartNewGame(); }
 
     std::array<bool, 4> TeamButtons() const {
@@ -22,9 +22,9 @@ protected:
 
 TEST_F(QuestionCycle, TeamButtonSelectsTheTeamAndStartsTheFlash) {
     game.OnTeamButton(1);
-    EXPECT_THAT(screen.log, ElementsAre("RefreshTeams", "Disable(cmdThru)", "Disable(cmdAdjust)",
-                                        "Enable(cmdOK)", "Enable(cmdNo)", "Enable(cmdCancel)",
-                                        "Flash(on)"));
+    EXPECT_THAT(screen.log,
+                ElementsAre("RefreshTeams", "Disable(cmdThru)", "Disable(cmdAdjust)",
+                            "Enable(cmdOK)", "Enable(cmdNo)", "Enable(cmdCancel)", "Flash(on)"));
     EXPECT_EQ(state.curTeam, 1);
 }
 
@@ -41,9 +41,9 @@ TEST_F(QuestionCycle, CancelDropsTheSelectionAndCountsNothing) {
     const QByteArray backup = BackupOnDisk();
     Select(0);
     game.OnCancel();
-    EXPECT_THAT(screen.log, ElementsAre("Flash(off)", "RefreshTeams", "Enable(cmdThru)",
-                                        "Enable(cmdAdjust)", "Disable(cmdOK)", "Disable(cmdNo)",
-                                        "Disable(cmdCancel)"));
+    EXPECT_THAT(screen.log,
+                ElementsAre("Flash(off)", "RefreshTeams", "Enable(cmdThru)", "Enable(cmdAdjust)",
+                            "Disable(cmdOK)", "Disable(cmdNo)", "Disable(cmdCancel)"));
     EXPECT_EQ(state.curTeam, NoTeam);
     EXPECT_EQ(state.questionCount, 0);
     EXPECT_EQ(state.teamRest[3], 2);
@@ -52,13 +52,13 @@ TEST_F(QuestionCycle, CancelDropsTheSelectionAndCountsNothing) {
 
 TEST_F(QuestionCycle, ThruClosesTheQuestionInOrder) {
     game.OnThru();
-    EXPECT_THAT(screen.log,
-                ElementsAre("Flash(off)", "Enable(cmdPush(0))", "Enable(cmdPush(1))",
-                            "Enable(cmdPush(2))", "Enable(cmdPush(3))", "RefreshTeams",
-                            "Enable(cmdThru)", "Enable(cmdAdjust)", "Disable(cmdOK)",
-                            "Disable(cmdNo)", "Disable(cmdCancel)"));
+    EXPECT_THAT(screen.log, ElementsAre("Flash(off)", "Enable(cmdPush(0))", "Enable(cmdPush(1))",
+                                        "Enable(cmdPush(2))", "Enable(cmdPush(3))", "RefreshTeams",
+                                        "Enable(cmdThru)", "Enable(cmdAdjust)", "Disable(cmdOK)",
+                                        "Disable(cmdNo)", "Disable(cmdCancel)"));
     EXPECT_EQ(state.questionCount, 1);
-    EXPECT_EQ(BackupOnDisk(), BackupText(1, {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}));
+    EXPECT_EQ(BackupOnDisk(),
+              BackupText(1, {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}));
 }
 
 TEST_F(QuestionCycle, RestsCountDownAndGovernTheTeamButtons) {
@@ -91,7 +91,8 @@ TEST_F(QuestionCycle, SetEndExpiresStatusesAndCarriesMarkedOnes) {
     state.teamStatus = {1, 12, 3, 13};
     game.OnThru();
     EXPECT_THAT(state.teamStatus, ElementsAre(0, 2, 0, 3));
-    EXPECT_THAT(screen.Calls("ShowMessage"), ElementsAre("ShowMessage(セット終了|ドライバー交代です)"));
+    EXPECT_THAT(screen.Calls("ShowMessage"),
+                ElementsAre("ShowMessage(セット終了|ドライバー交代です)"));
 }
 
 // The board shows the next question before the message; the backup is written after it closes.
@@ -105,8 +106,10 @@ TEST_F(QuestionCycle, SetEndMessageComesAfterTheRefreshAndBeforeTheBackup) {
     const auto message = std::find(screen.log.begin(), screen.log.end(),
                                    "ShowMessage(セット終了|ドライバー交代です)");
     EXPECT_LT(refresh, message);
-    EXPECT_EQ(backupWhileOpen, BackupText(0, {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}));
-    EXPECT_EQ(BackupOnDisk(), BackupText(20, {{0, 0, 0, 0}, {0, 0, 0, 1}, {0, 0, 0, 0}, {0, 0, 0, 0}}));
+    EXPECT_EQ(backupWhileOpen,
+              BackupText(0, {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}));
+    EXPECT_EQ(BackupOnDisk(),
+              BackupText(20, {{0, 0, 0, 0}, {0, 0, 0, 1}, {0, 0, 0, 0}, {0, 0, 0, 0}}));
 }
 
 TEST_F(QuestionCycle, NoSetEndBetweenMultiplesOfTen) {
@@ -142,7 +145,8 @@ TEST_F(QuestionCycle, AdjustedQuestionNumberCanEndASetAtTheNextClose) {
     screen.adjust = [](GameState& s) { s.questionCount = 29; };
     game.OnAdjust();
     game.OnThru();
-    EXPECT_THAT(screen.Calls("ShowMessage"), ElementsAre("ShowMessage(セット終了|ドライバー交代です)"));
+    EXPECT_THAT(screen.Calls("ShowMessage"),
+                ElementsAre("ShowMessage(セット終了|ドライバー交代です)"));
 }
 
 TEST_F(QuestionCycle, QuestionCountStopsAtTheLargest16BitValue) {
@@ -168,15 +172,16 @@ TEST_F(TypicalQuestion, JunctionStopsTheBusAndTheQuestionCloses) {
     for (int step = 0; step < 4; ++step) {
         expected.insert(expected.end(), {"RefreshTeams", "DrawRoad(1)", "DrawBuses"});
     }
-    expected.insert(expected.end(), {"ShowMessage(STOP|岡谷JCT 到着です)", "Flash(off)",
-                                     "Enable(cmdPush(0))", "Enable(cmdPush(1))",
-                                     "Enable(cmdPush(2))", "Enable(cmdPush(3))", "RefreshTeams",
-                                     "Enable(cmdThru)", "Enable(cmdAdjust)", "Disable(cmdOK)",
-                                     "Disable(cmdNo)", "Disable(cmdCancel)"});
+    expected.insert(expected.end(),
+                    {"ShowMessage(STOP|岡谷JCT 到着です)", "Flash(off)", "Enable(cmdPush(0))",
+                     "Enable(cmdPush(1))", "Enable(cmdPush(2))", "Enable(cmdPush(3))",
+                     "RefreshTeams", "Enable(cmdThru)", "Enable(cmdAdjust)", "Disable(cmdOK)",
+                     "Disable(cmdNo)", "Disable(cmdCancel)"});
     EXPECT_THAT(screen.log, ElementsAreArray(expected));
     EXPECT_EQ(state.teamPos[1], 14);
     EXPECT_EQ(state.curTeam, NoTeam);
-    EXPECT_EQ(BackupOnDisk(), BackupText(1, {{0, 0, 0, 0}, {14, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}));
+    EXPECT_EQ(BackupOnDisk(),
+              BackupText(1, {{0, 0, 0, 0}, {14, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}));
 }
 
 }  // namespace

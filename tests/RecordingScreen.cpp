@@ -45,9 +45,13 @@ void RecordingScreen::DrawRoad(int16_t team) {
     log.push_back("DrawRoad(" + std::to_string(team) + ")");
 }
 
-void RecordingScreen::DrawBuses() { log.emplace_back("DrawBuses"); }
+void RecordingScreen::DrawBuses() {
+    log.emplace_back("DrawBuses");
+}
 
-void RecordingScreen::FillStopColors() { log.emplace_back("FillStopColors"); }
+void RecordingScreen::FillStopColors() {
+    log.emplace_back("FillStopColors");
+}
 
 void RecordingScreen::ShowMessage(const QString& caption, const QString& text) {
     state_.messageCaption = caption;

@@ -14,7 +14,7 @@ namespace zentorra::testing {
 // A screen that logs every call of the rules in order, as short texts such as "DrawRoad(1)" or
 // "ShowMessage(STOP|J1 到着です)", and plays back scripted dice faces, cards and answers.
 class RecordingScreen final : public Screen {
-public:
+  public:
     explicit RecordingScreen(GameState& state);
 
     void RefreshTeams() override;
@@ -50,7 +50,7 @@ public:
     std::vector<QString> warnings;
     std::vector<QString> failures;
 
-private:
+  private:
     GameState& state_;
     std::map<Button, bool> enabled_;
     bool flash_ = false;

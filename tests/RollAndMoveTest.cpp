@@ -12,7 +12,7 @@ using ::testing::IsEmpty;
 // A course with a junction on 20, service areas on 19, 30 and 99, a card point on 40, the last
 // interchange on 118, and the goal on 120.
 class RollAndMove : public GameFixture {
-protected:
+  protected:
     void SetUp() override {
         SetCourse(state, {{19, KindServiceArea},
                           {20, KindJunction},
@@ -58,9 +58,9 @@ TEST_F(RollAndMove, EveryStepRedrawsPanelsRoadAndBuses) {
     Roll(2, 0, {3});
     EXPECT_EQ(state.teamPos[2], 3);
     const std::vector<std::string> steps(screen.log.begin() + 1, screen.log.begin() + 10);
-    EXPECT_THAT(steps, ElementsAre("RefreshTeams", "DrawRoad(2)", "DrawBuses", "RefreshTeams",
-                                   "DrawRoad(2)", "DrawBuses", "RefreshTeams", "DrawRoad(2)",
-                                   "DrawBuses"));
+    EXPECT_THAT(
+        steps, ElementsAre("RefreshTeams", "DrawRoad(2)", "DrawBuses", "RefreshTeams",
+                           "DrawRoad(2)", "DrawBuses", "RefreshTeams", "DrawRoad(2)", "DrawBuses"));
     EXPECT_TRUE(QuestionClosed());
 }
 
@@ -111,7 +111,8 @@ TEST_F(RollAndMove, SnackStopsGiveNoRest) {
 TEST_F(RollAndMove, LastInterchangeIsAForcedStopThatTheNextRollLeaves) {
     Roll(2, 115, {10});
     EXPECT_EQ(state.teamPos[2], 118);
-    EXPECT_THAT(screen.Calls("ShowMessage"), ElementsAre("ShowMessage(高井戸IC|ゴールまであと一息!!)"));
+    EXPECT_THAT(screen.Calls("ShowMessage"),
+                ElementsAre("ShowMessage(高井戸IC|ゴールまであと一息!!)"));
     Select(2);
     screen.faces = {1};
     game.OnCorrectAnswer();
@@ -136,9 +137,8 @@ TEST_F(RollAndMove, CardSevenRollsAgainWithoutAMessage) {
     const auto card = std::find(screen.log.begin(), screen.log.end(), "ShowCard");
     const auto secondDice = std::find(card, screen.log.end(), "ShowDice(10)");
     ASSERT_NE(secondDice, screen.log.end());
-    EXPECT_TRUE(std::none_of(card, secondDice, [](const std::string& call) {
-        return call.starts_with("ShowMessage");
-    }));
+    EXPECT_TRUE(std::none_of(
+        card, secondDice, [](const std::string& call) { return call.starts_with("ShowMessage"); }));
     EXPECT_EQ(state.teamPos[0], 42);
 }
 

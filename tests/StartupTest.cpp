@@ -8,13 +8,13 @@
 namespace zentorra::testing {
 namespace {
 
-using ::testing::ElementsAre;
 using ::testing::Each;
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 class Startup : public GameFixture {
-protected:
+  protected:
     void WriteDataFiles() {
         WriteFile(Folder(), CourseFileName, CourseFileText(state));
         WriteFile(Folder(), CardFileName, CardFileText(state));
@@ -51,7 +51,8 @@ TEST_F(Startup, NewGameStartsEveryTeamAtTheStart) {
     EXPECT_EQ(state.finishedCount, 0);
     EXPECT_EQ(state.curTeam, NoTeam);
     EXPECT_EQ(state.questionCount, 0);
-    EXPECT_EQ(BackupOnDisk(), BackupText(0, {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}));
+    EXPECT_EQ(BackupOnDisk(),
+              BackupText(0, {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}));
 }
 
 TEST_F(Startup, MissingCourseFileStopsBeforeTheBoard) {
@@ -81,7 +82,8 @@ TEST_F(Startup, FaultyCardFileStopsBeforeTheBoard) {
 
 TEST_F(Startup, BackupThatCannotBeCreatedStopsBeforeTheBoard) {
     WriteDataFiles();
-    ASSERT_TRUE(Folder().mkdir(BackupFileName));  // a folder in the way cannot be opened or replaced
+    ASSERT_TRUE(
+        Folder().mkdir(BackupFileName));  // a folder in the way cannot be opened or replaced
     EXPECT_FALSE(game.Load());
     EXPECT_THAT(Failure(), HasSubstr(BackupFileName.toStdString()));
     EXPECT_THAT(screen.Calls("RefreshTeams"), IsEmpty());

@@ -33,7 +33,9 @@ QByteArray InCodePage932(const QString& text) {
 
 }  // namespace
 
-QByteArray CourseFileText(const GameState& state) { return InCodePage932(CourseFileString(state)); }
+QByteArray CourseFileText(const GameState& state) {
+    return InCodePage932(CourseFileString(state));
+}
 
 QString CourseFileString(const GameState& state) {
     QString text;
@@ -48,7 +50,8 @@ QString CourseFileString(const GameState& state) {
 QByteArray CardFileText(const GameState& state) {
     QString text;
     for (int card = 0; card < CardCount; ++card) {
-        text += QStringLiteral("%1,%2\r\n").arg(state.cardTitle[card]).arg(state.cardThreshold[card]);
+        text +=
+            QStringLiteral("%1,%2\r\n").arg(state.cardTitle[card]).arg(state.cardThreshold[card]);
     }
     return InCodePage932(text);
 }

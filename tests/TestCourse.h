@@ -44,14 +44,14 @@ std::string CaseName(const ::testing::TestParamInfo<Case>& row) {
 
 // A generator that plays back scripted numbers.
 class ScriptedRandom final : public RandomSource {
-public:
+  public:
     double Next() override;
     std::deque<double> numbers;
 };
 
 // A game in a folder of its own, with a recording screen, a plain course and even cards.
 class GameFixture : public ::testing::Test {
-protected:
+  protected:
     GameFixture();
 
     QDir Folder() const { return QDir(dir_.path()); }
@@ -63,10 +63,10 @@ protected:
     void Select(int16_t team);
     QByteArray BackupOnDisk() const { return ReadFile(Folder(), BackupFileName); }
 
-private:
+  private:
     QTemporaryDir dir_;
 
-protected:
+  protected:
     GameState state;
     RecordingScreen screen;
     ScriptedRandom random;
