@@ -1,8 +1,9 @@
-# Quick start: `make test` installs what is missing, builds and runs every test.
+# Quick start: `make play` starts the game on the shipped course; `make test` runs every test.
+# Both install what is missing first.
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: deps build test clean
+.PHONY: deps build play test clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -10,6 +11,14 @@ deps:
 build: deps
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS)
+
+# The game runs in a folder of its own, so that its backup file never lands in the source tree.
+PLAYDIR ?= $(BUILD)/play
+
+play: build
+	mkdir -p $(PLAYDIR)
+	cp data/icdata.csv data/carddata.csv $(PLAYDIR)/
+	cd $(PLAYDIR) && "$(CURDIR)/$(BUILD)/app/zentorra"
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

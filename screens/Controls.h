@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+
+#include <cstdint>
+#include <optional>
+
+#include "Geometry.h"
+
+namespace zentorra::screens {
+
+// How a label of the window tables looks. No background colour means a transparent label.
+struct LabelLook {
+    double points = 9.0;
+    bool bold = false;
+    bool italic = false;
+    Qt::Alignment align = Qt::AlignLeft;
+    std::optional<uint32_t> fore;
+    std::optional<uint32_t> back;
+    bool border = false;
+};
+
+// A label at its place in its parent, named after its control for tests and debugging. Text
+// stands at the top of the label, as in the window tables' toolkit.
+QLabel* MakeLabel(QWidget* parent, const QString& name, const TwipRect& rect, const QString& text,
+                  const LabelLook& look);
+
+// Sets the text colour of a label, and its background when one is given.
+void SetLabelColors(QLabel* label, uint32_t fore, std::optional<uint32_t> back = std::nullopt);
+
+// A command button at its place in its parent.
+QPushButton* MakeButton(QWidget* parent, const QString& name, const TwipRect& rect,
+                        const QString& caption, const QFont& font);
+
+// A picture at its natural size (scaled with the board), its transparent colour see-through.
+QLabel* MakeImage(QWidget* parent, const QString& name, const TwipRect& rect,
+                  const QString& resource);
+
+// A filled rectangle with a one-pixel border.
+class FilledRect final : public QWidget {
+    Q_OBJECT
+public:
+    FilledRect(QWidget* parent, uint32_t fill, uint32_t border);
+    void SetFill(uint32_t fill);
+    QColor Fill() const { return fill_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor fill_;
+    QColor border_;
+};
+
+// A straight line across its own rectangle, as wide as the rectangle is narrow.
+class StraightLine final : public QWidget {
+    Q_OBJECT
+public:
+    explicit StraightLine(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace zentorra::screens

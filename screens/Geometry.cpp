@@ -1,0 +1,47 @@
+#include "Geometry.h"
+
+#include <cmath>
+
+namespace zentorra::screens {
+
+namespace {
+
+double boardScale = 1.0;
+
+const QString BoardFontFamily = QStringLiteral("ＭＳ Ｐゴシック");
+
+}  // namespace
+
+double BoardScale() { return boardScale; }
+
+void SetBoardScale(double scale) { boardScale = scale; }
+
+int Px(int twips) {
+    return static_cast<int>(std::lround(twips * boardScale / TwipsPerPixel));
+}
+
+QRect ToPixels(const TwipRect& rect) {
+    return {Px(rect.left), Px(rect.top), Px(rect.width), Px(rect.height)};
+}
+
+QColor FromBgr(uint32_t bgr) {
+    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
+                  static_cast<int>((bgr >> 16) & 0xFF));
+}
+
+QFont BoardFont(double points, bool bold, bool italic) {
+    QFont font(BoardFontFamily);
+    font.setPixelSize(Px(static_cast<int>(std::lround(points * TwipsPerPoint))));
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+void RegisterFontSubstitutes() {
+    QFont::insertSubstitutions(BoardFontFamily,
+                               {QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック"),
+                                QStringLiteral("MS PGothic"), QStringLiteral("Noto Sans CJK JP"),
+                                QStringLiteral("VL PGothic")});
+}
+
+}  // namespace zentorra::screens

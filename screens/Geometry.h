@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+
+#include <cstdint>
+
+namespace zentorra::screens {
+
+// Twips per pixel at 96 dots per inch.
+inline constexpr int TwipsPerPixel = 15;
+// Twips per typographic point.
+inline constexpr int TwipsPerPoint = 20;
+
+// The one factor that scales the whole board: 1 gives the windows their designed size.
+double BoardScale();
+void SetBoardScale(double scale);
+
+// Converts a length in twips to pixels at the board's scale. Every position, size and font size
+// of the windows passes through here.
+int Px(int twips);
+
+// A rectangle given in twips: left, top, width, height.
+struct TwipRect {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+// The rectangle in pixels at the board's scale.
+QRect ToPixels(const TwipRect& rect);
+
+// A colour in the BGR notation of the window tables, &H00BBGGRR&.
+QColor FromBgr(uint32_t bgr);
+
+// The windows' font, "ＭＳ Ｐゴシック", at a size in points, sized in pixels at the board's
+// scale so that it matches the layout whatever the screen's dots per inch.
+QFont BoardFont(double points, bool bold = false, bool italic = false);
+
+// Registers the fonts that stand in for "ＭＳ Ｐゴシック" on machines that lack it.
+void RegisterFontSubstitutes();
+
+// Named colours of the window tables.
+inline constexpr uint32_t BgrBlack = 0x00000000;
+inline constexpr uint32_t BgrWhite = 0x00FFFFFF;
+inline constexpr uint32_t BgrGrey = 0x00808080;
+inline constexpr uint32_t BgrRed = 0x000000FF;
+inline constexpr uint32_t BgrYellow = 0x0000FFFF;
+inline constexpr uint32_t BgrCyan = 0x00FFFF00;
+
+}  // namespace zentorra::screens

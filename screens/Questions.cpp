@@ -1,0 +1,47 @@
+#include "Questions.h"
+
+#include <QMessageBox>
+
+namespace zentorra::screens {
+
+namespace {
+
+using Buttons = QMessageBox::StandardButtons;
+
+QMessageBox::StandardButton Ask(QWidget* owner, const QString& caption, const QString& text,
+                                Buttons buttons, QMessageBox::StandardButton defaultButton) {
+    QMessageBox box(QMessageBox::Warning, caption, text, buttons, owner);
+    box.setDefaultButton(defaultButton);
+    box.exec();
+    const auto* clicked = box.clickedButton();
+    return clicked != nullptr ? box.standardButton(box.clickedButton()) : QMessageBox::NoButton;
+}
+
+}  // namespace
+
+bool StandardQuestions::ConfirmExit(QWidget* owner) {
+    return Ask(owner, QStringLiteral("終了"), QStringLiteral("終了させます。よろしいですか？"),
+               QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
+bool StandardQuestions::AskRestore(QWidget* owner) {
+    return Ask(owner, QStringLiteral("バックアップファイル"),
+               QStringLiteral("バックアップファイルがあります。復元しますか？"),
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+bool StandardQuestions::ConfirmAdjust(QWidget* owner) {
+    return Ask(owner, QStringLiteral("確認"), QStringLiteral("修正してよろしいですか？"),
+               QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
+void StandardQuestions::Warn(QWidget* owner, const QString& caption, const QString& text) {
+    Ask(owner, caption, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void StandardQuestions::ReportFailure(QWidget* owner, const QString& text) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Zentorra"), text, QMessageBox::Ok, owner);
+    box.exec();
+}
+
+}  // namespace zentorra::screens

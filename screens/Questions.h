@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+namespace zentorra::screens {
+
+// The questions and notices that the program asks in the system's standard message box. Tests
+// answer them through a scripted implementation; the program uses StandardQuestions.
+class Questions {
+public:
+    virtual ~Questions() = default;
+    // "終了させます。よろしいですか？": true when the quiz master chose OK.
+    virtual bool ConfirmExit(QWidget* owner) = 0;
+    // "バックアップファイルがあります。復元しますか？": true for Yes.
+    virtual bool AskRestore(QWidget* owner) = 0;
+    // "修正してよろしいですか？": true when the quiz master chose OK.
+    virtual bool ConfirmAdjust(QWidget* owner) = 0;
+    // A problem the game survives, such as a backup that could not be written.
+    virtual void Warn(QWidget* owner, const QString& caption, const QString& text) = 0;
+    // Why the game cannot start.
+    virtual void ReportFailure(QWidget* owner, const QString& text) = 0;
+};
+
+// The questions in the standard message box, each with the warning icon.
+class StandardQuestions final : public Questions {
+public:
+    bool ConfirmExit(QWidget* owner) override;
+    bool AskRestore(QWidget* owner) override;
+    bool ConfirmAdjust(QWidget* owner) override;
+    void Warn(QWidget* owner, const QString& caption, const QString& text) override;
+    void ReportFailure(QWidget* owner, const QString& text) override;
+};
+
+}  // namespace zentorra::screens

@@ -1,0 +1,75 @@
+#include "frmCard.h"
+
+#include <QCloseEvent>
+
+#include "CardTexts.h"
+#include "Controls.h"
+#include "Draws.h"
+#include "ModalWindow.h"
+
+namespace zentorra::screens {
+
+namespace {
+
+constexpr TwipRect WindowSize{0, 0, 5520, 3195};
+constexpr TwipRect CardRect{120, 120, 5175, 735};
+constexpr TwipRect InstructionRect{120, 960, 5175, 1455};
+constexpr TwipRect StopRect{1920, 2520, 1815, 615};
+constexpr int TickMilliseconds = 40;
+
+const QString Stop = QStringLiteral("STOP");
+const QString Ok = QStringLiteral("OK");
+
+}  // namespace
+
+frmCard::frmCard(GameState& state, RandomSource& random, QWidget* owner)
+    : QDialog(owner), state_(state), random_(random) {
+    setObjectName(QStringLiteral("frmCard"));
+    SetUpModalWindow(this, QStringLiteral("カード"), WindowSize);
+    lblCard_ = MakeLabel(this, QStringLiteral("lblCard"), CardRect, QString(),
+                         {36, false, false, Qt::AlignHCenter, BgrBlack, BgrWhite, true});
+    lblInst_ = MakeLabel(this, QStringLiteral("lblInst"), InstructionRect, QString(), {18});
+    lblInst_->setWordWrap(true);
+    cmdStop_ = MakeButton(this, QStringLiteral("cmdStop"), StopRect, Stop, BoardFont(24));
+    cmdStop_->setDefault(true);
+    cmdStop_->setFocus();
+    connect(cmdStop_, &QPushButton::clicked, this, &frmCard::StopClicked);
+    tmrCard_.setObjectName(QStringLiteral("tmrCard"));
+    tmrCard_.setInterval(TickMilliseconds);
+    connect(&tmrCard_, &QTimer::timeout, this, &frmCard::Tick);
+    tmrCard_.start();
+}
+
+void frmCard::Tick() {
+    state_.drawnCard = DrawCard(state_, random_.Next());
+    lblCard_->setText(state_.cardTitle[state_.drawnCard]);
+}
+
+bool frmCard::Stopped() const { return cmdStop_->text() == Ok; }
+
+// A STOP before the first tick keeps the card last drawn in the game, as the title stays empty.
+void frmCard::StopClicked() {
+    if (Stopped()) {
+        accept();
+        return;
+    }
+    tmrCard_.stop();
+    lblInst_->setText(CardInstruction(state_.drawnCard));
+    cmdStop_->setText(Ok);
+}
+
+void frmCard::reject() {
+    if (Stopped()) {
+        accept();
+    }
+}
+
+void frmCard::closeEvent(QCloseEvent* event) {
+    if (!Stopped()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+}  // namespace zentorra::screens

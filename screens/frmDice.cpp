@@ -1,0 +1,75 @@
+#include "frmDice.h"
+
+#include "Controls.h"
+#include "Draws.h"
+#include "ModalWindow.h"
+
+namespace zentorra::screens {
+
+namespace {
+
+constexpr TwipRect WindowSize{0, 0, 2280, 3195};
+constexpr TwipRect DiceRect{120, 120, 2055, 2055};
+constexpr TwipRect StopRect{120, 2280, 2055, 855};
+constexpr int TickMilliseconds = 40;
+// Below this many faces the die cannot vary and is shown stopped.
+constexpr int16_t SpinningFaces = 6;
+
+const QString Stop = QStringLiteral("STOP");
+const QString Ok = QStringLiteral("OK");
+
+}  // namespace
+
+frmDice::frmDice(GameState& state, RandomSource& random, QWidget* owner)
+    : QDialog(owner), state_(state), random_(random) {
+    setObjectName(QStringLiteral("frmDice"));
+    SetUpModalWindow(this, QStringLiteral("サイコロ"), WindowSize);
+    lblDice_ = MakeLabel(this, QStringLiteral("lblDice"), DiceRect, QStringLiteral("1"),
+                         {99.75, true, false, Qt::AlignHCenter, BgrBlack, BgrWhite, true});
+    cmdStop_ = MakeButton(this, QStringLiteral("cmdStop"), StopRect, Stop, BoardFont(24, true));
+    cmdStop_->setDefault(true);
+    cmdStop_->setFocus();
+    connect(cmdStop_, &QPushButton::clicked, this, &frmDice::StopClicked);
+    tmrDice_.setObjectName(QStringLiteral("tmrDice"));
+    tmrDice_.setInterval(TickMilliseconds);
+    connect(&tmrDice_, &QTimer::timeout, this, &frmDice::Tick);
+
+    tmrDice_.start();
+    if (state_.diceMax < SpinningFaces) {
+        tmrDice_.stop();
+        shownFace_ = state_.diceMax;
+        lblDice_->setText(QString::number(shownFace_));
+        StopClicked();
+    }
+}
+
+void frmDice::Tick() {
+    shownFace_ = DiceFace(random_.Next(), state_.diceMax);
+    lblDice_->setText(QString::number(shownFace_));
+}
+
+// A STOP before the first tick has no face yet: it takes one tick at once, so that the roll is
+// always a face of this die, drawn like any other.
+void frmDice::StopClicked() {
+    if (cmdStop_->text() == Ok) {
+        closedByOk_ = true;
+        accept();
+        return;
+    }
+    tmrDice_.stop();
+    if (shownFace_ < 1 || shownFace_ > state_.diceMax) {
+        Tick();
+    }
+    state_.diceResult = shownFace_;
+    cmdStop_->setText(Ok);
+}
+
+void frmDice::done(int result) {
+    if (!closedByOk_) {
+        state_.diceResult = 0;
+    }
+    tmrDice_.stop();
+    QDialog::done(result);
+}
+
+}  // namespace zentorra::screens

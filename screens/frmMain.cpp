@@ -1,0 +1,163 @@
+#include "frmMain.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QScreen>
+
+#include "ModalWindow.h"
+#include "Standings.h"
+#include "frmAdjust.h"
+#include "frmCard.h"
+#include "frmDice.h"
+#include "frmDlg.h"
+
+namespace zentorra::screens {
+
+namespace {
+
+// Map scale: 45 twips a stop from the START line; finished teams stand just past GOAL.
+constexpr int MapOrigin = 3360;
+constexpr int MapTwipsPerStop = 45;
+constexpr int MapFinished = 9000;
+
+const QString FlashDot = QStringLiteral("●");
+
+QString StatusText(int16_t status) {
+    switch (status) {
+        case StatusSpeedLimit:
+            return QStringLiteral("60km/h制限");
+        case StatusTurtle:
+            return QStringLiteral("カメのろい");
+        case StatusGoCard:
+            return QStringLiteral("ゴーカード");
+        default:
+            return {};
+    }
+}
+
+}  // namespace
+
+frmMain::frmMain(GameState& state, RandomSource& random, Questions& questions, const QDir& folder)
+    : state_(state), random_(random), questions_(questions), game_(state, *this, random, folder) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowIcon(ProgramIcon());
+    BuildWindow();
+    ConnectButtons();
+}
+
+void frmMain::CentreOnScreen() {
+    const QScreen* screen = this->screen();
+    if (screen != nullptr) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+}
+
+void frmMain::ConnectButtons() {
+    for (int16_t team = 0; team < TeamCount; ++team) {
+        connect(cmdPush_[team], &QPushButton::clicked, this, [this, team] { game_.OnTeamButton(team); });
+    }
+    connect(cmdOK_, &QPushButton::clicked, this, [this] { game_.OnCorrectAnswer(); });
+    connect(cmdNo_, &QPushButton::clicked, this, [this] { game_.OnWrongAnswer(); });
+    connect(cmdThru_, &QPushButton::clicked, this, [this] { game_.OnThru(); });
+    connect(cmdCancel_, &QPushButton::clicked, this, [this] { game_.OnCancel(); });
+    connect(cmdAdjust_, &QPushButton::clicked, this, [this] { game_.OnAdjust(); });
+    connect(&tmrFlash_, &QTimer::timeout, this, &frmMain::FlashTick);
+}
+
+void frmMain::RefreshTeams() {
+    lblQcount_->setText(QString::number(state_.questionCount + 1));
+    for (int team = 0; team < TeamCount; ++team) {
+        QLabel* marker = imgMap_[team];
+        marker->move(Px(state_.teamPos[team] * MapTwipsPerStop + MapOrigin), marker->y());
+        if (!IsRacing(state_, team)) {
+            marker->move(Px(MapFinished), marker->y());
+            cmdPush_[team]->setEnabled(false);
+        }
+        lblRest_[team]->setText(QString(state_.teamRest[team], QChar(u'×')));
+        lblGold_[team]->setText(QString::number(state_.teamGold[team]));
+        lblNow_[team]->setText(state_.stopName[state_.teamPos[team]]);
+        lblStatus_[team]->setText(StatusText(state_.teamStatus[team]));
+        state_.rankScore[team] = StandingsScore(state_, team);
+    }
+    for (int team = 0; team < TeamCount; ++team) {
+        state_.teamRank[team] = StandingsRank(state_, team);
+        lblRank_[team]->setText(RankText(state_.teamRank[team]));
+    }
+}
+
+void frmMain::FlashTick() {
+    if (state_.curTeam == NoTeam) {
+        return;
+    }
+    QLabel* rest = lblRest_[state_.curTeam];
+    rest->setText(rest->text().isEmpty() ? FlashDot : QString());
+    rest->repaint();
+}
+
+void frmMain::SetFlash(bool on) {
+    if (on) {
+        tmrFlash_.start();
+    } else {
+        tmrFlash_.stop();
+    }
+}
+
+QPushButton* frmMain::ButtonOf(Button button) const {
+    switch (button) {
+        case Button::OK:
+            return cmdOK_;
+        case Button::No:
+            return cmdNo_;
+        case Button::Thru:
+            return cmdThru_;
+        case Button::Cancel:
+            return cmdCancel_;
+        case Button::Adjust:
+            return cmdAdjust_;
+        default:
+            return cmdPush_[static_cast<int>(button) - static_cast<int>(Button::Push0)];
+    }
+}
+
+void frmMain::SetEnabled(Button button, bool enabled) { ButtonOf(button)->setEnabled(enabled); }
+
+void frmMain::ShowMessage(const QString& caption, const QString& text) {
+    state_.messageCaption = caption;
+    state_.messageText = text;
+    frmDlg dialog(state_, this);
+    dialog.exec();
+}
+
+void frmMain::ShowDice() {
+    frmDice dice(state_, random_, this);
+    dice.exec();
+}
+
+void frmMain::ShowCard() {
+    frmCard card(state_, random_, this);
+    card.exec();
+}
+
+void frmMain::ShowAdjust() {
+    frmAdjust adjust(state_, questions_, this);
+    adjust.exec();
+}
+
+void frmMain::ShowWarning(const QString& caption, const QString& text) {
+    questions_.Warn(this, caption, text);
+}
+
+void frmMain::ReportStartupFailure(const QString& text) { questions_.ReportFailure(this, text); }
+
+// Closing the board ends the game: only after the quiz master confirms, and then a game that
+// ended normally is not offered for restoring at the next start.
+void frmMain::closeEvent(QCloseEvent* event) {
+    if (!questions_.ConfirmExit(this)) {
+        event->ignore();
+        return;
+    }
+    game_.OnExitConfirmed();
+    event->accept();
+}
+
+}  // namespace zentorra::screens

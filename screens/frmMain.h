@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+
+#include "Controls.h"
+#include "Game.h"
+#include "GameState.h"
+#include "Questions.h"
+#include "RandomSource.h"
+#include "Screen.h"
+
+namespace zentorra::screens {
+
+// The main board: the question number, the mini-map, the four team panels with their road strips
+// and buses, and the quiz master's buttons. It owns the rules of the game, delivers the clicks of
+// its buttons to them, and carries out their screen operations, opening the modal windows.
+class frmMain final : public QWidget, public Screen {
+    Q_OBJECT
+public:
+    frmMain(GameState& state, RandomSource& random, Questions& questions, const QDir& folder);
+
+    // Runs the start-up of the board; false when the game cannot start (already reported).
+    bool Load() { return game_.Load(); }
+    // Centres the window on its screen.
+    void CentreOnScreen();
+
+    void RefreshTeams() override;
+    void DrawRoad(int16_t team) override;
+    void DrawBuses() override;
+    void FillStopColors() override;
+    void ShowMessage(const QString& caption, const QString& text) override;
+    void ShowDice() override;
+    void ShowCard() override;
+    void ShowAdjust() override;
+    void SetFlash(bool on) override;
+    void SetEnabled(Button button, bool enabled) override;
+    bool AskRestore() override { return questions_.AskRestore(this); }
+    void ShowWarning(const QString& caption, const QString& text) override;
+    void ReportStartupFailure(const QString& text) override;
+
+    // One tick of the flash timer: the selected team's rest label blinks "●".
+    void FlashTick();
+    // The first stop shown in each panel's road strip.
+    int16_t ViewStart(int team) const { return viewStart_[team]; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildWindow();
+    void BuildHeader();
+    void BuildPanel(int team);
+    void BuildRoadStrip(int team, QWidget* panel);
+    void BuildButtonRow();
+    void ConnectButtons();
+    QPushButton* ButtonOf(Button button) const;
+
+    GameState& state_;
+    RandomSource& random_;
+    Questions& questions_;
+    Game game_;
+
+    QLabel* lblQcount_ = nullptr;
+    std::array<QLabel*, TeamCount> imgMap_{};
+    std::array<QWidget*, TeamCount> picTeam_{};
+    std::array<QPushButton*, TeamCount> cmdPush_{};
+    std::array<QLabel*, TeamCount> lblRank_{};
+    std::array<QLabel*, TeamCount> lblRest_{};
+    std::array<QLabel*, TeamCount> lblStatus_{};
+    std::array<QLabel*, TeamCount> lblGold_{};
+    std::array<QLabel*, TeamCount> lblNow_{};
+    // Road strips and buses, indexed slot × 4 + panel and bus × 4 + panel.
+    std::array<FilledRect*, 13 * TeamCount> shpRoad_{};
+    std::array<QLabel*, 13 * TeamCount> lblCname_{};
+    std::array<QLabel*, TeamCount * TeamCount> imgBus_{};
+    QPushButton* cmdThru_ = nullptr;
+    QPushButton* cmdOK_ = nullptr;
+    QPushButton* cmdNo_ = nullptr;
+    QPushButton* cmdCancel_ = nullptr;
+    QPushButton* cmdAdjust_ = nullptr;
+    QTimer tmrFlash_;
+
+    std::array<int16_t, TeamCount> viewStart_{};
+    std::array<uint32_t, 6> stopColor_{};
+};
+
+}  // namespace zentorra::screens
