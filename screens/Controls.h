@@ -41,15 +41,15 @@ QLabel* MakeImage(QWidget* parent, const QString& name, const TwipRect& rect,
 // A filled rectangle with a one-pixel border.
 class FilledRect final : public QWidget {
     Q_OBJECT
-public:
+  public:
     FilledRect(QWidget* parent, uint32_t fill, uint32_t border);
     void SetFill(uint32_t fill);
     QColor Fill() const { return fill_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QColor fill_;
     QColor border_;
 };
@@ -57,10 +57,10 @@ private:
 // A straight line across its own rectangle, as wide as the rectangle is narrow.
 class StraightLine final : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit StraightLine(QWidget* parent);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 };
 

@@ -12,9 +12,13 @@ const QString BoardFontFamily = QStringLiteral("ＭＳ Ｐゴシック");
 
 }  // namespace
 
-double BoardScale() { return boardScale; }
+double BoardScale() {
+    return boardScale;
+}
 
-void SetBoardScale(double scale) { boardScale = scale; }
+void SetBoardScale(double scale) {
+    boardScale = scale;
+}
 
 int Px(int twips) {
     return static_cast<int>(std::lround(twips * boardScale / TwipsPerPixel));

@@ -40,7 +40,8 @@ void StandardQuestions::Warn(QWidget* owner, const QString& caption, const QStri
 }
 
 void StandardQuestions::ReportFailure(QWidget* owner, const QString& text) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Zentorra"), text, QMessageBox::Ok, owner);
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Zentorra"), text, QMessageBox::Ok,
+                    owner);
     box.exec();
 }
 

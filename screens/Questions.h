@@ -8,7 +8,7 @@ namespace zentorra::screens {
 // The questions and notices that the program asks in the system's standard message box. Tests
 // answer them through a scripted implementation; the program uses StandardQuestions.
 class Questions {
-public:
+  public:
     virtual ~Questions() = default;
     // "終了させます。よろしいですか？": true when the quiz master chose OK.
     virtual bool ConfirmExit(QWidget* owner) = 0;
@@ -24,7 +24,7 @@ public:
 
 // The questions in the standard message box, each with the warning icon.
 class StandardQuestions final : public Questions {
-public:
+  public:
     bool ConfirmExit(QWidget* owner) override;
     bool AskRestore(QWidget* owner) override;
     bool ConfirmAdjust(QWidget* owner) override;

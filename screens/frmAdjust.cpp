@@ -59,7 +59,9 @@ constexpr TwipRect GoldBar{2520, 600, 495, 255};
 constexpr TwipRect OkRect{2760, 5040, 1335, 375};
 constexpr TwipRect CancelRect{4320, 5040, 1335, 375};
 
-QString Indexed(const QString& name, int index) { return QStringLiteral("%1(%2)").arg(name).arg(index); }
+QString Indexed(const QString& name, int index) {
+    return QStringLiteral("%1(%2)").arg(name).arg(index);
+}
 
 // A scroll bar whose change event fires on every change of value, and, for a dragged thumb, only
 // once it is released.
@@ -99,13 +101,15 @@ frmAdjust::frmAdjust(GameState& state, Questions& questions, QWidget* owner)
 
 void frmAdjust::BuildTop() {
     MakeLabel(this, QStringLiteral("lblAdjQc"), QuestionCaption, QStringLiteral("問題数"), {11.25});
-    lblAdjQ_ = MakeLabel(this, QStringLiteral("lblAdjQ"), QuestionLabel, QStringLiteral("0"), ValueLook);
+    lblAdjQ_ =
+        MakeLabel(this, QStringLiteral("lblAdjQ"), QuestionLabel, QStringLiteral("0"), ValueLook);
     // A game can run past question 120; the bar then reaches as far as the game has come.
     const int questionMax = std::max(QuestionMax, state_.questionCount + 1);
     hscAdjq_ = MakeScrollBar(this, QStringLiteral("hscAdjq"), QuestionBar, 1, questionMax, 10);
     ShowValueIn(hscAdjq_, lblAdjQ_);
     for (const TextRow& row : ColumnCaptions) {
-        MakeLabel(this, row.name, row.rect, row.text, {DefaultPoints, false, false, Qt::AlignHCenter});
+        MakeLabel(this, row.name, row.rect, row.text,
+                  {DefaultPoints, false, false, Qt::AlignHCenter});
     }
 }
 
@@ -113,38 +117,49 @@ void frmAdjust::BuildTeam(int team) {
     auto* frame = new QFrame(this);
     frame->setObjectName(Indexed(QStringLiteral("fraAdjteam"), team));
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    frame->setGeometry(ToPixels({FrameSize.left, FrameTop + FramePitch * team, FrameSize.width, FrameSize.height}));
+    frame->setGeometry(ToPixels(
+        {FrameSize.left, FrameTop + FramePitch * team, FrameSize.width, FrameSize.height}));
     TeamControls& c = teams_[team];
-    MakeLabel(frame, Indexed(QStringLiteral("lblTeam"), team), TeamLetter, QStringLiteral("ABCD").mid(team, 1),
-              {12, true, false, Qt::AlignHCenter});
-    c.lblAdjPos = MakeLabel(frame, Indexed(QStringLiteral("lblAdjPos"), team), PosLabel, QString(), NameLook);
-    c.lblAdjPosn = MakeLabel(frame, Indexed(QStringLiteral("lblAdjPosn"), team), PosName, QString(), NameLook);
-    c.hscAdjPos = MakeScrollBar(frame, Indexed(QStringLiteral("hscAdjPos"), team), PosBar, StartStop, GoalStop, 2);
+    MakeLabel(frame, Indexed(QStringLiteral("lblTeam"), team), TeamLetter,
+              QStringLiteral("ABCD").mid(team, 1), {12, true, false, Qt::AlignHCenter});
+    c.lblAdjPos =
+        MakeLabel(frame, Indexed(QStringLiteral("lblAdjPos"), team), PosLabel, QString(), NameLook);
+    c.lblAdjPosn =
+        MakeLabel(frame, Indexed(QStringLiteral("lblAdjPosn"), team), PosName, QString(), NameLook);
+    c.hscAdjPos = MakeScrollBar(frame, Indexed(QStringLiteral("hscAdjPos"), team), PosBar,
+                                StartStop, GoalStop, 2);
     connect(c.hscAdjPos, &QScrollBar::valueChanged, this, [this, &c](int value) {
         c.lblAdjPos->setText(QString::number(value));
         c.lblAdjPosn->setText(state_.stopName[value]);
     });
-    c.lblAdjRest = MakeLabel(frame, Indexed(QStringLiteral("lblAdjRest"), team), RestLabel, QStringLiteral("0"), ValueLook);
-    c.hscAdjRest = MakeScrollBar(frame, Indexed(QStringLiteral("hscAdjRest"), team), RestBar, 0, 3, 1);
+    c.lblAdjRest = MakeLabel(frame, Indexed(QStringLiteral("lblAdjRest"), team), RestLabel,
+                             QStringLiteral("0"), ValueLook);
+    c.hscAdjRest =
+        MakeScrollBar(frame, Indexed(QStringLiteral("hscAdjRest"), team), RestBar, 0, 3, 1);
     ShowValueIn(c.hscAdjRest, c.lblAdjRest);
-    c.lblAdjGold = MakeLabel(frame, Indexed(QStringLiteral("lblAdjGold"), team), GoldLabel, QStringLiteral("0"), ValueLook);
+    c.lblAdjGold = MakeLabel(frame, Indexed(QStringLiteral("lblAdjGold"), team), GoldLabel,
+                             QStringLiteral("0"), ValueLook);
     // Cards can bring more than 99 coins; the bar then holds the count the team has.
     const int goldMax = std::max<int>(GoldMax, state_.teamGold[team]);
-    c.hscAdjGold = MakeScrollBar(frame, Indexed(QStringLiteral("hscAdjGold"), team), GoldBar, 0, goldMax, 1);
+    c.hscAdjGold =
+        MakeScrollBar(frame, Indexed(QStringLiteral("hscAdjGold"), team), GoldBar, 0, goldMax, 1);
     ShowValueIn(c.hscAdjGold, c.lblAdjGold);
     c.status = new QButtonGroup(frame);
     c.status->setExclusive(true);
     for (int option = 0; option < 4; ++option) {
         const TextRow& row = StatusOptions[option];
-        QPushButton* button = MakeButton(frame, Indexed(row.name, team), row.rect, row.text, BoardFont(DefaultPoints));
+        QPushButton* button = MakeButton(frame, Indexed(row.name, team), row.rect, row.text,
+                                         BoardFont(DefaultPoints));
         button->setCheckable(true);
         c.status->addButton(button, option);
     }
 }
 
 void frmAdjust::BuildButtons() {
-    QPushButton* ok = MakeButton(this, QStringLiteral("cmdOK"), OkRect, QStringLiteral("OK"), font());
-    QPushButton* cancel = MakeButton(this, QStringLiteral("cmdCancel"), CancelRect, QStringLiteral("キャンセル"), font());
+    QPushButton* ok =
+        MakeButton(this, QStringLiteral("cmdOK"), OkRect, QStringLiteral("OK"), font());
+    QPushButton* cancel = MakeButton(this, QStringLiteral("cmdCancel"), CancelRect,
+                                     QStringLiteral("キャンセル"), font());
     connect(ok, &QPushButton::clicked, this, &frmAdjust::OkClicked);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -16,13 +16,13 @@ namespace zentorra::screens {
 // position, rests, gold and dice status. Nothing reaches the game state until OK is confirmed.
 class frmAdjust final : public QDialog {
     Q_OBJECT
-public:
+  public:
     frmAdjust(GameState& state, Questions& questions, QWidget* owner);
 
     // The click of OK: asks for confirmation, then writes the values and closes.
     void OkClicked();
 
-private:
+  private:
     struct TeamControls {
         QLabel* lblAdjPos = nullptr;
         QLabel* lblAdjPosn = nullptr;

@@ -23,7 +23,7 @@ const QString Ok = QStringLiteral("OK");
 }  // namespace
 
 frmCard::frmCard(GameState& state, RandomSource& random, QWidget* owner)
-    : QDialog(owner), state_(state), random_(random) {
+    : QDialog(owner), state_(state), random_(random), tmrCard_(this) {
     setObjectName(QStringLiteral("frmCard"));
     SetUpModalWindow(this, QStringLiteral("カード"), WindowSize);
     lblCard_ = MakeLabel(this, QStringLiteral("lblCard"), CardRect, QString(),
@@ -45,7 +45,9 @@ void frmCard::Tick() {
     lblCard_->setText(state_.cardTitle[state_.drawnCard]);
 }
 
-bool frmCard::Stopped() const { return cmdStop_->text() == Ok; }
+bool frmCard::Stopped() const {
+    return cmdStop_->text() == Ok;
+}
 
 // A STOP before the first tick keeps the card last drawn in the game, as the title stays empty.
 void frmCard::StopClicked() {

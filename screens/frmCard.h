@@ -14,7 +14,7 @@ namespace zentorra::screens {
 // drawn; OK, or the close box once stopped, closes it. It cannot be closed while spinning.
 class frmCard final : public QDialog {
     Q_OBJECT
-public:
+  public:
     frmCard(GameState& state, RandomSource& random, QWidget* owner);
 
     // One tick: draws a card by the draw rule and shows its title.
@@ -25,10 +25,10 @@ public:
 
     void reject() override;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     GameState& state_;
     RandomSource& random_;
     QLabel* lblCard_ = nullptr;

@@ -21,7 +21,7 @@ const QString Ok = QStringLiteral("OK");
 }  // namespace
 
 frmDice::frmDice(GameState& state, RandomSource& random, QWidget* owner)
-    : QDialog(owner), state_(state), random_(random) {
+    : QDialog(owner), state_(state), random_(random), tmrDice_(this) {
     setObjectName(QStringLiteral("frmDice"));
     SetUpModalWindow(this, QStringLiteral("サイコロ"), WindowSize);
     lblDice_ = MakeLabel(this, QStringLiteral("lblDice"), DiceRect, QStringLiteral("1"),

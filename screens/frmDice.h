@@ -15,7 +15,7 @@ namespace zentorra::screens {
 // way than by OK, it leaves no roll (diceResult 0).
 class frmDice final : public QDialog {
     Q_OBJECT
-public:
+  public:
     frmDice(GameState& state, RandomSource& random, QWidget* owner);
 
     // One tick of the spinning die: draws the next face.
@@ -25,7 +25,7 @@ public:
 
     void done(int result) override;
 
-private:
+  private:
     GameState& state_;
     RandomSource& random_;
     QLabel* lblDice_ = nullptr;

@@ -10,13 +10,13 @@ namespace zentorra::screens {
 // The message dialog: the caption and one large line of text of an announcement, and OK.
 class frmDlg final : public QDialog {
     Q_OBJECT
-public:
+  public:
     frmDlg(const GameState& state, QWidget* owner);
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     QLabel* lblMessage_ = nullptr;
 };
 

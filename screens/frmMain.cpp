@@ -38,7 +38,11 @@ QString StatusText(int16_t status) {
 }  // namespace
 
 frmMain::frmMain(GameState& state, RandomSource& random, Questions& questions, const QDir& folder)
-    : state_(state), random_(random), questions_(questions), game_(state, *this, random, folder) {
+    : state_(state),
+      random_(random),
+      questions_(questions),
+      game_(state, *this, random, folder),
+      tmrFlash_(this) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(ProgramIcon());
     BuildWindow();
@@ -54,7 +58,8 @@ void frmMain::CentreOnScreen() {
 
 void frmMain::ConnectButtons() {
     for (int16_t team = 0; team < TeamCount; ++team) {
-        connect(cmdPush_[team], &QPushButton::clicked, this, [this, team] { game_.OnTeamButton(team); });
+        connect(cmdPush_[team], &QPushButton::clicked, this,
+                [this, team] { game_.OnTeamButton(team); });
     }
     connect(cmdOK_, &QPushButton::clicked, this, [this] { game_.OnCorrectAnswer(); });
     connect(cmdNo_, &QPushButton::clicked, this, [this] { game_.OnWrongAnswer(); });
@@ -119,7 +124,9 @@ QPushButton* frmMain::ButtonOf(Button button) const {
     }
 }
 
-void frmMain::SetEnabled(Button button, bool enabled) { ButtonOf(button)->setEnabled(enabled); }
+void frmMain::SetEnabled(Button button, bool enabled) {
+    ButtonOf(button)->setEnabled(enabled);
+}
 
 void frmMain::ShowMessage(const QString& caption, const QString& text) {
     state_.messageCaption = caption;
@@ -147,7 +154,9 @@ void frmMain::ShowWarning(const QString& caption, const QString& text) {
     questions_.Warn(this, caption, text);
 }
 
-void frmMain::ReportStartupFailure(const QString& text) { questions_.ReportFailure(this, text); }
+void frmMain::ReportStartupFailure(const QString& text) {
+    questions_.ReportFailure(this, text);
+}
 
 // Closing the board ends the game: only after the quiz master confirms, and then a game that
 // ended normally is not offered for restoring at the next start.

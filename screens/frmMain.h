@@ -22,7 +22,7 @@ namespace zentorra::screens {
 // its buttons to them, and carries out their screen operations, opening the modal windows.
 class frmMain final : public QWidget, public Screen {
     Q_OBJECT
-public:
+  public:
     frmMain(GameState& state, RandomSource& random, Questions& questions, const QDir& folder);
 
     // Runs the start-up of the board; false when the game cannot start (already reported).
@@ -49,10 +49,10 @@ public:
     // The first stop shown in each panel's road strip.
     int16_t ViewStart(int team) const { return viewStart_[team]; }
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void BuildWindow();
     void BuildHeader();
     void BuildPanel(int team);

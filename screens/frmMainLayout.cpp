@@ -29,7 +29,10 @@ constexpr int BoardHeight = 6795;
 
 // Header and mini-map, directly on the window.
 const LabelRow HeaderLabels[] = {
-    {QStringLiteral("lblQcount"), {120, 120, 855, 495}, QStringLiteral("0"), {24, false, false, Qt::AlignRight}},
+    {QStringLiteral("lblQcount"),
+     {120, 120, 855, 495},
+     QStringLiteral("0"),
+     {24, false, false, Qt::AlignRight}},
     {QStringLiteral("lblCapq"), {1200, 240, 735, 375}, QStringLiteral("問目"), {15.75, true}},
     {QStringLiteral("lblStart"), {3240, 0, 855, 255}, QStringLiteral("START"), {11.25, true}},
     {QStringLiteral("lblGoal"), {8640, 0, 735, 255}, QStringLiteral("GOAL"), {11.25, true}},
@@ -49,12 +52,30 @@ constexpr int PanelWidth = 9375;
 constexpr int PanelHeight = 1335;
 constexpr TwipRect PushButtonRect{0, 0, 495, 495};
 const LabelRow PanelLabels[] = {
-    {QStringLiteral("lblRank"), {600, 0, 735, 375}, QString(), {18, true, true, Qt::AlignLeft, BgrWhite, BgrGrey}},
-    {QStringLiteral("lblRest"), {1440, 0, 1215, 375}, QString(), {18, false, false, Qt::AlignLeft, BgrRed, BgrGrey}},
-    {QStringLiteral("lblStatus"), {2760, 0, 1935, 375}, QString(), {15.75, true, false, Qt::AlignLeft, BgrCyan, BgrGrey}},
-    {QStringLiteral("lblGold"), {5400, 0, 615, 495}, QString(), {20.25, true, false, Qt::AlignRight, BgrYellow, BgrBlack, true}},
-    {QStringLiteral("lblNowlbl"), {6120, 120, 735, 375}, QStringLiteral("現在"), {15.75, true, false, Qt::AlignLeft, BgrWhite, BgrGrey}},
-    {QStringLiteral("lblNow"), {6840, 0, 2415, 495}, QString(), {20.25, true, false, Qt::AlignHCenter, BgrYellow, BgrBlack, true}},
+    {QStringLiteral("lblRank"),
+     {600, 0, 735, 375},
+     QString(),
+     {18, true, true, Qt::AlignLeft, BgrWhite, BgrGrey}},
+    {QStringLiteral("lblRest"),
+     {1440, 0, 1215, 375},
+     QString(),
+     {18, false, false, Qt::AlignLeft, BgrRed, BgrGrey}},
+    {QStringLiteral("lblStatus"),
+     {2760, 0, 1935, 375},
+     QString(),
+     {15.75, true, false, Qt::AlignLeft, BgrCyan, BgrGrey}},
+    {QStringLiteral("lblGold"),
+     {5400, 0, 615, 495},
+     QString(),
+     {20.25, true, false, Qt::AlignRight, BgrYellow, BgrBlack, true}},
+    {QStringLiteral("lblNowlbl"),
+     {6120, 120, 735, 375},
+     QStringLiteral("現在"),
+     {15.75, true, false, Qt::AlignLeft, BgrWhite, BgrGrey}},
+    {QStringLiteral("lblNow"),
+     {6840, 0, 2415, 495},
+     QString(),
+     {20.25, true, false, Qt::AlignHCenter, BgrYellow, BgrBlack, true}},
 };
 
 constexpr LabelLook RoadLabelLook{11.25, false, false, Qt::AlignHCenter, BgrWhite};
@@ -72,12 +93,16 @@ const ButtonRow CommandButtons[] = {
 };
 
 const QString TeamLetters = QStringLiteral("ABCD");
-const QString BusPictures[] = {QStringLiteral(":/buses/bus_a.png"), QStringLiteral(":/buses/bus_b.png"),
-                               QStringLiteral(":/buses/bus_c.png"), QStringLiteral(":/buses/bus_d.png")};
-const QString MarkerPictures[] = {QStringLiteral(":/markers/marker_a.png"), QStringLiteral(":/markers/marker_b.png"),
-                                  QStringLiteral(":/markers/marker_c.png"), QStringLiteral(":/markers/marker_d.png")};
+const QString BusPictures[] = {
+    QStringLiteral(":/buses/bus_a.png"), QStringLiteral(":/buses/bus_b.png"),
+    QStringLiteral(":/buses/bus_c.png"), QStringLiteral(":/buses/bus_d.png")};
+const QString MarkerPictures[] = {
+    QStringLiteral(":/markers/marker_a.png"), QStringLiteral(":/markers/marker_b.png"),
+    QStringLiteral(":/markers/marker_c.png"), QStringLiteral(":/markers/marker_d.png")};
 
-QString Indexed(const QString& name, int index) { return QStringLiteral("%1(%2)").arg(name).arg(index); }
+QString Indexed(const QString& name, int index) {
+    return QStringLiteral("%1(%2)").arg(name).arg(index);
+}
 
 StraightLine* MakeVerticalLine(QWidget* parent, const QString& name, int x) {
     auto* line = new StraightLine(parent);
@@ -92,7 +117,8 @@ StraightLine* MakeVerticalLine(QWidget* parent, const QString& name, int x) {
 void frmMain::BuildWindow() {
     setWindowTitle(QStringLiteral("Zentorra Ver1.99"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     setFixedSize(Px(BoardWidth), Px(BoardHeight));
     BuildHeader();
     for (int team = 0; team < TeamCount; ++team) {
@@ -114,7 +140,8 @@ void frmMain::BuildHeader() {
     MakeVerticalLine(this, QStringLiteral("linGoal"), GoalLineX);
     // Created from D to A, so that A's marker lies over B's, B's over C's and C's over D's.
     for (int team = TeamCount - 1; team >= 0; --team) {
-        imgMap_[team] = MakeImage(this, Indexed(QStringLiteral("imgMap"), team), MapMarker, MarkerPictures[team]);
+        imgMap_[team] = MakeImage(this, Indexed(QStringLiteral("imgMap"), team), MapMarker,
+                                  MarkerPictures[team]);
     }
 }
 
@@ -162,7 +189,8 @@ void frmMain::BuildRoadStrip(int team, QWidget* panel) {
     for (int depth = TeamCount - 1; depth >= 0; --depth) {
         const int bus = (team + depth) % TeamCount;
         const int index = bus * TeamCount + team;
-        imgBus_[index] = MakeImage(panel, Indexed(QStringLiteral("imgBus"), index), BusImage, BusPictures[bus]);
+        imgBus_[index] =
+            MakeImage(panel, Indexed(QStringLiteral("imgBus"), index), BusImage, BusPictures[bus]);
     }
 }
 

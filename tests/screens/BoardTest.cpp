@@ -1,0 +1,245 @@
+#include <QCloseEvent>
+#include <QFontInfo>
+#include <QPushButton>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "Backup.h"
+#include "ScreenTestSupport.h"
+#include "TestCourse.h"
+
+namespace zentorra::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+class Board : public BoardFixture {
+  protected:
+    void SetUp() override { StartBoard(); }
+    bool Enabled(const char* name) const {
+        return ButtonNamed(QString::fromLatin1(name))->isEnabled();
+    }
+};
+
+TEST_F(Board, WindowHasItsCaptionSizeAndBoxes) {
+    EXPECT_EQ(board->windowTitle(), QStringLiteral("Zentorra Ver1.99"));
+    EXPECT_EQ(board->size(), QSize(632, 453));
+    EXPECT_EQ(board->minimumSize(), board->maximumSize()) << "a fixed border";
+    EXPECT_TRUE(board->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(board->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(board->windowIcon().isNull());
+}
+
+struct GeometryCase {
+    const char* name;
+    QRect pixels;
+};
+
+class ControlGeometry : public Board, public ::testing::WithParamInterface<GeometryCase> {};
+
+// Twips become pixels at 15 twips a pixel; controls in a panel are placed relative to it.
+TEST_P(ControlGeometry, IsTheDesignedRectangleInPixels) {
+    const auto* control = board->findChild<QWidget*>(QString::fromLatin1(GetParam().name));
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->geometry(), GetParam().pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layout, ControlGeometry,
+    ::testing::Values(
+        GeometryCase{"lblQcount", {8, 8, 57, 33}}, GeometryCase{"lblCapq", {80, 16, 49, 25}},
+        GeometryCase{"lblStart", {216, 0, 57, 17}}, GeometryCase{"lblGoal", {576, 0, 49, 17}},
+        GeometryCase{"linStart", {239, 16, 2, 16}}, GeometryCase{"linGoal", {599, 16, 2, 16}},
+        GeometryCase{"picTeam(0)", {0, 48, 625, 89}}, GeometryCase{"picTeam(3)", {0, 312, 625, 89}},
+        GeometryCase{"cmdPush(2)", {0, 0, 33, 33}}, GeometryCase{"lblRank(1)", {40, 0, 49, 25}},
+        GeometryCase{"lblRest(0)", {96, 0, 81, 25}},
+        GeometryCase{"lblStatus(3)", {184, 0, 129, 25}},
+        GeometryCase{"lblGold(2)", {360, 0, 41, 33}},
+        GeometryCase{"lblNowlbl(1)", {408, 8, 49, 25}},
+        GeometryCase{"lblNow(0)", {456, 0, 161, 33}}, GeometryCase{"shpRoad(0)", {0, 64, 49, 17}},
+        GeometryCase{"shpRoad(51)", {576, 64, 49, 17}},
+        GeometryCase{"lblCname(49)", {576, 64, 49, 17}}, GeometryCase{"cmdThru", {8, 408, 73, 33}},
+        GeometryCase{"cmdOK", {96, 408, 97, 33}}, GeometryCase{"cmdNo", {200, 408, 65, 33}},
+        GeometryCase{"cmdCancel", {272, 408, 105, 33}},
+        GeometryCase{"cmdAdjust", {520, 408, 105, 33}}),
+    [](const ::testing::TestParamInfo<GeometryCase>& row) {
+        std::string name = row.param.name;
+        std::erase_if(name, [](char c) { return c == '(' || c == ')'; });
+        return name;
+    });
+
+TEST_F(Board, FontsAreTheBoardFontAtTheirSizes) {
+    EXPECT_EQ(Label(QStringLiteral("lblQcount"))->font().pixelSize(), 32);
+    EXPECT_EQ(Label(QStringLiteral("lblCname(0)"))->font().pixelSize(), 15);
+    const QFont rank = Label(QStringLiteral("lblRank(0)"))->font();
+    EXPECT_EQ(rank.pixelSize(), 24);
+    EXPECT_TRUE(rank.bold());
+    EXPECT_TRUE(rank.italic());
+    EXPECT_EQ(ButtonNamed(QStringLiteral("cmdThru"))->font().pixelSize(), 21);
+    EXPECT_EQ(rank.family(), QStringLiteral("ＭＳ Ｐゴシック"));
+}
+
+TEST_F(Board, PanelColoursFollowTheDesign) {
+    const QLabel* gold = Label(QStringLiteral("lblGold(1)"));
+    EXPECT_EQ(gold->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+    EXPECT_EQ(gold->palette().color(QPalette::Window), QColor(0, 0, 0));
+    EXPECT_EQ(Label(QStringLiteral("lblRest(0)"))->palette().color(QPalette::WindowText),
+              QColor(255, 0, 0));
+    EXPECT_EQ(Label(QStringLiteral("lblStatus(0)"))->palette().color(QPalette::WindowText),
+              QColor(0, 255, 255));
+    EXPECT_EQ(Control<QWidget>(QStringLiteral("picTeam(2)"))->palette().color(QPalette::Window),
+              QColor(128, 128, 128));
+}
+
+TEST_F(Board, NewGameShowsQuestionOneAndEveryTeamAtTheStart) {
+    EXPECT_EQ(TextOf(board.get(), QStringLiteral("lblQcount")), QStringLiteral("1"));
+    for (int team = 0; team < TeamCount; ++team) {
+        EXPECT_EQ(TextOf(board.get(), QStringLiteral("lblRank(%1)").arg(team)),
+                  QStringLiteral("1st."));
+        EXPECT_EQ(TextOf(board.get(), QStringLiteral("lblNow(%1)").arg(team)),
+                  QStringLiteral("S0"));
+        EXPECT_EQ(TextOf(board.get(), QStringLiteral("lblGold(%1)").arg(team)),
+                  QStringLiteral("0"));
+        EXPECT_EQ(Label(QStringLiteral("imgMap(%1)").arg(team))->x(), 224);
+    }
+    EXPECT_TRUE(Enabled("cmdThru"));
+    EXPECT_TRUE(Enabled("cmdAdjust"));
+    EXPECT_FALSE(Enabled("cmdOK"));
+    EXPECT_FALSE(Enabled("cmdNo"));
+    EXPECT_FALSE(Enabled("cmdCancel"));
+}
+
+TEST_F(Board, RefreshWritesEveryPanelText) {
+    state.questionCount = 6;
+    state.teamPos = {30, 30, 45, 30};
+    state.teamGold = {2, 0, 0, 2};
+    state.teamRest = {3, 0, 1, 0};
+    state.teamStatus = {1, 12, 2, 3};
+    board->RefreshTeams();
+    EXPECT_EQ(TextOf(board.get(), QStringLiteral("lblQcount")), QStringLiteral("7"));
+    const auto texts = [this](const char* name) {
+        std::vector<std::string> all;
+        for (int team = 0; team < TeamCount; ++team) {
+            all.push_back(TextOf(board.get(),
+                                 QStringLiteral("%1(%2)").arg(QString::fromLatin1(name)).arg(team))
+                              .toStdString());
+        }
+        return all;
+    };
+    EXPECT_THAT(texts("lblRank"), ElementsAre("2nd.", "4th.", "1st.", "2nd."));
+    EXPECT_THAT(texts("lblRest"), ElementsAre("×××", "", "×", ""));
+    EXPECT_THAT(texts("lblStatus"), ElementsAre("60km/h制限", "", "カメのろい", "ゴーカード"));
+    EXPECT_THAT(texts("lblGold"), ElementsAre("2", "0", "0", "2"));
+    EXPECT_THAT(texts("lblNow"), ElementsAre("S30", "S30", "S45", "S30"));
+    EXPECT_EQ(Label(QStringLiteral("imgMap(2)"))->x(), (45 * 45 + 3360) / 15);
+}
+
+TEST_F(Board, FinishedTeamStandsPastTheGoalWithADisabledButton) {
+    state.teamPos[1] = 12;  // moved back after finishing
+    state.finishOrder[1] = 1;
+    board->RefreshTeams();
+    EXPECT_EQ(Label(QStringLiteral("imgMap(1)"))->x(), 600);
+    EXPECT_FALSE(Enabled("cmdPush(1)"));
+    EXPECT_EQ(TextOf(board.get(), QStringLiteral("lblRank(1)")), QStringLiteral("1st."));
+}
+
+// A's marker lies over B's, B's over C's, C's over D's: later children are drawn on top.
+TEST_F(Board, MapMarkersStackAOverD) {
+    const QObjectList& children = board->children();
+    std::vector<qsizetype> order;
+    for (int team = 0; team < TeamCount; ++team) {
+        order.push_back(children.indexOf(Label(QStringLiteral("imgMap(%1)").arg(team))));
+    }
+    EXPECT_GT(order[0], order[1]);
+    EXPECT_GT(order[1], order[2]);
+    EXPECT_GT(order[2], order[3]);
+}
+
+TEST_F(Board, FlashBlinksTheSelectedTeamsRestLabel) {
+    QLabel* rest = Label(QStringLiteral("lblRest(1)"));
+    board->FlashTick();
+    EXPECT_EQ(rest->text(), QString()) << "no team selected: nothing changes";
+    state.teamRest[1] = 2;  // restored rests show as marks
+    Click(board.get(), "cmdPush(1)");
+    EXPECT_EQ(rest->text(), QStringLiteral("××"));
+    EXPECT_TRUE(Control<QTimer>(QStringLiteral("tmrFlash"))->isActive());
+    EXPECT_EQ(Control<QTimer>(QStringLiteral("tmrFlash"))->interval(), 500);
+    board->FlashTick();
+    EXPECT_EQ(rest->text(), QString());
+    board->FlashTick();
+    EXPECT_EQ(rest->text(), QStringLiteral("●"));
+    board->FlashTick();
+    EXPECT_EQ(rest->text(), QString());
+    Click(board.get(), "cmdPush(2)");
+    EXPECT_EQ(rest->text(), QStringLiteral("××")) << "the refresh restores the marks";
+}
+
+TEST_F(Board, QuestionPlayedThroughTheButtons) {
+    Click(board.get(), "cmdPush(0)");
+    EXPECT_EQ(state.curTeam, 0);
+    EXPECT_FALSE(Enabled("cmdThru"));
+    EXPECT_FALSE(Enabled("cmdAdjust"));
+    EXPECT_TRUE(Enabled("cmdOK"));
+    EXPECT_TRUE(Enabled("cmdNo"));
+    EXPECT_TRUE(Enabled("cmdCancel"));
+    Click(board.get(), "cmdCancel");
+    EXPECT_EQ(state.curTeam, NoTeam);
+    EXPECT_TRUE(Enabled("cmdThru"));
+    EXPECT_EQ(state.questionCount, 0);
+
+    Click(board.get(), "cmdPush(3)");
+    Click(board.get(), "cmdNo");
+    EXPECT_EQ(TextOf(board.get(), QStringLiteral("lblQcount")), QStringLiteral("2"));
+    EXPECT_EQ(TextOf(board.get(), QStringLiteral("lblRest(3)")), QStringLiteral("×"));
+    EXPECT_FALSE(Enabled("cmdPush(3)"));
+    EXPECT_FALSE(Control<QTimer>(QStringLiteral("tmrFlash"))->isActive());
+
+    Click(board.get(), "cmdThru");
+    EXPECT_TRUE(Enabled("cmdPush(3)"));
+    EXPECT_EQ(BackupOnDisk(),
+              BackupText(2, {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}));
+}
+
+TEST_F(Board, DeclinedExitLeavesEverythingAsItWas) {
+    Click(board.get(), "cmdPush(2)");
+    questions.exitAnswers = {false};
+    EXPECT_FALSE(board->close());
+    EXPECT_TRUE(board->isVisible());
+    EXPECT_EQ(state.curTeam, 2);
+    EXPECT_TRUE(Control<QTimer>(QStringLiteral("tmrFlash"))->isActive());
+    EXPECT_TRUE(QFile::exists(Folder().filePath(BackupFileName)));
+}
+
+TEST_F(Board, ConfirmedExitDeletesTheBackupAndCloses) {
+    questions.exitAnswers = {true};
+    EXPECT_TRUE(board->close());
+    EXPECT_FALSE(board->isVisible());
+    EXPECT_FALSE(QFile::exists(Folder().filePath(BackupFileName)));
+}
+
+using BoardStartup = BoardFixture;
+
+TEST_F(BoardStartup, FaultyDataStopsBeforeTheBoardIsShown) {
+    WriteFile(Folder(), CourseFileName, CourseFileText(state));
+    board = std::make_unique<screens::frmMain>(state, random, questions, Folder());
+    EXPECT_FALSE(board->Load());
+    ASSERT_EQ(questions.failures.size(), 1U);
+    EXPECT_THAT(questions.failures.front().toStdString(), ::testing::HasSubstr("carddata.csv"));
+    EXPECT_FALSE(board->isVisible());
+}
+
+TEST_F(BoardStartup, RestoreQuestionComesFromTheBoard) {
+    WriteFile(Folder(), BackupFileName,
+              BackupText(4, {{9, 1, 2, 3}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}));
+    questions.restoreAnswers = {true};
+    StartBoard();
+    EXPECT_THAT(questions.asked, ElementsAre("AskRestore"));
+    EXPECT_EQ(TextOf(board.get(), QStringLiteral("lblQcount")), QStringLiteral("5"));
+    EXPECT_EQ(TextOf(board.get(), QStringLiteral("lblStatus(0)")), QStringLiteral("ゴーカード"));
+    EXPECT_EQ(TextOf(board.get(), QStringLiteral("lblRest(0)")), QStringLiteral("×"));
+    EXPECT_TRUE(ButtonNamed(QStringLiteral("cmdPush(0)"))->isEnabled());
+}
+
+}  // namespace
+}  // namespace zentorra::testing

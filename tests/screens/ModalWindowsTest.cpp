@@ -1,0 +1,335 @@
+#include <QButtonGroup>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "CardTexts.h"
+#include "ScreenTestSupport.h"
+#include "TestCourse.h"
+#include "frmAdjust.h"
+#include "frmCard.h"
+#include "frmDice.h"
+#include "frmDlg.h"
+
+namespace zentorra::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+class DiceWindow : public ::testing::Test {
+  protected:
+    QString Face(const screens::frmDice& dice) const {
+        return TextOf(&dice, QStringLiteral("lblDice"));
+    }
+    QString Button(const screens::frmDice& dice) const {
+        return dice.findChild<QPushButton*>(QStringLiteral("cmdStop"))->text();
+    }
+    GameState state;
+    SteadyRandom random;
+};
+
+TEST_F(DiceWindow, OpensSpinningWithItsCaptionAndSize) {
+    state.diceMax = 10;
+    screens::frmDice dice(state, random, nullptr);
+    EXPECT_EQ(dice.windowTitle(), QStringLiteral("サイコロ"));
+    EXPECT_EQ(dice.size(), QSize(152, 213));
+    EXPECT_EQ(Face(dice), QStringLiteral("1"));
+    EXPECT_EQ(Button(dice), QStringLiteral("STOP"));
+    EXPECT_TRUE(dice.findChild<QTimer*>(QStringLiteral("tmrDice"))->isActive());
+    EXPECT_EQ(dice.findChild<QTimer*>(QStringLiteral("tmrDice"))->interval(), 40);
+}
+
+struct FaceCase {
+    int16_t diceMax;
+    double r;
+    const char* face;
+};
+
+class DiceFaces : public DiceWindow, public ::testing::WithParamInterface<FaceCase> {};
+
+TEST_P(DiceFaces, TickShowsTheFaceOfTheNumberDrawn) {
+    state.diceMax = GetParam().diceMax;
+    screens::frmDice dice(state, random, nullptr);
+    random.value = GetParam().r;
+    dice.Tick();
+    EXPECT_EQ(Face(dice), QString::fromLatin1(GetParam().face));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faces, DiceFaces,
+                         ::testing::Values(FaceCase{10, 0.0, "1"}, FaceCase{10, 0.95, "10"},
+                                           FaceCase{6, 0.999, "6"}, FaceCase{6, 0.5, "4"}));
+
+TEST_F(DiceWindow, StopThenOkGivesTheFaceShown) {
+    state.diceMax = 10;
+    screens::frmDice dice(state, random, nullptr);
+    random.value = 0.62;
+    dice.Tick();
+    dice.StopClicked();
+    EXPECT_EQ(Button(dice), QStringLiteral("OK"));
+    EXPECT_FALSE(dice.findChild<QTimer*>(QStringLiteral("tmrDice"))->isActive());
+    EXPECT_EQ(state.diceResult, 7);
+    dice.StopClicked();
+    EXPECT_EQ(dice.result(), QDialog::Accepted);
+    EXPECT_EQ(state.diceResult, 7);
+}
+
+TEST_F(DiceWindow, ClosingWithoutOkLeavesNoRoll) {
+    for (bool stoppedFirst : {false, true}) {
+        state.diceMax = 6;
+        state.diceResult = 4;
+        screens::frmDice dice(state, random, nullptr);
+        dice.show();
+        dice.Tick();
+        if (stoppedFirst) {
+            dice.StopClicked();
+        }
+        dice.close();
+        EXPECT_EQ(state.diceResult, 0) << "stopped first: " << stoppedFirst;
+    }
+}
+
+// Five faces or one: the window opens stopped on that face, and no number is drawn.
+TEST_F(DiceWindow, FixedDieOpensStoppedWithoutDrawing) {
+    for (int16_t faces : {int16_t{5}, int16_t{1}}) {
+        state.diceMax = faces;
+        screens::frmDice dice(state, random, nullptr);
+        EXPECT_EQ(Face(dice), QString::number(faces));
+        EXPECT_EQ(Button(dice), QStringLiteral("OK"));
+        EXPECT_FALSE(dice.findChild<QTimer*>(QStringLiteral("tmrDice"))->isActive());
+        dice.StopClicked();
+        EXPECT_EQ(state.diceResult, faces);
+    }
+    EXPECT_EQ(random.draws, 0);
+}
+
+// STOP before the first tick draws the face at once rather than taking a stale one.
+TEST_F(DiceWindow, StopBeforeTheFirstTickStillGivesAFaceOfThisDie) {
+    state.diceMax = 6;
+    random.value = 0.999;
+    screens::frmDice dice(state, random, nullptr);
+    dice.StopClicked();
+    EXPECT_EQ(state.diceResult, 6);
+    EXPECT_EQ(Face(dice), QStringLiteral("6"));
+    EXPECT_EQ(random.draws, 1);
+}
+
+class CardWindow : public ::testing::Test {
+  protected:
+    CardWindow() { SetEvenCards(state); }
+    GameState state;
+    SteadyRandom random;
+};
+
+TEST_F(CardWindow, TicksShowTheTitleOfTheCardDrawn) {
+    screens::frmCard card(state, random, nullptr);
+    EXPECT_EQ(card.windowTitle(), QStringLiteral("カード"));
+    EXPECT_EQ(card.size(), QSize(368, 213));
+    EXPECT_EQ(TextOf(&card, QStringLiteral("lblCard")), QString());
+    random.value = 0.20;  // 20 %: card 3 of sixteen even cards
+    card.Tick();
+    EXPECT_EQ(state.drawnCard, 3);
+    EXPECT_EQ(TextOf(&card, QStringLiteral("lblCard")), QStringLiteral("Card3"));
+}
+
+TEST_F(CardWindow, StopShowsTheInstructionAndOkCloses) {
+    screens::frmCard card(state, random, nullptr);
+    random.value = 0.58;  // card 9
+    card.Tick();
+    card.StopClicked();
+    EXPECT_EQ(TextOf(&card, QStringLiteral("lblInst")),
+              QStringLiteral("他車全車60km/h制限\r\nこのセットの間、サイコロが6までしか出ない"));
+    EXPECT_FALSE(card.findChild<QTimer*>(QStringLiteral("tmrCard"))->isActive());
+    card.StopClicked();
+    EXPECT_EQ(card.result(), QDialog::Accepted);
+    EXPECT_EQ(state.drawnCard, 9);
+}
+
+TEST_F(CardWindow, CannotBeClosedWhileSpinning) {
+    screens::frmCard card(state, random, nullptr);
+    card.show();
+    card.Tick();
+    EXPECT_FALSE(card.close());
+    card.reject();
+    EXPECT_TRUE(card.isVisible());
+    EXPECT_TRUE(card.findChild<QTimer*>(QStringLiteral("tmrCard"))->isActive());
+    card.StopClicked();
+    EXPECT_TRUE(card.close()) << "once stopped, closing is OK";
+    EXPECT_EQ(card.result(), QDialog::Accepted);
+}
+
+TEST_F(CardWindow, StopBeforeTheFirstTickKeepsTheCardLastDrawn) {
+    state.drawnCard = 12;
+    screens::frmCard card(state, random, nullptr);
+    card.StopClicked();
+    EXPECT_EQ(TextOf(&card, QStringLiteral("lblCard")), QString());
+    EXPECT_EQ(TextOf(&card, QStringLiteral("lblInst")), CardInstruction(12));
+    EXPECT_EQ(state.drawnCard, 12);
+}
+
+TEST(MessageDialog, ShowsCaptionAndTextAndClosesEitherWay) {
+    GameState state;
+    state.messageCaption = QStringLiteral("セット終了");
+    state.messageText = QStringLiteral("ドライバー交代です");
+    screens::frmDlg dialog(state, nullptr);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("セット終了"));
+    EXPECT_EQ(TextOf(&dialog, QStringLiteral("lblMessage")), QStringLiteral("ドライバー交代です"));
+    EXPECT_EQ(dialog.size(), QSize(360, 109));
+    dialog.show();
+    Click(&dialog, "cmdDlgOK");
+    EXPECT_FALSE(dialog.isVisible());
+    dialog.show();
+    EXPECT_TRUE(dialog.close());
+}
+
+TEST(MessageDialog, ShrinksALongTextOntoItsLine) {
+    GameState state;
+    state.messageText = QStringLiteral("とても長い名前のジャンクション 到着です");
+    screens::frmDlg dialog(state, nullptr);
+    const QLabel* label = dialog.findChild<QLabel*>(QStringLiteral("lblMessage"));
+    EXPECT_LT(label->font().pixelSize(), 32);
+    EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width());
+}
+
+class AdjustWindow : public ::testing::Test {
+  protected:
+    AdjustWindow() {
+        SetCourse(state, {});
+        state.questionCount = 8;
+        state.teamPos = {12, 120, 0, 45};
+        state.teamRest = {0, 3, 1, 0};
+        state.teamGold = {5, 0, 99, 0};
+        state.teamStatus = {0, 2, 13, 3};
+    }
+    QScrollBar* Bar(const screens::frmAdjust& window, const QString& name) const {
+        return window.findChild<QScrollBar*>(name);
+    }
+    QAbstractButton* Option(const screens::frmAdjust& window, int status, int team) const {
+        return window.findChild<QAbstractButton*>(
+            QStringLiteral("optAdjStatus%1(%2)").arg(status).arg(team));
+    }
+    GameState state;
+    ScriptedQuestions questions;
+};
+
+TEST_F(AdjustWindow, OpensFilledFromTheGame) {
+    screens::frmAdjust window(state, questions, nullptr);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("ADJUST"));
+    EXPECT_EQ(window.size(), QSize(384, 365));
+    EXPECT_EQ(Bar(window, QStringLiteral("hscAdjq"))->value(), 9);
+    EXPECT_EQ(TextOf(&window, QStringLiteral("lblAdjQ")), QStringLiteral("9"));
+    EXPECT_EQ(TextOf(&window, QStringLiteral("lblAdjPos(1)")), QStringLiteral("120"));
+    EXPECT_EQ(TextOf(&window, QStringLiteral("lblAdjPosn(1)")), QStringLiteral("S120"));
+    EXPECT_EQ(TextOf(&window, QStringLiteral("lblAdjPosn(2)")), QStringLiteral("S0"));
+    EXPECT_EQ(TextOf(&window, QStringLiteral("lblAdjRest(1)")), QStringLiteral("3"));
+    EXPECT_EQ(TextOf(&window, QStringLiteral("lblAdjGold(2)")), QStringLiteral("99"));
+    EXPECT_TRUE(Option(window, 0, 0)->isChecked());
+    EXPECT_TRUE(Option(window, 2, 1)->isChecked());
+    EXPECT_TRUE(Option(window, 3, 3)->isChecked());
+    for (int option = 0; option < 4; ++option) {
+        EXPECT_FALSE(Option(window, option, 2)->isChecked()) << "carried status: no option";
+    }
+    EXPECT_EQ(window.focusWidget(), Bar(window, QStringLiteral("hscAdjq")));
+}
+
+struct RangeCase {
+    const char* bar;
+    int minimum;
+    int maximum;
+    int pageStep;
+};
+
+class AdjustRanges : public AdjustWindow, public ::testing::WithParamInterface<RangeCase> {};
+
+TEST_P(AdjustRanges, ScrollBarsHaveTheirRangesAndSteps) {
+    screens::frmAdjust window(state, questions, nullptr);
+    const QScrollBar* bar = Bar(window, QString::fromLatin1(GetParam().bar));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->minimum(), GetParam().minimum);
+    EXPECT_EQ(bar->maximum(), GetParam().maximum);
+    EXPECT_EQ(bar->pageStep(), GetParam().pageStep);
+    EXPECT_EQ(bar->singleStep(), 1);
+    EXPECT_FALSE(bar->hasTracking()) << "a dragged thumb counts when released";
+}
+
+INSTANTIATE_TEST_SUITE_P(Bars, AdjustRanges,
+                         ::testing::Values(RangeCase{"hscAdjq", 1, 120, 10},
+                                           RangeCase{"hscAdjPos(0)", 0, 120, 2},
+                                           RangeCase{"hscAdjRest(3)", 0, 3, 1},
+                                           RangeCase{"hscAdjGold(1)", 0, 99, 1}));
+
+TEST_F(AdjustWindow, LabelsFollowTheBarsAndPageStepsMoveByTheirStep) {
+    screens::frmAdjust window(state, questions, nullptr);
+    QScrollBar* position = Bar(window, QStringLiteral("hscAdjPos(0)"));
+    position->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(TextOf(&window, QStringLiteral("lblAdjPos(0)")), QStringLiteral("14"));
+    EXPECT_EQ(TextOf(&window, QStringLiteral("lblAdjPosn(0)")), QStringLiteral("S14"));
+    Bar(window, QStringLiteral("hscAdjq"))->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(TextOf(&window, QStringLiteral("lblAdjQ")), QStringLiteral("19"));
+    Bar(window, QStringLiteral("hscAdjGold(0)"))
+        ->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(TextOf(&window, QStringLiteral("lblAdjGold(0)")), QStringLiteral("4"));
+}
+
+TEST_F(AdjustWindow, StatusOptionsAreExclusiveWithinATeamOnly) {
+    screens::frmAdjust window(state, questions, nullptr);
+    Option(window, 1, 0)->click();
+    EXPECT_TRUE(Option(window, 1, 0)->isChecked());
+    EXPECT_FALSE(Option(window, 0, 0)->isChecked());
+    EXPECT_TRUE(Option(window, 2, 1)->isChecked()) << "another team keeps its option";
+}
+
+TEST_F(AdjustWindow, ConfirmedOkWritesTheValuesAndKeepsAnUnselectedStatus) {
+    screens::frmAdjust window(state, questions, nullptr);
+    Bar(window, QStringLiteral("hscAdjq"))->setValue(10);
+    Bar(window, QStringLiteral("hscAdjPos(3)"))->setValue(120);
+    Bar(window, QStringLiteral("hscAdjRest(1)"))->setValue(0);
+    Bar(window, QStringLiteral("hscAdjGold(0)"))->setValue(77);
+    Option(window, 1, 0)->click();
+    questions.adjustAnswers = {false, true};
+    window.OkClicked();
+    EXPECT_EQ(state.questionCount, 8) << "Cancel in the confirmation keeps the window open";
+    EXPECT_NE(window.result(), QDialog::Accepted);
+    window.OkClicked();
+    EXPECT_THAT(questions.asked, ElementsAre("ConfirmAdjust", "ConfirmAdjust"));
+    EXPECT_EQ(state.questionCount, 9);
+    EXPECT_THAT(state.teamPos, ElementsAre(12, 120, 0, 120));
+    EXPECT_THAT(state.teamRest, ElementsAre(0, 0, 1, 0));
+    EXPECT_THAT(state.teamGold, ElementsAre(77, 0, 99, 0));
+    EXPECT_THAT(state.teamStatus, ElementsAre(1, 2, 13, 3));
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+}
+
+TEST_F(AdjustWindow, CancelAndTheCloseBoxWriteNothing) {
+    const GameState before = state;
+    for (bool closeBox : {false, true}) {
+        screens::frmAdjust window(state, questions, nullptr);
+        window.show();
+        Bar(window, QStringLiteral("hscAdjPos(0)"))->setValue(99);
+        if (closeBox) {
+            window.close();
+        } else {
+            Click(&window, "cmdCancel");
+        }
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_EQ(state.teamPos, before.teamPos);
+    }
+    EXPECT_TRUE(questions.asked.empty());
+}
+
+// Values beyond the designed ranges are shown and kept, never clamped.
+TEST_F(AdjustWindow, OpensAndKeepsValuesBeyondTheDesignedRanges) {
+    state.questionCount = 150;
+    state.teamGold[2] = 240;
+    screens::frmAdjust window(state, questions, nullptr);
+    EXPECT_EQ(TextOf(&window, QStringLiteral("lblAdjQ")), QStringLiteral("151"));
+    EXPECT_EQ(TextOf(&window, QStringLiteral("lblAdjGold(2)")), QStringLiteral("240"));
+    questions.adjustAnswers = {true};
+    window.OkClicked();
+    EXPECT_EQ(state.questionCount, 150);
+    EXPECT_EQ(state.teamGold[2], 240);
+}
+
+}  // namespace
+}  // namespace zentorra::testing

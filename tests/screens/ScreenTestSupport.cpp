@@ -1,0 +1,102 @@
+#include "ScreenTestSupport.h"
+
+#include <QDialog>
+#include <QMessageBox>
+
+#include "Backup.h"
+#include "DataFiles.h"
+#include "TestCourse.h"
+
+namespace zentorra::testing {
+
+void ScriptedQuestions::Warn(QWidget* /*owner*/, const QString& caption, const QString& text) {
+    asked.push_back("Warn(" + caption.toStdString() + ")");
+    warnings.push_back(text);
+}
+
+void ScriptedQuestions::ReportFailure(QWidget* /*owner*/, const QString& text) {
+    asked.emplace_back("ReportFailure");
+    failures.push_back(text);
+}
+
+bool ScriptedQuestions::Answer(const char* question, QWidget* /*owner*/,
+                               std::deque<bool>& answers) {
+    asked.emplace_back(question);
+    if (answers.empty()) {
+        ADD_FAILURE() << question << " was asked with no answer scripted";
+        return false;
+    }
+    const bool answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+ModalDriver::ModalDriver() {
+    timer_.setInterval(1);
+    connect(&timer_, &QTimer::timeout, this, &ModalDriver::Poll);
+    timer_.start();
+}
+
+ModalDriver::~ModalDriver() {
+    EXPECT_TRUE(actions_.empty()) << actions_.size() << " modal windows expected did not open";
+}
+
+ModalDriver& ModalDriver::Then(Action action) {
+    actions_.push_back(std::move(action));
+    return *this;
+}
+
+bool ModalDriver::Handled(QWidget* window) const {
+    return std::any_of(handled_.begin(), handled_.end(),
+                       [window](const QPointer<QWidget>& seen) { return seen.data() == window; });
+}
+
+void ModalDriver::Poll() {
+    QWidget* window = QApplication::activeModalWidget();
+    if (window == nullptr || Handled(window)) {
+        return;
+    }
+    handled_.emplace_back(window);
+    captions.push_back(window->windowTitle().toStdString());
+    if (actions_.empty()) {
+        ADD_FAILURE() << "unexpected modal window \"" << window->windowTitle().toStdString()
+                      << "\"";
+        if (auto* dialog = qobject_cast<QDialog*>(window)) {
+            dialog->done(QDialog::Rejected);
+        }
+        return;
+    }
+    Action action = std::move(actions_.front());
+    actions_.pop_front();
+    action(window);
+}
+
+void Click(QWidget* window, const char* name) {
+    auto* button = window->findChild<QAbstractButton*>(QString::fromLatin1(name));
+    ASSERT_NE(button, nullptr) << name;
+    button->click();
+}
+
+QString TextOf(const QWidget* window, const QString& name) {
+    const auto* label = window->findChild<QLabel*>(name);
+    return label != nullptr ? label->text() : QStringLiteral("<no %1>").arg(name);
+}
+
+BoardFixture::BoardFixture() {
+    SetCourse(state, {});
+    SetEvenCards(state);
+}
+
+void BoardFixture::StartBoard() {
+    WriteFile(Folder(), CourseFileName, CourseFileText(state));
+    WriteFile(Folder(), CardFileName, CardFileText(state));
+    board = std::make_unique<screens::frmMain>(state, random, questions, Folder());
+    ASSERT_TRUE(board->Load());
+    board->show();
+}
+
+QByteArray BoardFixture::BackupOnDisk() const {
+    return ReadFile(Folder(), BackupFileName);
+}
+
+}  // namespace zentorra::testing

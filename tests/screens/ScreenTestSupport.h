@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "GameState.h"
+#include "Questions.h"
+#include "RandomSource.h"
+#include "frmMain.h"
+
+namespace zentorra::testing {
+
+// A generator that gives the same number until told otherwise, so that the result of a spinning
+// window does not depend on how many ticks it happened to get. It counts its draws.
+class SteadyRandom final : public RandomSource {
+  public:
+    double Next() override {
+        ++draws;
+        return value;
+    }
+    double value = 0.0;
+    int draws = 0;
+};
+
+// Answers the program's standard questions from a script and records what was asked.
+class ScriptedQuestions final : public screens::Questions {
+  public:
+    bool ConfirmExit(QWidget* owner) override { return Answer("ConfirmExit", owner, exitAnswers); }
+    bool AskRestore(QWidget* owner) override { return Answer("AskRestore", owner, restoreAnswers); }
+    bool ConfirmAdjust(QWidget* owner) override {
+        return Answer("ConfirmAdjust", owner, adjustAnswers);
+    }
+    void Warn(QWidget* owner, const QString& caption, const QString& text) override;
+    void ReportFailure(QWidget* owner, const QString& text) override;
+
+    std::deque<bool> exitAnswers;
+    std::deque<bool> restoreAnswers;
+    std::deque<bool> adjustAnswers;
+    std::vector<std::string> asked;
+    std::vector<QString> failures;
+    std::vector<QString> warnings;
+
+  private:
+    bool Answer(const char* question, QWidget* owner, std::deque<bool>& answers);
+};
+
+// Acts on the modal windows as they open, one action per window in the order they open. An
+// unexpected window fails the test and is closed, so that the test goes on.
+class ModalDriver final : public QObject {
+  public:
+    using Action = std::function<void(QWidget*)>;
+    ModalDriver();
+    ~ModalDriver() override;
+    ModalDriver(const ModalDriver&) = delete;
+    ModalDriver& operator=(const ModalDriver&) = delete;
+
+    ModalDriver& Then(Action action);
+    // Captions of the windows handled so that far, in order.
+    std::vector<std::string> captions;
+
+  private:
+    void Poll();
+    bool Handled(QWidget* window) const;
+
+    QTimer timer_;
+    std::deque<Action> actions_;
+    std::vector<QPointer<QWidget>> handled_;
+};
+
+// Clicks the button of a window by its object name.
+void Click(QWidget* window, const char* name);
+// The text of a label of a window by its object name.
+QString TextOf(const QWidget* window, const QString& name);
+
+// A folder with the data files of a plain test course, and the board built on it.
+class BoardFixture : public ::testing::Test {
+  protected:
+    BoardFixture();
+    // Writes the data files of state's tables and starts the board; then it is idle.
+    void StartBoard();
+    QDir Folder() const { return QDir(dir_.path()); }
+    template <class T>
+    T* Control(const QString& name) const {
+        T* control = board->findChild<T*>(name);
+        EXPECT_NE(control, nullptr) << name.toStdString();
+        return control;
+    }
+    QLabel* Label(const QString& name) const { return Control<QLabel>(name); }
+    QAbstractButton* ButtonNamed(const QString& name) const {
+        return Control<QAbstractButton>(name);
+    }
+    QByteArray BackupOnDisk() const;
+
+    QTemporaryDir dir_;
+    GameState state;
+    SteadyRandom random;
+    ScriptedQuestions questions;
+    std::unique_ptr<screens::frmMain> board;
+};
+
+}  // namespace zentorra::testing

@@ -1,0 +1,199 @@
+// Whole questions played through the real windows: the board's buttons, then the dice, card,
+// message and adjustment windows answered as they open.
+#include <QMessageBox>
+#include <QScrollBar>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "Backup.h"
+#include "ScreenTestSupport.h"
+#include "TestCourse.h"
+#include "frmCard.h"
+#include "frmDice.h"
+
+namespace zentorra::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+// Junction on 20, card point on 30, service area on 40, goal on 120.
+class WholeQuestion : public BoardFixture {
+  protected:
+    void SetUp() override {
+        SetCourse(state, {{20, KindJunction}, {30, KindCardPoint}, {40, KindServiceArea}});
+        StartBoard();
+    }
+
+    // Rolls the face that number r gives: one tick at r, STOP, then OK.
+    ModalDriver::Action RollWith(double r) {
+        return [this, r](QWidget* window) {
+            auto* dice = qobject_cast<screens::frmDice*>(window);
+            ASSERT_NE(dice, nullptr) << "expected the dice window";
+            random.value = r;
+            dice->Tick();
+            dice->StopClicked();
+            dice->StopClicked();
+        };
+    }
+    static ModalDriver::Action PressOk() {
+        return [](QWidget* window) { Click(window, "cmdDlgOK"); };
+    }
+    ModalDriver::Action DrawCardAt(double r) {
+        return [this, r](QWidget* window) {
+            auto* card = qobject_cast<screens::frmCard*>(window);
+            ASSERT_NE(card, nullptr) << "expected the card window";
+            random.value = r;
+            card->Tick();
+            card->StopClicked();
+            card->StopClicked();
+        };
+    }
+    void Answer(int team) {
+        Click(board.get(), qPrintable(QStringLiteral("cmdPush(%1)").arg(team)));
+        Click(board.get(), "cmdOK");
+    }
+    std::array<int, 4> BackupLine(int team) const {
+        return {state.teamPos[team], state.teamRest[team], 0, 0};
+    }
+};
+
+TEST_F(WholeQuestion, ExactJunctionGivesABonusRoll) {
+    state.teamPos[1] = 14;
+    ModalDriver driver;
+    driver.Then(RollWith(0.55)).Then(PressOk()).Then(PressOk()).Then(RollWith(0.25));
+    Answer(1);
+    EXPECT_THAT(driver.captions, ElementsAre("サイコロ", "STOP", "ジャストボーナス", "サイコロ"));
+    EXPECT_EQ(state.teamPos[1], 23);
+    EXPECT_EQ(state.messageText, QStringLiteral("サイコロをもう一度"));
+    EXPECT_EQ(BackupOnDisk(),
+              BackupText(1, {{0, 0, 0, 0}, {23, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}));
+}
+
+TEST_F(WholeQuestion, CardSevenRollsAgainAfterTheCardWindow) {
+    state.teamPos[0] = 25;
+    ModalDriver driver;
+    // 0.45 draws card 7 of sixteen even cards.
+    driver.Then(RollWith(0.45)).Then(PressOk()).Then(DrawCardAt(0.45)).Then(RollWith(0.15));
+    Answer(0);
+    EXPECT_THAT(driver.captions, ElementsAre("サイコロ", "カードポイント", "カード", "サイコロ"));
+    EXPECT_EQ(state.teamPos[0], 32);
+    EXPECT_EQ(state.questionCount, 1);
+}
+
+TEST_F(WholeQuestion, ServiceAreaRestLocksTheTeamOut) {
+    state.teamPos[2] = 35;
+    ModalDriver driver;
+    driver.Then(RollWith(0.45)).Then(PressOk());
+    Answer(2);
+    EXPECT_THAT(driver.captions, ElementsAre("サイコロ", "S40"));
+    EXPECT_EQ(state.messageText, QStringLiteral("2回休みです。"));
+    EXPECT_EQ(TextOf(board.get(), QStringLiteral("lblRest(2)")), QStringLiteral("××"));
+    EXPECT_FALSE(ButtonNamed(QStringLiteral("cmdPush(2)"))->isEnabled());
+}
+
+TEST_F(WholeQuestion, GoalGivesAFinishingPlace) {
+    state.teamPos[3] = 117;
+    ModalDriver driver;
+    driver.Then(RollWith(0.95)).Then(PressOk());
+    Answer(3);
+    EXPECT_THAT(driver.captions, ElementsAre("サイコロ", "ゴール"));
+    EXPECT_EQ(state.finishOrder[3], 1);
+    EXPECT_EQ(Label(QStringLiteral("imgMap(3)"))->x(), 600);
+    EXPECT_FALSE(ButtonNamed(QStringLiteral("cmdPush(3)"))->isEnabled());
+}
+
+TEST_F(WholeQuestion, AbandonedRollKeepsTheQuestionOpen) {
+    ModalDriver driver;
+    driver.Then([](QWidget* window) { window->close(); });
+    Answer(0);
+    EXPECT_EQ(state.teamPos[0], 0);
+    EXPECT_EQ(state.curTeam, 0);
+    EXPECT_TRUE(ButtonNamed(QStringLiteral("cmdOK"))->isEnabled());
+    EXPECT_TRUE(board->findChild<QTimer*>(QStringLiteral("tmrFlash"))->isActive());
+}
+
+TEST_F(WholeQuestion, AdjustmentCanMakeTheNextCloseASetEnd) {
+    ModalDriver driver;
+    driver.Then([this](QWidget* window) {
+        window->findChild<QScrollBar*>(QStringLiteral("hscAdjq"))->setValue(10);
+        questions.adjustAnswers = {true};
+        Click(window, "cmdOK");
+    });
+    Click(board.get(), "cmdAdjust");
+    EXPECT_EQ(TextOf(board.get(), QStringLiteral("lblQcount")), QStringLiteral("10"));
+    QByteArray backupWhileOpen;
+    driver.Then([&](QWidget* window) {
+        backupWhileOpen = BackupOnDisk();
+        Click(window, "cmdDlgOK");
+    });
+    Click(board.get(), "cmdThru");
+    EXPECT_THAT(driver.captions, ElementsAre("ADJUST", "セット終了"));
+    EXPECT_EQ(backupWhileOpen,
+              BackupText(0, {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}));
+    EXPECT_EQ(BackupOnDisk(),
+              BackupText(10, {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}));
+}
+
+// The flash goes on blinking while a modal window is open.
+TEST_F(WholeQuestion, FlashTicksWhileTheDiceWindowIsOpen) {
+    QLabel* rest = Label(QStringLiteral("lblRest(0)"));
+    ModalDriver driver;
+    QString seenWhileOpen;
+    driver.Then([&](QWidget* window) {
+        QTimer::singleShot(700, window, [&, window] {
+            seenWhileOpen = rest->text();
+            window->close();
+        });
+    });
+    Answer(0);
+    EXPECT_EQ(seenWhileOpen, QStringLiteral("●"));
+}
+
+TEST(StandardQuestions, AskInTheStandardBoxWithTheWarningIcon) {
+    struct Case {
+        std::function<bool(screens::StandardQuestions&)> ask;
+        QString title;
+        QString text;
+        QMessageBox::StandardButton defaultButton;
+        QMessageBox::StandardButton press;
+        bool answer;
+    };
+    const std::vector<Case> cases = {
+        {[](auto& q) { return q.ConfirmExit(nullptr); }, QStringLiteral("終了"),
+         QStringLiteral("終了させます。よろしいですか？"), QMessageBox::Cancel, QMessageBox::Ok,
+         true},
+        {[](auto& q) { return q.ConfirmExit(nullptr); }, QStringLiteral("終了"),
+         QStringLiteral("終了させます。よろしいですか？"), QMessageBox::Cancel, QMessageBox::Cancel,
+         false},
+        {[](auto& q) { return q.AskRestore(nullptr); }, QStringLiteral("バックアップファイル"),
+         QStringLiteral("バックアップファイルがあります。復元しますか？"), QMessageBox::Yes,
+         QMessageBox::No, false},
+        {[](auto& q) { return q.ConfirmAdjust(nullptr); }, QStringLiteral("確認"),
+         QStringLiteral("修正してよろしいですか？"), QMessageBox::Cancel, QMessageBox::Ok, true},
+    };
+    for (const Case& c : cases) {
+        screens::StandardQuestions questions;
+        ModalDriver driver;
+        driver.Then([&](QWidget* window) {
+            auto* box = qobject_cast<QMessageBox*>(window);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->windowTitle(), c.title);
+            EXPECT_EQ(box->text(), c.text);
+            EXPECT_EQ(box->icon(), QMessageBox::Warning);
+            EXPECT_EQ(box->defaultButton(), box->button(c.defaultButton));
+            box->button(c.press)->click();
+        });
+        EXPECT_EQ(c.ask(questions), c.answer) << c.title.toStdString();
+    }
+}
+
+TEST(StandardQuestions, DismissedExitBoxMeansCancel) {
+    screens::StandardQuestions questions;
+    ModalDriver driver;
+    driver.Then([](QWidget* window) { window->close(); });
+    EXPECT_FALSE(questions.ConfirmExit(nullptr));
+}
+
+}  // namespace
+}  // namespace zentorra::testing
