@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: deps build play test clean
+.PHONY: deps build play test bench clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -22,6 +22,9 @@ play: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	$(BUILD)/bench/board_benchmark
 
 clean:
 	rm -rf $(BUILD)

@@ -9,9 +9,10 @@ packages=(
     qt6-base-dev libgl-dev qt6-translations-l10n
     fonts-ipafont-gothic
 )
-if [ "${1:-}" = "--fuzz" ]; then
-    packages+=(clang libclang-rt-14-dev)
-fi
+case "${1:-}" in
+    --fuzz) packages+=(clang libclang-rt-14-dev) ;;
+    --screenshot) packages+=(xvfb xauth xdotool imagemagick) ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Takes a screenshot of a game in progress from the real program under a virtual display, for the
+# README: the game restores a backup of question 24 and team C buzzes in.
+#   bash tools/screenshot.sh [build folder] [output png]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+out=${2:-docs/board.png}
+bash tools/install-deps.sh --screenshot
+[ -x "$build/app/zentorra" ] || make build BUILD="$build"
+
+work=$(mktemp -d)
+trap 'kill "${game:-}" "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+cp data/icdata.csv data/carddata.csv "$work"/
+printf '23\r\n57,0,3,1\r\n61,1,0,0\r\n44,0,1,2\r\n58,0,0,3\r\n' > "$work/_ztbak.tmp"
+
+display=:$((90 + RANDOM % 9))
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+sleep 1
+export DISPLAY=$display
+(cd "$work" && exec "$OLDPWD/$build/app/zentorra") >/dev/null 2>&1 &
+game=$!
+
+window_named() {
+    for _ in $(seq 50); do
+        id=$(xdotool search --name "$1" 2>/dev/null | head -n 1) && [ -n "$id" ] && { echo "$id"; return; }
+        sleep 0.2
+    done
+    echo "no window named $1" >&2
+    exit 1
+}
+
+window_named "バックアップファイル" >/dev/null
+xdotool key Return  # Yes, restore the game
+board=$(window_named "Zentorra Ver1.99")
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$board")"
+# Team C's button: panel C at 3360 twips from the top, the button in its corner.
+xdotool mousemove $((X + 16)) $((Y + 224 + 16)) click 1
+sleep 0.3
+import -window "$board" "$out"
+echo "wrote $out"
