@@ -1,5 +1,6 @@
 #include "Controls.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPixmap>
 
@@ -31,6 +32,27 @@ void SetLabelColors(QLabel* label, uint32_t fore, std::optional<uint32_t> back) 
         label->setAutoFillBackground(true);
     }
     label->setPalette(palette);
+}
+
+QFont FittedFont(const QFont& base, const QString& text, const QSize& room) {
+    QFont font = base;
+    constexpr int SmallestPixels = 8;
+    for (int pixels = base.pixelSize(); pixels > SmallestPixels; --pixels) {
+        font.setPixelSize(pixels);
+        const QFontMetrics metrics(font);
+        if (metrics.horizontalAdvance(text) <= room.width() && metrics.height() <= room.height()) {
+            break;
+        }
+    }
+    return font;
+}
+
+void SetFittedText(QLabel* label, const QFont& base, const QString& text) {
+    if (label->text() == text && !text.isEmpty()) {
+        return;  // fitted already
+    }
+    label->setFont(FittedFont(base, text, label->contentsRect().size()));
+    label->setText(text);
 }
 
 QPushButton* MakeButton(QWidget* parent, const QString& name, const TwipRect& rect,

@@ -30,6 +30,14 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const TwipRect& rect, co
 // Sets the text colour of a label, and its background when one is given.
 void SetLabelColors(QLabel* label, uint32_t fore, std::optional<uint32_t> back = std::nullopt);
 
+// The base font, made smaller just as far as needed for the text to fit the room on one line.
+// The board's stand-in fonts are wider than the font it was designed for; a long stop name from
+// a quiz master's own course should shrink rather than be cut off.
+QFont FittedFont(const QFont& base, const QString& text, const QSize& room);
+
+// Sets a label's text in the base font, shrunk to fit the label when it would not.
+void SetFittedText(QLabel* label, const QFont& base, const QString& text);
+
 // A command button at its place in its parent.
 QPushButton* MakeButton(QWidget* parent, const QString& name, const TwipRect& rect,
                         const QString& caption, const QFont& font);

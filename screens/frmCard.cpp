@@ -1,6 +1,9 @@
 #include "frmCard.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
+
+#include <algorithm>
 
 #include "CardTexts.h"
 #include "Controls.h"
@@ -28,6 +31,7 @@ frmCard::frmCard(GameState& state, RandomSource& random, QWidget* owner)
     SetUpModalWindow(this, QStringLiteral("カード"), WindowSize);
     lblCard_ = MakeLabel(this, QStringLiteral("lblCard"), CardRect, QString(),
                          {36, false, false, Qt::AlignHCenter, BgrBlack, BgrWhite, true});
+    FitTitles();
     lblInst_ = MakeLabel(this, QStringLiteral("lblInst"), InstructionRect, QString(), {18});
     lblInst_->setWordWrap(true);
     cmdStop_ = MakeButton(this, QStringLiteral("cmdStop"), StopRect, Stop, BoardFont(24));
@@ -38,6 +42,17 @@ frmCard::frmCard(GameState& state, RandomSource& random, QWidget* owner)
     tmrCard_.setInterval(TickMilliseconds);
     connect(&tmrCard_, &QTimer::timeout, this, &frmCard::Tick);
     tmrCard_.start();
+}
+
+// One size for all titles, fitted to the widest, so that the spinning titles do not jump.
+void frmCard::FitTitles() {
+    const QFontMetrics metrics(lblCard_->font());
+    const auto widest =
+        std::max_element(state_.cardTitle.begin(), state_.cardTitle.end(),
+                         [&metrics](const QString& a, const QString& b) {
+                             return metrics.horizontalAdvance(a) < metrics.horizontalAdvance(b);
+                         });
+    lblCard_->setFont(FittedFont(lblCard_->font(), *widest, lblCard_->contentsRect().size()));
 }
 
 void frmCard::Tick() {

@@ -29,6 +29,8 @@ class frmCard final : public QDialog {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    void FitTitles();
+
     GameState& state_;
     RandomSource& random_;
     QLabel* lblCard_ = nullptr;

@@ -26,6 +26,10 @@ frmDice::frmDice(GameState& state, RandomSource& random, QWidget* owner)
     SetUpModalWindow(this, QStringLiteral("サイコロ"), WindowSize);
     lblDice_ = MakeLabel(this, QStringLiteral("lblDice"), DiceRect, QStringLiteral("1"),
                          {99.75, true, false, Qt::AlignHCenter, BgrBlack, BgrWhite, true});
+    // The widest face must fit the square whatever font stands in; the face sits in its middle.
+    lblDice_->setFont(
+        FittedFont(lblDice_->font(), QStringLiteral("10"), lblDice_->contentsRect().size()));
+    lblDice_->setAlignment(Qt::AlignCenter);
     cmdStop_ = MakeButton(this, QStringLiteral("cmdStop"), StopRect, Stop, BoardFont(24, true));
     cmdStop_->setDefault(true);
     cmdStop_->setFocus();

@@ -1,7 +1,6 @@
 #include "frmDlg.h"
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QPushButton>
 
 #include "Controls.h"
@@ -15,28 +14,16 @@ constexpr TwipRect DialogSize{0, 0, 5400, 1635};
 constexpr TwipRect MessageRect{120, 240, 5175, 615};
 constexpr TwipRect OkRect{1680, 960, 2055, 615};
 constexpr double MessagePoints = 24;
-// A long stop name is shrunk to fit the line rather than cut or wrapped.
-constexpr double SmallestPoints = 9;
-
-void FitOnOneLine(QLabel* label) {
-    QFont font = label->font();
-    for (double points = MessagePoints; points > SmallestPoints; points -= 0.75) {
-        font = BoardFont(points);
-        if (QFontMetrics(font).horizontalAdvance(label->text()) <= label->width()) {
-            break;
-        }
-    }
-    label->setFont(font);
-}
 
 }  // namespace
 
 frmDlg::frmDlg(const GameState& state, QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("frmDlg"));
     SetUpModalWindow(this, state.messageCaption, DialogSize);
-    lblMessage_ = MakeLabel(this, QStringLiteral("lblMessage"), MessageRect, state.messageText,
+    lblMessage_ = MakeLabel(this, QStringLiteral("lblMessage"), MessageRect, QString(),
                             {MessagePoints, false, false, Qt::AlignHCenter});
-    FitOnOneLine(lblMessage_);
+    // A long stop name followed by " 到着です" shrinks to fit the line rather than being cut.
+    SetFittedText(lblMessage_, BoardFont(MessagePoints), state.messageText);
     QPushButton* ok = MakeButton(this, QStringLiteral("cmdDlgOK"), OkRect, QStringLiteral("OK"),
                                  BoardFont(MessagePoints));
     ok->setDefault(true);

@@ -80,7 +80,7 @@ void frmMain::RefreshTeams() {
         }
         lblRest_[team]->setText(QString(state_.teamRest[team], QChar(u'×')));
         lblGold_[team]->setText(QString::number(state_.teamGold[team]));
-        lblNow_[team]->setText(state_.stopName[state_.teamPos[team]]);
+        SetFittedText(lblNow_[team], nowFont_, state_.stopName[state_.teamPos[team]]);
         lblStatus_[team]->setText(StatusText(state_.teamStatus[team]));
         state_.rankScore[team] = StandingsScore(state_, team);
     }

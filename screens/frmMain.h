@@ -85,6 +85,8 @@ class frmMain final : public QWidget, public Screen {
     QPushButton* cmdCancel_ = nullptr;
     QPushButton* cmdAdjust_ = nullptr;
     QTimer tmrFlash_;
+    // The font of the current stop's name before a long name shrinks it.
+    QFont nowFont_;
 
     std::array<int16_t, TeamCount> viewStart_{};
     std::array<uint32_t, 6> stopColor_{};

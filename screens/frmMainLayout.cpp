@@ -165,6 +165,7 @@ void frmMain::BuildPanel(int team) {
     lblStatus_[team] = labels[2];
     lblGold_[team] = labels[3];
     lblNow_[team] = labels[5];
+    nowFont_ = labels[5]->font();
     BuildRoadStrip(team, panel);
     cmdPush_[team] = MakeButton(panel, Indexed(QStringLiteral("cmdPush"), team), PushButtonRect,
                                 TeamLetters.mid(team, 1), BoardFont(18, true));

@@ -1,11 +1,11 @@
-#include <QCloseEvent>
-#include <QFontInfo>
 #include <QPushButton>
+#include <QTranslator>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "Backup.h"
+#include "Program.h"
 #include "ScreenTestSupport.h"
 #include "TestCourse.h"
 
@@ -135,6 +135,20 @@ TEST_F(Board, RefreshWritesEveryPanelText) {
     EXPECT_EQ(Label(QStringLiteral("imgMap(2)"))->x(), (45 * 45 + 3360) / 15);
 }
 
+// A quiz master's own course may have long names: they shrink to fit, short ones keep the size.
+TEST_F(Board, LongStopNameShrinksToFitItsBox) {
+    state.stopName[7] = QStringLiteral("中央道笹子トンネル東口");
+    state.teamPos[0] = 7;
+    board->RefreshTeams();
+    const QLabel* now = Label(QStringLiteral("lblNow(0)"));
+    EXPECT_LT(now->font().pixelSize(), 27);
+    EXPECT_LE(QFontMetrics(now->font()).horizontalAdvance(now->text()),
+              now->contentsRect().width());
+    state.teamPos[0] = 8;
+    board->RefreshTeams();
+    EXPECT_EQ(now->font().pixelSize(), 27);
+}
+
 TEST_F(Board, FinishedTeamStandsPastTheGoalWithADisabledButton) {
     state.teamPos[1] = 12;  // moved back after finishing
     state.finishOrder[1] = 1;
@@ -239,6 +253,22 @@ TEST_F(BoardStartup, RestoreQuestionComesFromTheBoard) {
     EXPECT_EQ(TextOf(board.get(), QStringLiteral("lblStatus(0)")), QStringLiteral("ゴーカード"));
     EXPECT_EQ(TextOf(board.get(), QStringLiteral("lblRest(0)")), QStringLiteral("×"));
     EXPECT_TRUE(ButtonNamed(QStringLiteral("cmdPush(0)"))->isEnabled());
+}
+
+}  // namespace
+}  // namespace zentorra::testing
+
+namespace zentorra::testing {
+namespace {
+
+// The standard message boxes read as on a Japanese desktop.
+TEST(Program, StandardButtonsReadInJapanese) {
+    QTranslator translator;
+    screens::SetUpApplication(*qApp, translator);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("はい(&Y)"));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+              QStringLiteral("キャンセル"));
+    QCoreApplication::removeTranslator(&translator);
 }
 
 }  // namespace

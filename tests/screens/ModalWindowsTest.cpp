@@ -41,6 +41,14 @@ TEST_F(DiceWindow, OpensSpinningWithItsCaptionAndSize) {
     EXPECT_EQ(dice.findChild<QTimer*>(QStringLiteral("tmrDice"))->interval(), 40);
 }
 
+TEST_F(DiceWindow, WidestFaceFitsTheSquare) {
+    screens::frmDice dice(state, random, nullptr);
+    const QLabel* face = dice.findChild<QLabel*>(QStringLiteral("lblDice"));
+    const QFontMetrics metrics(face->font());
+    EXPECT_LE(metrics.horizontalAdvance(QStringLiteral("10")), face->contentsRect().width());
+    EXPECT_LE(metrics.height(), face->contentsRect().height());
+}
+
 struct FaceCase {
     int16_t diceMax;
     double r;
