@@ -103,6 +103,34 @@ bool ReadCard(FieldReader& reader, int card, GameState& state, QString& error) {
     return true;
 }
 
+// What a data file holds: its name, what one record describes, and how many are needed.
+struct RecordsWanted {
+    const QString& file;
+    QString unit;
+    int count;
+};
+
+// Decodes a data file and reads its records one by one with readOne, which returns false when
+// the file ends before the record does and leaves a fault in its record in problem.
+template <class ReadOne>
+QString ReadRecords(const QByteArray& bytes, const RecordsWanted& wanted, ReadOne readOne) {
+    const std::optional<QString> text = DecodeDataText(bytes);
+    if (!text) {
+        return Undecodable(wanted.file);
+    }
+    FieldReader reader(*text);
+    for (int record = 0; record < wanted.count; ++record) {
+        QString problem;
+        if (!readOne(reader, record, problem)) {
+            return TooFewRecords(wanted.file, record, wanted.count, wanted.unit);
+        }
+        if (!problem.isEmpty()) {
+            return problem;
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 QString OpenDataFile(const QDir& folder, const QString& name, QByteArray& bytes) {
@@ -122,45 +150,24 @@ QString OpenDataFile(const QDir& folder, const QString& name, QByteArray& bytes)
 }
 
 QString ReadCourse(const QByteArray& bytes, GameState& state) {
-    const std::optional<QString> text = DecodeDataText(bytes);
-    if (!text) {
-        return Undecodable(CourseFileName);
+    QString error = ReadRecords(bytes, {CourseFileName, QStringLiteral("停留所"), StopCount},
+                                [&state](FieldReader& reader, int stop, QString& problem) {
+                                    return ReadStop(reader, stop, state, problem);
+                                });
+    if (error.isEmpty() && state.stopKind[GoalStop] != KindGoal) {
+        error = QStringLiteral(
+                    "%1: 最後の停留所（停留所120）の種類が%2です。ゴールの種類5にしてください。")
+                    .arg(CourseFileName)
+                    .arg(state.stopKind[GoalStop]);
     }
-    FieldReader reader(*text);
-    for (int stop = 0; stop < StopCount; ++stop) {
-        QString error;
-        if (!ReadStop(reader, stop, state, error)) {
-            return TooFewRecords(CourseFileName, stop, StopCount, QStringLiteral("停留所"));
-        }
-        if (!error.isEmpty()) {
-            return error;
-        }
-    }
-    if (state.stopKind[GoalStop] != KindGoal) {
-        return QStringLiteral(
-                   "%1: 最後の停留所（停留所120）の種類が%2です。ゴールの種類5にしてください。")
-            .arg(CourseFileName)
-            .arg(state.stopKind[GoalStop]);
-    }
-    return {};
+    return error;
 }
 
 QString ReadCards(const QByteArray& bytes, GameState& state) {
-    const std::optional<QString> text = DecodeDataText(bytes);
-    if (!text) {
-        return Undecodable(CardFileName);
-    }
-    FieldReader reader(*text);
-    for (int card = 0; card < CardCount; ++card) {
-        QString error;
-        if (!ReadCard(reader, card, state, error)) {
-            return TooFewRecords(CardFileName, card, CardCount, QStringLiteral("カード"));
-        }
-        if (!error.isEmpty()) {
-            return error;
-        }
-    }
-    return {};
+    return ReadRecords(bytes, {CardFileName, QStringLiteral("カード"), CardCount},
+                       [&state](FieldReader& reader, int card, QString& problem) {
+                           return ReadCard(reader, card, state, problem);
+                       });
 }
 
 }  // namespace zentorra

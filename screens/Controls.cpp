@@ -6,6 +6,10 @@
 
 namespace zentorra::screens {
 
+QString IndexedName(const QString& name, int index) {
+    return QStringLiteral("%1(%2)").arg(name).arg(index);
+}
+
 QLabel* MakeLabel(QWidget* parent, const QString& name, const TwipRect& rect, const QString& text,
                   const LabelLook& look) {
     auto* label = new QLabel(text, parent);

@@ -11,6 +11,9 @@
 
 namespace zentorra::screens {
 
+// The name of a control of a control array, such as "cmdPush(2)".
+QString IndexedName(const QString& name, int index);
+
 // How a label of the window tables looks. No background colour means a transparent label.
 struct LabelLook {
     double points = 9.0;

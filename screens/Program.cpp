@@ -1,10 +1,16 @@
 #include "Program.h"
 
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTimer>
 
+#include "GameState.h"
 #include "Geometry.h"
 #include "ModalWindow.h"
+#include "Questions.h"
+#include "RandomSource.h"
+#include "frmMain.h"
 
 namespace zentorra::screens {
 
@@ -16,6 +22,24 @@ void SetUpApplication(QApplication& app, QTranslator& translator) {
         app.installTranslator(&translator);
     }
     RegisterFontSubstitutes();
+}
+
+int RunGame(QApplication& app, const std::function<void()>& whenIdle) {
+    QTranslator translator;
+    SetUpApplication(app, translator);
+    GameState state;
+    SystemRandom random;
+    StandardQuestions questions;
+    frmMain board(state, random, questions, QDir::current());
+    board.CentreOnScreen();
+    if (!board.Load()) {
+        return 1;
+    }
+    board.show();
+    if (whenIdle) {
+        QTimer::singleShot(0, &app, whenIdle);
+    }
+    return QApplication::exec();
 }
 
 }  // namespace zentorra::screens

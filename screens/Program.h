@@ -3,11 +3,18 @@
 #include <QApplication>
 #include <QTranslator>
 
+#include <functional>
+
 namespace zentorra::screens {
 
 // Sets the application up as the game wants it: its name and icon, Qt's own Japanese texts for
 // the standard buttons of message boxes (はい / いいえ / キャンセル), and the board's font with
 // its stand-ins. The translator must live as long as the application.
 void SetUpApplication(QApplication& app, QTranslator& translator);
+
+// Runs the game on the course and cards of the working folder until the board is closed. A game
+// that cannot start has said why in a message box and gives 1 before the board is shown.
+// whenIdle, if given, runs once the board is idle on screen.
+int RunGame(QApplication& app, const std::function<void()>& whenIdle = {});
 
 }  // namespace zentorra::screens

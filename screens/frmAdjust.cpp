@@ -59,10 +59,6 @@ constexpr TwipRect GoldBar{2520, 600, 495, 255};
 constexpr TwipRect OkRect{2760, 5040, 1335, 375};
 constexpr TwipRect CancelRect{4320, 5040, 1335, 375};
 
-QString Indexed(const QString& name, int index) {
-    return QStringLiteral("%1(%2)").arg(name).arg(index);
-}
-
 // A scroll bar whose change event fires on every change of value, and, for a dragged thumb, only
 // once it is released.
 QScrollBar* MakeScrollBar(QWidget* parent, const QString& name, const TwipRect& rect, int minimum,
@@ -115,40 +111,40 @@ void frmAdjust::BuildTop() {
 
 void frmAdjust::BuildTeam(int team) {
     auto* frame = new QFrame(this);
-    frame->setObjectName(Indexed(QStringLiteral("fraAdjteam"), team));
+    frame->setObjectName(IndexedName(QStringLiteral("fraAdjteam"), team));
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
     frame->setGeometry(ToPixels(
         {FrameSize.left, FrameTop + FramePitch * team, FrameSize.width, FrameSize.height}));
     TeamControls& c = teams_[team];
-    MakeLabel(frame, Indexed(QStringLiteral("lblTeam"), team), TeamLetter,
+    MakeLabel(frame, IndexedName(QStringLiteral("lblTeam"), team), TeamLetter,
               QStringLiteral("ABCD").mid(team, 1), {12, true, false, Qt::AlignHCenter});
-    c.lblAdjPos =
-        MakeLabel(frame, Indexed(QStringLiteral("lblAdjPos"), team), PosLabel, QString(), NameLook);
-    c.lblAdjPosn =
-        MakeLabel(frame, Indexed(QStringLiteral("lblAdjPosn"), team), PosName, QString(), NameLook);
-    c.hscAdjPos = MakeScrollBar(frame, Indexed(QStringLiteral("hscAdjPos"), team), PosBar,
+    c.lblAdjPos = MakeLabel(frame, IndexedName(QStringLiteral("lblAdjPos"), team), PosLabel,
+                            QString(), NameLook);
+    c.lblAdjPosn = MakeLabel(frame, IndexedName(QStringLiteral("lblAdjPosn"), team), PosName,
+                             QString(), NameLook);
+    c.hscAdjPos = MakeScrollBar(frame, IndexedName(QStringLiteral("hscAdjPos"), team), PosBar,
                                 StartStop, GoalStop, 2);
     connect(c.hscAdjPos, &QScrollBar::valueChanged, this, [this, &c](int value) {
         c.lblAdjPos->setText(QString::number(value));
         c.lblAdjPosn->setText(state_.stopName[value]);
     });
-    c.lblAdjRest = MakeLabel(frame, Indexed(QStringLiteral("lblAdjRest"), team), RestLabel,
+    c.lblAdjRest = MakeLabel(frame, IndexedName(QStringLiteral("lblAdjRest"), team), RestLabel,
                              QStringLiteral("0"), ValueLook);
     c.hscAdjRest =
-        MakeScrollBar(frame, Indexed(QStringLiteral("hscAdjRest"), team), RestBar, 0, 3, 1);
+        MakeScrollBar(frame, IndexedName(QStringLiteral("hscAdjRest"), team), RestBar, 0, 3, 1);
     ShowValueIn(c.hscAdjRest, c.lblAdjRest);
-    c.lblAdjGold = MakeLabel(frame, Indexed(QStringLiteral("lblAdjGold"), team), GoldLabel,
+    c.lblAdjGold = MakeLabel(frame, IndexedName(QStringLiteral("lblAdjGold"), team), GoldLabel,
                              QStringLiteral("0"), ValueLook);
     // Cards can bring more than 99 coins; the bar then holds the count the team has.
     const int goldMax = std::max<int>(GoldMax, state_.teamGold[team]);
-    c.hscAdjGold =
-        MakeScrollBar(frame, Indexed(QStringLiteral("hscAdjGold"), team), GoldBar, 0, goldMax, 1);
+    c.hscAdjGold = MakeScrollBar(frame, IndexedName(QStringLiteral("hscAdjGold"), team), GoldBar, 0,
+                                 goldMax, 1);
     ShowValueIn(c.hscAdjGold, c.lblAdjGold);
     c.status = new QButtonGroup(frame);
     c.status->setExclusive(true);
     for (int option = 0; option < 4; ++option) {
         const TextRow& row = StatusOptions[option];
-        QPushButton* button = MakeButton(frame, Indexed(row.name, team), row.rect, row.text,
+        QPushButton* button = MakeButton(frame, IndexedName(row.name, team), row.rect, row.text,
                                          BoardFont(DefaultPoints));
         button->setCheckable(true);
         c.status->addButton(button, option);

@@ -100,10 +100,6 @@ const QString MarkerPictures[] = {
     QStringLiteral(":/markers/marker_a.png"), QStringLiteral(":/markers/marker_b.png"),
     QStringLiteral(":/markers/marker_c.png"), QStringLiteral(":/markers/marker_d.png")};
 
-QString Indexed(const QString& name, int index) {
-    return QStringLiteral("%1(%2)").arg(name).arg(index);
-}
-
 StraightLine* MakeVerticalLine(QWidget* parent, const QString& name, int x) {
     auto* line = new StraightLine(parent);
     line->setObjectName(name);
@@ -140,14 +136,14 @@ void frmMain::BuildHeader() {
     MakeVerticalLine(this, QStringLiteral("linGoal"), GoalLineX);
     // Created from D to A, so that A's marker lies over B's, B's over C's and C's over D's.
     for (int team = TeamCount - 1; team >= 0; --team) {
-        imgMap_[team] = MakeImage(this, Indexed(QStringLiteral("imgMap"), team), MapMarker,
+        imgMap_[team] = MakeImage(this, IndexedName(QStringLiteral("imgMap"), team), MapMarker,
                                   MarkerPictures[team]);
     }
 }
 
 void frmMain::BuildPanel(int team) {
     auto* panel = new QWidget(this);
-    panel->setObjectName(Indexed(QStringLiteral("picTeam"), team));
+    panel->setObjectName(IndexedName(QStringLiteral("picTeam"), team));
     panel->setGeometry(ToPixels({0, PanelTop + PanelPitch * team, PanelWidth, PanelHeight}));
     QPalette grey = panel->palette();
     grey.setColor(QPalette::Window, FromBgr(BgrGrey));
@@ -158,7 +154,7 @@ void frmMain::BuildPanel(int team) {
     std::array<QLabel*, 6> labels{};
     for (size_t i = 0; i < std::size(PanelLabels); ++i) {
         const LabelRow& row = PanelLabels[i];
-        labels[i] = MakeLabel(panel, Indexed(row.name, team), row.rect, row.text, row.look);
+        labels[i] = MakeLabel(panel, IndexedName(row.name, team), row.rect, row.text, row.look);
     }
     lblRank_[team] = labels[0];
     lblRest_[team] = labels[1];
@@ -167,7 +163,7 @@ void frmMain::BuildPanel(int team) {
     lblNow_[team] = labels[5];
     nowFont_ = labels[5]->font();
     BuildRoadStrip(team, panel);
-    cmdPush_[team] = MakeButton(panel, Indexed(QStringLiteral("cmdPush"), team), PushButtonRect,
+    cmdPush_[team] = MakeButton(panel, IndexedName(QStringLiteral("cmdPush"), team), PushButtonRect,
                                 TeamLetters.mid(team, 1), BoardFont(18, true));
 }
 
@@ -177,21 +173,21 @@ void frmMain::BuildRoadStrip(int team, QWidget* panel) {
     for (int slot = 0; slot < RoadSlots; ++slot) {
         const int index = slot * TeamCount + team;
         auto* box = new FilledRect(panel, BgrGrey, BgrWhite);
-        box->setObjectName(Indexed(QStringLiteral("shpRoad"), index));
+        box->setObjectName(IndexedName(QStringLiteral("shpRoad"), index));
         box->setGeometry(ToPixels({slot * SlotPitch, RoadBox.top, RoadBox.width, RoadBox.height}));
         shpRoad_[index] = box;
     }
     for (int slot = 0; slot < RoadSlots; ++slot) {
         const int index = slot * TeamCount + team;
-        lblCname_[index] = MakeLabel(panel, Indexed(QStringLiteral("lblCname"), index),
+        lblCname_[index] = MakeLabel(panel, IndexedName(QStringLiteral("lblCname"), index),
                                      {slot * SlotPitch, RoadBox.top, RoadBox.width, RoadBox.height},
                                      QString(), RoadLabelLook);
     }
     for (int depth = TeamCount - 1; depth >= 0; --depth) {
         const int bus = (team + depth) % TeamCount;
         const int index = bus * TeamCount + team;
-        imgBus_[index] =
-            MakeImage(panel, Indexed(QStringLiteral("imgBus"), index), BusImage, BusPictures[bus]);
+        imgBus_[index] = MakeImage(panel, IndexedName(QStringLiteral("imgBus"), index), BusImage,
+                                   BusPictures[bus]);
     }
 }
 
