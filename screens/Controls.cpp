@@ -6,6 +6,50 @@
 
 namespace zentorra::screens {
 
+namespace {
+
+const char* const TwipsProperty = "twips";
+const char* const PointsProperty = "points";
+const char* const PictureProperty = "picture";
+
+void ShowPicture(QLabel* image) {
+    const QPixmap picture(image->property(PictureProperty).toString());
+    // Nearest-neighbour scaling keeps the pixel pictures crisp at every board scale.
+    image->setPixmap(picture.scaled(image->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+}
+
+}  // namespace
+
+void PlaceAt(QWidget* control, const TwipRect& rect) {
+    control->setProperty(TwipsProperty, QRect(rect.left, rect.top, rect.width, rect.height));
+    control->setGeometry(ToPixels(rect));
+}
+
+void SetBoardFontOn(QWidget* control, double points, bool bold, bool italic) {
+    control->setProperty(PointsProperty, points);
+    control->setFont(BoardFont(points, bold, italic));
+}
+
+void Rescale(QWidget* root) {
+    QList<QWidget*> controls = root->findChildren<QWidget*>();
+    controls.append(root);
+    for (QWidget* control : controls) {
+        const QVariant twips = control->property(TwipsProperty);
+        if (twips.isValid()) {
+            const QRect r = twips.toRect();
+            control->setGeometry(ToPixels({r.x(), r.y(), r.width(), r.height()}));
+        }
+        const QVariant points = control->property(PointsProperty);
+        if (points.isValid()) {
+            const QFont font = control->font();
+            control->setFont(BoardFont(points.toDouble(), font.bold(), font.italic()));
+        }
+        if (control->property(PictureProperty).isValid()) {
+            ShowPicture(static_cast<QLabel*>(control));
+        }
+    }
+}
+
 QString IndexedName(const QString& name, int index) {
     return QStringLiteral("%1(%2)").arg(name).arg(index);
 }
@@ -14,8 +58,8 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const TwipRect& rect, co
                   const LabelLook& look) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
-    label->setGeometry(ToPixels(rect));
-    label->setFont(BoardFont(look.points, look.bold, look.italic));
+    PlaceAt(label, rect);
+    SetBoardFontOn(label, look.points, look.bold, look.italic);
     label->setAlignment(look.align | Qt::AlignTop);
     label->setTextFormat(Qt::PlainText);
     if (look.border) {
@@ -51,20 +95,25 @@ QFont FittedFont(const QFont& base, const QString& text, const QSize& room) {
     return font;
 }
 
-void SetFittedText(QLabel* label, const QFont& base, const QString& text) {
+QFont DesignedFont(const QWidget* control) {
+    const QFont font = control->font();
+    return BoardFont(control->property(PointsProperty).toDouble(), font.bold(), font.italic());
+}
+
+void SetFittedText(QLabel* label, const QString& text) {
     if (label->text() == text && !text.isEmpty()) {
         return;  // fitted already
     }
-    label->setFont(FittedFont(base, text, label->contentsRect().size()));
+    label->setFont(FittedFont(DesignedFont(label), text, label->contentsRect().size()));
     label->setText(text);
 }
 
 QPushButton* MakeButton(QWidget* parent, const QString& name, const TwipRect& rect,
-                        const QString& caption, const QFont& font) {
+                        const QString& caption, double points, bool bold) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
-    button->setGeometry(ToPixels(rect));
-    button->setFont(font);
+    PlaceAt(button, rect);
+    SetBoardFontOn(button, points, bold);
     button->setAutoDefault(false);
     return button;
 }
@@ -73,9 +122,9 @@ QLabel* MakeImage(QWidget* parent, const QString& name, const TwipRect& rect,
                   const QString& resource) {
     auto* image = new QLabel(parent);
     image->setObjectName(name);
-    image->setGeometry(ToPixels(rect));
-    const QPixmap picture(resource);
-    image->setPixmap(picture.scaled(image->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    PlaceAt(image, rect);
+    image->setProperty(PictureProperty, resource);
+    ShowPicture(image);
     image->setAttribute(Qt::WA_TransparentForMouseEvents);
     return image;
 }

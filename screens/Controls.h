@@ -11,6 +11,14 @@
 
 namespace zentorra::screens {
 
+// Places a control at a rectangle given in twips, and remembers it so that Rescale can place it
+// again at another board scale.
+void PlaceAt(QWidget* control, const TwipRect& rect);
+// Gives a control the board's font at a size in points, remembered for Rescale.
+void SetBoardFontOn(QWidget* control, double points, bool bold = false, bool italic = false);
+// Places every control under root again, with its font and picture, at the current board scale.
+void Rescale(QWidget* root);
+
 // The name of a control of a control array, such as "cmdPush(2)".
 QString IndexedName(const QString& name, int index);
 
@@ -38,12 +46,15 @@ void SetLabelColors(QLabel* label, uint32_t fore, std::optional<uint32_t> back =
 // a quiz master's own course should shrink rather than be cut off.
 QFont FittedFont(const QFont& base, const QString& text, const QSize& room);
 
-// Sets a label's text in the base font, shrunk to fit the label when it would not.
-void SetFittedText(QLabel* label, const QFont& base, const QString& text);
+// The font a control was given by SetBoardFontOn, at the current board scale.
+QFont DesignedFont(const QWidget* control);
+
+// Sets a label's text in its designed font, shrunk to fit the label when it would not.
+void SetFittedText(QLabel* label, const QString& text);
 
 // A command button at its place in its parent.
 QPushButton* MakeButton(QWidget* parent, const QString& name, const TwipRect& rect,
-                        const QString& caption, const QFont& font);
+                        const QString& caption, double points, bool bold = false);
 
 // A picture at its natural size (scaled with the board), its transparent colour see-through.
 QLabel* MakeImage(QWidget* parent, const QString& name, const TwipRect& rect,

@@ -1,6 +1,6 @@
 #include "ModalWindow.h"
 
-#include <QIcon>
+#include <QKeyEvent>
 
 namespace zentorra::screens {
 
@@ -11,14 +11,23 @@ QIcon ProgramIcon() {
     return icon;
 }
 
-void SetUpModalWindow(QDialog* window, const QString& caption, const TwipRect& size) {
-    window->setWindowTitle(caption);
-    window->setWindowIcon(ProgramIcon());
-    window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                           Qt::MSWindowsFixedSizeDialogHint);
-    window->setFixedSize(Px(size.width), Px(size.height));
-    window->setModal(true);
+ModalWindow::ModalWindow(QWidget* owner, const QString& caption, const TwipRect& size)
+    : QDialog(owner) {
+    setWindowTitle(caption);
+    setWindowIcon(ProgramIcon());
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(Px(size.width), Px(size.height));
+    setModal(true);
+}
+
+void ModalWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->isAutoRepeat()) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 }  // namespace zentorra::screens

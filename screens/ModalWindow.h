@@ -11,8 +11,17 @@ namespace zentorra::screens {
 // The program's icon, shared by all its windows.
 QIcon ProgramIcon();
 
-// Gives a modal window its caption, the program's icon, a fixed dialog border with only a close
-// box, and its client size. Centred on its owner, it stays out of the taskbar.
-void SetUpModalWindow(QDialog* window, const QString& caption, const TwipRect& size);
+// The base of the game's modal windows: the caption, the program's icon, a fixed dialog border
+// with only a close box, and the client size at the board's scale. Centred on its owner, it
+// stays out of the taskbar. A key held down does not repeat into it, so that a key still held
+// from the board cannot answer a window before it has been seen.
+class ModalWindow : public QDialog {
+    Q_OBJECT
+  public:
+    ModalWindow(QWidget* owner, const QString& caption, const TwipRect& size);
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
 
 }  // namespace zentorra::screens

@@ -65,7 +65,7 @@ QScrollBar* MakeScrollBar(QWidget* parent, const QString& name, const TwipRect& 
                           int maximum, int pageStep) {
     auto* bar = new QScrollBar(Qt::Horizontal, parent);
     bar->setObjectName(name);
-    bar->setGeometry(ToPixels(rect));
+    PlaceAt(bar, rect);
     bar->setRange(minimum, maximum);
     bar->setSingleStep(1);
     bar->setPageStep(pageStep);
@@ -82,9 +82,10 @@ void ShowValueIn(QScrollBar* bar, QLabel* label) {
 }  // namespace
 
 frmAdjust::frmAdjust(GameState& state, Questions& questions, QWidget* owner)
-    : QDialog(owner), state_(state), questions_(questions) {
+    : ModalWindow(owner, QStringLiteral("ADJUST"), WindowSize),
+      state_(state),
+      questions_(questions) {
     setObjectName(QStringLiteral("frmAdjust"));
-    SetUpModalWindow(this, QStringLiteral("ADJUST"), WindowSize);
     setFont(BoardFont(DefaultPoints));
     BuildTop();
     for (int team = 0; team < TeamCount; ++team) {
@@ -113,8 +114,8 @@ void frmAdjust::BuildTeam(int team) {
     auto* frame = new QFrame(this);
     frame->setObjectName(IndexedName(QStringLiteral("fraAdjteam"), team));
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    frame->setGeometry(ToPixels(
-        {FrameSize.left, FrameTop + FramePitch * team, FrameSize.width, FrameSize.height}));
+    PlaceAt(frame,
+            {FrameSize.left, FrameTop + FramePitch * team, FrameSize.width, FrameSize.height});
     TeamControls& c = teams_[team];
     MakeLabel(frame, IndexedName(QStringLiteral("lblTeam"), team), TeamLetter,
               QStringLiteral("ABCD").mid(team, 1), {12, true, false, Qt::AlignHCenter});
@@ -144,8 +145,8 @@ void frmAdjust::BuildTeam(int team) {
     c.status->setExclusive(true);
     for (int option = 0; option < 4; ++option) {
         const TextRow& row = StatusOptions[option];
-        QPushButton* button = MakeButton(frame, IndexedName(row.name, team), row.rect, row.text,
-                                         BoardFont(DefaultPoints));
+        QPushButton* button =
+            MakeButton(frame, IndexedName(row.name, team), row.rect, row.text, DefaultPoints);
         button->setCheckable(true);
         c.status->addButton(button, option);
     }
@@ -153,9 +154,9 @@ void frmAdjust::BuildTeam(int team) {
 
 void frmAdjust::BuildButtons() {
     QPushButton* ok =
-        MakeButton(this, QStringLiteral("cmdOK"), OkRect, QStringLiteral("OK"), font());
+        MakeButton(this, QStringLiteral("cmdOK"), OkRect, QStringLiteral("OK"), DefaultPoints);
     QPushButton* cancel = MakeButton(this, QStringLiteral("cmdCancel"), CancelRect,
-                                     QStringLiteral("キャンセル"), font());
+                                     QStringLiteral("キャンセル"), DefaultPoints);
     connect(ok, &QPushButton::clicked, this, &frmAdjust::OkClicked);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }

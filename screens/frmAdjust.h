@@ -8,13 +8,14 @@
 #include <array>
 
 #include "GameState.h"
+#include "ModalWindow.h"
 #include "Questions.h"
 
 namespace zentorra::screens {
 
 // The adjustment window: the quiz master corrects the question number and every team's
 // position, rests, gold and dice status. Nothing reaches the game state until OK is confirmed.
-class frmAdjust final : public QDialog {
+class frmAdjust final : public ModalWindow {
     Q_OBJECT
   public:
     frmAdjust(GameState& state, Questions& questions, QWidget* owner);

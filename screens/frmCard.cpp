@@ -19,6 +19,8 @@ constexpr TwipRect CardRect{120, 120, 5175, 735};
 constexpr TwipRect InstructionRect{120, 960, 5175, 1455};
 constexpr TwipRect StopRect{1920, 2520, 1815, 615};
 constexpr int TickMilliseconds = 40;
+// A press this soon after STOP is taken for the same press repeated, not for OK.
+constexpr qint64 RepeatGuardMilliseconds = 400;
 
 const QString Stop = QStringLiteral("STOP");
 const QString Ok = QStringLiteral("OK");
@@ -26,18 +28,20 @@ const QString Ok = QStringLiteral("OK");
 }  // namespace
 
 frmCard::frmCard(GameState& state, RandomSource& random, QWidget* owner)
-    : QDialog(owner), state_(state), random_(random), tmrCard_(this) {
+    : ModalWindow(owner, QStringLiteral("カード"), WindowSize),
+      state_(state),
+      random_(random),
+      tmrCard_(this) {
     setObjectName(QStringLiteral("frmCard"));
-    SetUpModalWindow(this, QStringLiteral("カード"), WindowSize);
     lblCard_ = MakeLabel(this, QStringLiteral("lblCard"), CardRect, QString(),
                          {36, false, false, Qt::AlignHCenter, BgrBlack, BgrWhite, true});
     FitTitles();
     lblInst_ = MakeLabel(this, QStringLiteral("lblInst"), InstructionRect, QString(), {18});
     lblInst_->setWordWrap(true);
-    cmdStop_ = MakeButton(this, QStringLiteral("cmdStop"), StopRect, Stop, BoardFont(24));
+    cmdStop_ = MakeButton(this, QStringLiteral("cmdStop"), StopRect, Stop, 24);
     cmdStop_->setDefault(true);
     cmdStop_->setFocus();
-    connect(cmdStop_, &QPushButton::clicked, this, &frmCard::StopClicked);
+    connect(cmdStop_, &QPushButton::clicked, this, &frmCard::StopPressed);
     tmrCard_.setObjectName(QStringLiteral("tmrCard"));
     tmrCard_.setInterval(TickMilliseconds);
     connect(&tmrCard_, &QTimer::timeout, this, &frmCard::Tick);
@@ -73,6 +77,14 @@ void frmCard::StopClicked() {
     tmrCard_.stop();
     lblInst_->setText(CardInstruction(state_.drawnCard));
     cmdStop_->setText(Ok);
+    sinceStopped_.start();
+}
+
+void frmCard::StopPressed() {
+    if (sinceStopped_.isValid() && sinceStopped_.elapsed() < RepeatGuardMilliseconds) {
+        return;
+    }
+    StopClicked();
 }
 
 void frmCard::reject() {

@@ -1,18 +1,20 @@
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
 #include "GameState.h"
+#include "ModalWindow.h"
 #include "RandomSource.h"
 
 namespace zentorra::screens {
 
 // The card window: card titles change every 40 ms until STOP shows the instruction of the card
 // drawn; OK, or the close box once stopped, closes it. It cannot be closed while spinning.
-class frmCard final : public QDialog {
+class frmCard final : public ModalWindow {
     Q_OBJECT
   public:
     frmCard(GameState& state, RandomSource& random, QWidget* owner);
@@ -21,6 +23,8 @@ class frmCard final : public QDialog {
     void Tick();
     // The click of the STOP / OK button.
     void StopClicked();
+    // A press of the button by mouse or key; a second press just after STOP is ignored.
+    void StopPressed();
     bool Stopped() const;
 
     void reject() override;
@@ -37,6 +41,7 @@ class frmCard final : public QDialog {
     QLabel* lblInst_ = nullptr;
     QPushButton* cmdStop_ = nullptr;
     QTimer tmrCard_;
+    QElapsedTimer sinceStopped_;
 };
 
 }  // namespace zentorra::screens

@@ -12,6 +12,8 @@ constexpr TwipRect WindowSize{0, 0, 2280, 3195};
 constexpr TwipRect DiceRect{120, 120, 2055, 2055};
 constexpr TwipRect StopRect{120, 2280, 2055, 855};
 constexpr int TickMilliseconds = 40;
+// A press this soon after STOP is taken for the same press repeated, not for OK.
+constexpr qint64 RepeatGuardMilliseconds = 400;
 // Below this many faces the die cannot vary and is shown stopped.
 constexpr int16_t SpinningFaces = 6;
 
@@ -21,19 +23,21 @@ const QString Ok = QStringLiteral("OK");
 }  // namespace
 
 frmDice::frmDice(GameState& state, RandomSource& random, QWidget* owner)
-    : QDialog(owner), state_(state), random_(random), tmrDice_(this) {
+    : ModalWindow(owner, QStringLiteral("サイコロ"), WindowSize),
+      state_(state),
+      random_(random),
+      tmrDice_(this) {
     setObjectName(QStringLiteral("frmDice"));
-    SetUpModalWindow(this, QStringLiteral("サイコロ"), WindowSize);
     lblDice_ = MakeLabel(this, QStringLiteral("lblDice"), DiceRect, QStringLiteral("1"),
                          {99.75, true, false, Qt::AlignHCenter, BgrBlack, BgrWhite, true});
     // The widest face must fit the square whatever font stands in; the face sits in its middle.
     lblDice_->setFont(
         FittedFont(lblDice_->font(), QStringLiteral("10"), lblDice_->contentsRect().size()));
     lblDice_->setAlignment(Qt::AlignCenter);
-    cmdStop_ = MakeButton(this, QStringLiteral("cmdStop"), StopRect, Stop, BoardFont(24, true));
+    cmdStop_ = MakeButton(this, QStringLiteral("cmdStop"), StopRect, Stop, 24, true);
     cmdStop_->setDefault(true);
     cmdStop_->setFocus();
-    connect(cmdStop_, &QPushButton::clicked, this, &frmDice::StopClicked);
+    connect(cmdStop_, &QPushButton::clicked, this, &frmDice::StopPressed);
     tmrDice_.setObjectName(QStringLiteral("tmrDice"));
     tmrDice_.setInterval(TickMilliseconds);
     connect(&tmrDice_, &QTimer::timeout, this, &frmDice::Tick);
@@ -66,6 +70,14 @@ void frmDice::StopClicked() {
     }
     state_.diceResult = shownFace_;
     cmdStop_->setText(Ok);
+    sinceStopped_.start();
+}
+
+void frmDice::StopPressed() {
+    if (sinceStopped_.isValid() && sinceStopped_.elapsed() < RepeatGuardMilliseconds) {
+        return;
+    }
+    StopClicked();
 }
 
 void frmDice::done(int result) {

@@ -17,15 +17,15 @@ constexpr double MessagePoints = 24;
 
 }  // namespace
 
-frmDlg::frmDlg(const GameState& state, QWidget* owner) : QDialog(owner) {
+frmDlg::frmDlg(const GameState& state, QWidget* owner)
+    : ModalWindow(owner, state.messageCaption, DialogSize) {
     setObjectName(QStringLiteral("frmDlg"));
-    SetUpModalWindow(this, state.messageCaption, DialogSize);
     lblMessage_ = MakeLabel(this, QStringLiteral("lblMessage"), MessageRect, QString(),
                             {MessagePoints, false, false, Qt::AlignHCenter});
     // A long stop name followed by " 到着です" shrinks to fit the line rather than being cut.
-    SetFittedText(lblMessage_, BoardFont(MessagePoints), state.messageText);
-    QPushButton* ok = MakeButton(this, QStringLiteral("cmdDlgOK"), OkRect, QStringLiteral("OK"),
-                                 BoardFont(MessagePoints));
+    SetFittedText(lblMessage_, state.messageText);
+    QPushButton* ok =
+        MakeButton(this, QStringLiteral("cmdDlgOK"), OkRect, QStringLiteral("OK"), MessagePoints);
     ok->setDefault(true);
     ok->setFocus();
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -47,6 +47,7 @@ frmMain::frmMain(GameState& state, RandomSource& random, Questions& questions, c
     setWindowIcon(ProgramIcon());
     BuildWindow();
     ConnectButtons();
+    ConnectKeys();
 }
 
 void frmMain::CentreOnScreen() {
@@ -80,13 +81,23 @@ void frmMain::RefreshTeams() {
         }
         lblRest_[team]->setText(QString(state_.teamRest[team], QChar(u'×')));
         lblGold_[team]->setText(QString::number(state_.teamGold[team]));
-        SetFittedText(lblNow_[team], nowFont_, state_.stopName[state_.teamPos[team]]);
+        SetFittedText(lblNow_[team], state_.stopName[state_.teamPos[team]]);
         lblStatus_[team]->setText(StatusText(state_.teamStatus[team]));
         state_.rankScore[team] = StandingsScore(state_, team);
     }
     for (int team = 0; team < TeamCount; ++team) {
         state_.teamRank[team] = StandingsRank(state_, team);
         lblRank_[team]->setText(RankText(state_.teamRank[team]));
+    }
+}
+
+// The markers' places on the mini-map, as the refresh sets them.
+void frmMain::PlaceMarkers() {
+    for (int team = 0; team < TeamCount; ++team) {
+        const int twips = IsRacing(state_, team)
+                              ? state_.teamPos[team] * MapTwipsPerStop + MapOrigin
+                              : MapFinished;
+        imgMap_[team]->move(Px(twips), imgMap_[team]->y());
     }
 }
 

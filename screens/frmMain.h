@@ -46,11 +46,21 @@ class frmMain final : public QWidget, public Screen {
 
     // One tick of the flash timer: the selected team's rest label blinks "●".
     void FlashTick();
+
+    // Draws the board at another scale: 1 is its designed size. In a window the window follows;
+    // full screen keeps its size and the board stays centred.
+    void SetScale(double scale);
+    // Steps the windowed scale up or down by a quarter, between 1 and 4.
+    void StepScale(int quarters);
+    // Fills the screen with the board, scaled to fit, or returns to the window.
+    void ToggleFullScreen();
+    bool IsFullScreen() const { return fullScreen_; }
     // The first stop shown in each panel's road strip.
     int16_t ViewStart(int team) const { return viewStart_[team]; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void BuildWindow();
@@ -59,6 +69,11 @@ class frmMain final : public QWidget, public Screen {
     void BuildRoadStrip(int team, QWidget* panel);
     void BuildButtonRow();
     void ConnectButtons();
+    void ConnectKeys();
+    void ClickIfEnabled(QPushButton* button);
+    void PlaceMarkers();
+    void RefitStopNames();
+    void FitToScreen();
     QPushButton* ButtonOf(Button button) const;
 
     GameState& state_;
@@ -66,6 +81,7 @@ class frmMain final : public QWidget, public Screen {
     Questions& questions_;
     Game game_;
 
+    QWidget* canvas_ = nullptr;
     QLabel* lblQcount_ = nullptr;
     std::array<QLabel*, TeamCount> imgMap_{};
     std::array<QWidget*, TeamCount> picTeam_{};
@@ -85,8 +101,9 @@ class frmMain final : public QWidget, public Screen {
     QPushButton* cmdCancel_ = nullptr;
     QPushButton* cmdAdjust_ = nullptr;
     QTimer tmrFlash_;
-    // The font of the current stop's name before a long name shrinks it.
-    QFont nowFont_;
+
+    bool fullScreen_ = false;
+    double windowedScale_ = 1.0;
 
     std::array<int16_t, TeamCount> viewStart_{};
     std::array<uint32_t, 6> stopColor_{};

@@ -103,8 +103,7 @@ const QString MarkerPictures[] = {
 StraightLine* MakeVerticalLine(QWidget* parent, const QString& name, int x) {
     auto* line = new StraightLine(parent);
     line->setObjectName(name);
-    const int width = Px(MapLineWidth);
-    line->setGeometry(Px(x) - width / 2, Px(MapLineTop), width, Px(MapLineBottom - MapLineTop));
+    PlaceAt(line, {x - MapLineWidth / 2, MapLineTop, MapLineWidth, MapLineBottom - MapLineTop});
     return line;
 }
 
@@ -115,7 +114,16 @@ void frmMain::BuildWindow() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(Px(BoardWidth), Px(BoardHeight));
+    // Everything stands on one canvas of the board's size, which a full screen centres.
+    canvas_ = new QWidget(this);
+    canvas_->setObjectName(QStringLiteral("board"));
+    canvas_->setAutoFillBackground(true);
+    // Its own background, which stays when a full screen turns the window around it grey.
+    QPalette background = canvas_->palette();
+    background.setColor(QPalette::Window, background.color(QPalette::Window));
+    canvas_->setPalette(background);
+    PlaceAt(canvas_, {0, 0, BoardWidth, BoardHeight});
+    setFixedSize(canvas_->size());
     BuildHeader();
     for (int team = 0; team < TeamCount; ++team) {
         BuildPanel(team);
@@ -127,24 +135,24 @@ void frmMain::BuildWindow() {
 
 void frmMain::BuildHeader() {
     for (const LabelRow& row : HeaderLabels) {
-        QLabel* label = MakeLabel(this, row.name, row.rect, row.text, row.look);
+        QLabel* label = MakeLabel(canvas_, row.name, row.rect, row.text, row.look);
         if (row.name == QStringLiteral("lblQcount")) {
             lblQcount_ = label;
         }
     }
-    MakeVerticalLine(this, QStringLiteral("linStart"), StartLineX);
-    MakeVerticalLine(this, QStringLiteral("linGoal"), GoalLineX);
+    MakeVerticalLine(canvas_, QStringLiteral("linStart"), StartLineX);
+    MakeVerticalLine(canvas_, QStringLiteral("linGoal"), GoalLineX);
     // Created from D to A, so that A's marker lies over B's, B's over C's and C's over D's.
     for (int team = TeamCount - 1; team >= 0; --team) {
-        imgMap_[team] = MakeImage(this, IndexedName(QStringLiteral("imgMap"), team), MapMarker,
+        imgMap_[team] = MakeImage(canvas_, IndexedName(QStringLiteral("imgMap"), team), MapMarker,
                                   MarkerPictures[team]);
     }
 }
 
 void frmMain::BuildPanel(int team) {
-    auto* panel = new QWidget(this);
+    auto* panel = new QWidget(canvas_);
     panel->setObjectName(IndexedName(QStringLiteral("picTeam"), team));
-    panel->setGeometry(ToPixels({0, PanelTop + PanelPitch * team, PanelWidth, PanelHeight}));
+    PlaceAt(panel, {0, PanelTop + PanelPitch * team, PanelWidth, PanelHeight});
     QPalette grey = panel->palette();
     grey.setColor(QPalette::Window, FromBgr(BgrGrey));
     panel->setPalette(grey);
@@ -161,10 +169,9 @@ void frmMain::BuildPanel(int team) {
     lblStatus_[team] = labels[2];
     lblGold_[team] = labels[3];
     lblNow_[team] = labels[5];
-    nowFont_ = labels[5]->font();
     BuildRoadStrip(team, panel);
     cmdPush_[team] = MakeButton(panel, IndexedName(QStringLiteral("cmdPush"), team), PushButtonRect,
-                                TeamLetters.mid(team, 1), BoardFont(18, true));
+                                TeamLetters.mid(team, 1), 18, true);
 }
 
 // Boxes, then their labels over them, then the buses over the labels: the panel's own bus on
@@ -174,7 +181,7 @@ void frmMain::BuildRoadStrip(int team, QWidget* panel) {
         const int index = slot * TeamCount + team;
         auto* box = new FilledRect(panel, BgrGrey, BgrWhite);
         box->setObjectName(IndexedName(QStringLiteral("shpRoad"), index));
-        box->setGeometry(ToPixels({slot * SlotPitch, RoadBox.top, RoadBox.width, RoadBox.height}));
+        PlaceAt(box, {slot * SlotPitch, RoadBox.top, RoadBox.width, RoadBox.height});
         shpRoad_[index] = box;
     }
     for (int slot = 0; slot < RoadSlots; ++slot) {
@@ -195,8 +202,8 @@ void frmMain::BuildButtonRow() {
     std::array<QPushButton*, 5> buttons{};
     for (size_t i = 0; i < std::size(CommandButtons); ++i) {
         const ButtonRow& row = CommandButtons[i];
-        buttons[i] = MakeButton(this, row.name, {row.left, ButtonTop, row.width, ButtonHeight},
-                                row.caption, BoardFont(ButtonPoints, true));
+        buttons[i] = MakeButton(canvas_, row.name, {row.left, ButtonTop, row.width, ButtonHeight},
+                                row.caption, ButtonPoints, true);
     }
     cmdThru_ = buttons[0];
     cmdOK_ = buttons[1];

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Takes a screenshot of a game in progress from the real program under a virtual display, for the
-# README: the game restores a backup of question 24 and team C buzzes in.
-#   bash tools/screenshot.sh [build folder] [output png]
+# Takes screenshots of a game in progress from the real program under a virtual display, for the
+# README: the game restores a backup of question 24 and team C buzzes in. The first picture is
+# the board in its window, the second the board full screen (F11) on a 1920 x 1080 projector.
+#   bash tools/screenshot.sh [build folder] [window png] [full-screen png]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 out=${2:-docs/board.png}
+fullscreen_out=${3:-docs/board-fullscreen.png}
 bash tools/install-deps.sh --screenshot
 [ -x "$build/app/zentorra" ] || make build BUILD="$build"
 
@@ -15,7 +17,7 @@ cp data/icdata.csv data/carddata.csv "$work"/
 printf '23\r\n57,0,3,1\r\n61,1,0,0\r\n44,0,1,2\r\n58,0,0,3\r\n' > "$work/_ztbak.tmp"
 
 display=:$((90 + RANDOM % 9))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 sleep 1
 export DISPLAY=$display
@@ -41,3 +43,7 @@ xdotool mousemove $((X + 16)) $((Y + 224 + 16)) click 1
 sleep 0.3
 import -window "$board" "$out"
 echo "wrote $out"
+xdotool key F11
+sleep 0.8
+import -window root "$fullscreen_out"
+echo "wrote $fullscreen_out"

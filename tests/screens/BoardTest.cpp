@@ -160,7 +160,7 @@ TEST_F(Board, FinishedTeamStandsPastTheGoalWithADisabledButton) {
 
 // A's marker lies over B's, B's over C's, C's over D's: later children are drawn on top.
 TEST_F(Board, MapMarkersStackAOverD) {
-    const QObjectList& children = board->children();
+    const QObjectList& children = Label(QStringLiteral("imgMap(0)"))->parentWidget()->children();
     std::vector<qsizetype> order;
     for (int team = 0; team < TeamCount; ++team) {
         order.push_back(children.indexOf(Label(QStringLiteral("imgMap(%1)").arg(team))));
