@@ -101,19 +101,84 @@ void Game::OnCancel() {
 }
 
 void Game::OnThru() {
+    BeginStep();
+    closing_ = QStringLiteral("THRU");
     EndQuestion();
 }
 
 void Game::OnWrongAnswer() {
+    BeginStep();
+    closing_ = QStringLiteral("チーム%1の誤答").arg(QChar(u'A' + state_.curTeam));
     if (state_.curTeam < TeamCount) {
         state_.teamRest[state_.curTeam] = 2;
     }
     EndQuestion();
 }
 
+void Game::OnCorrectAnswer() {
+    BeginStep();
+    closing_ = QStringLiteral("チーム%1の正解").arg(QChar(u'A' + state_.curTeam));
+    RollAndMove();
+}
+
+// A confirmed adjustment that changed anything is a step of its own.
 void Game::OnAdjust() {
+    const bool questionUnderWay = stepStart_.has_value();
+    BeginStep();
+    const GameSnapshot before = TakeSnapshot(state_, TeamButtons());
     screen_.ShowAdjust();
     DrawWholeBoard();
+    if (TakeSnapshot(state_, TeamButtons()) != before) {
+        RecordStep(QStringLiteral("ADJUSTでの修正"));
+    } else if (!questionUnderWay) {
+        stepStart_.reset();
+    }
+}
+
+void Game::OnUndo() {
+    if (state_.curTeam != NoTeam || history_.Empty()) {
+        return;
+    }
+    const UndoStep& step = history_.Last();
+    if (!screen_.ConfirmUndo(
+            QStringLiteral("%1を取り消します。よろしいですか？").arg(step.description))) {
+        return;
+    }
+    RestoreSnapshot(step.before, state_);
+    for (int team = 0; team < TeamCount; ++team) {
+        SetTeamButton(team, step.before.teamButtons[team]);
+    }
+    history_.Pop();
+    stepStart_.reset();
+    DrawWholeBoard();
+    // A crash right after this must bring back the game as it now stands.
+    SaveBackup();
+}
+
+std::array<bool, TeamCount> Game::TeamButtons() const {
+    std::array<bool, TeamCount> enabled{};
+    for (int team = 0; team < TeamCount; ++team) {
+        enabled[team] = teamButtons_[team] && IsRacing(state_, team);
+    }
+    return enabled;
+}
+
+void Game::SetTeamButton(int team, bool enabled) {
+    teamButtons_[team] = enabled;
+    screen_.SetEnabled(PushButton(team), enabled);
+}
+
+void Game::BeginStep() {
+    if (!stepStart_) {
+        stepStart_ = TakeSnapshot(state_, TeamButtons());
+    }
+}
+
+void Game::RecordStep(const QString& description) {
+    if (stepStart_) {
+        history_.Push({*stepStart_, description});
+    }
+    stepStart_.reset();
 }
 
 void Game::EndQuestion() {
@@ -124,7 +189,7 @@ void Game::EndQuestion() {
         if (state_.teamRest[team] > 0) {
             --state_.teamRest[team];
         }
-        screen_.SetEnabled(PushButton(team), state_.teamRest[team] == 0);
+        SetTeamButton(team, state_.teamRest[team] == 0);
         if (setEnds) {
             state_.teamStatus[team] =
                 static_cast<int16_t>(std::max(0, state_.teamStatus[team] - StatusCarry));
@@ -137,6 +202,7 @@ void Game::EndQuestion() {
     }
     SaveBackup();
     SetResultButtons(false);
+    RecordStep(QStringLiteral("%1問目（%2）").arg(state_.questionCount).arg(closing_));
 }
 
 void Game::SaveBackup() {

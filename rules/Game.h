@@ -2,10 +2,13 @@
 
 #include <QDir>
 
+#include <optional>
+
 #include "Backup.h"
 #include "GameState.h"
 #include "RandomSource.h"
 #include "Screen.h"
+#include "Undo.h"
 
 namespace zentorra {
 
@@ -30,11 +33,16 @@ class Game {
     // The selected team answered wrongly: it sits out the next question.
     void OnWrongAnswer();
     // The selected team answered correctly: roll and move.
-    void OnCorrectAnswer() { RollAndMove(); }
+    void OnCorrectAnswer();
     // The quiz master corrects the game in the adjustment window.
     void OnAdjust();
     // The exit was confirmed: a game that ended normally is not offered again.
     void OnExitConfirmed() { DeleteBackup(); }
+    // Takes back the last closed question or confirmed adjustment, after the quiz master has
+    // confirmed it; on the idle board only.
+    void OnUndo();
+    // Number of steps that can be taken back.
+    size_t UndoSteps() const { return history_.Size(); }
 
     // Closes a question: counts it, counts the rests down, ends a set, writes the backup.
     void EndQuestion();
@@ -55,6 +63,14 @@ class Game {
 
   private:
     bool ReadDataFiles();
+    // The enabled state of the team buttons as the board shows them.
+    std::array<bool, TeamCount> TeamButtons() const;
+    void SetTeamButton(int team, bool enabled);
+    // Notes the game as it stands when a step begins: the first action of a question that can
+    // change the game, or an adjustment. A step already begun keeps its start.
+    void BeginStep();
+    // Closes the step begun, so that it can be taken back.
+    void RecordStep(const QString& description);
     void ResetTeams();
     void DrawWholeBoard();
     void SetResultButtons(bool teamSelected);
@@ -83,6 +99,12 @@ class Game {
     RandomSource& random_;
     BackupFile backup_;
     QDir folder_;
+    // The team buttons as the rules last set them; finished teams' are disabled on top of this.
+    std::array<bool, TeamCount> teamButtons_{true, true, true, true};
+    // The game when the step under way began, and what closes the question under way.
+    std::optional<GameSnapshot> stepStart_;
+    QString closing_;
+    UndoHistory history_;
     // Working values of a move.
     int16_t targetPos_ = 0;
     bool justBonus_ = false;

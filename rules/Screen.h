@@ -47,6 +47,8 @@ class Screen {
 
     // Asks in the standard message box whether the backup found should be restored.
     virtual bool AskRestore() = 0;
+    // Asks in the standard message box whether the step described in text should be taken back.
+    virtual bool ConfirmUndo(const QString& text) = 0;
     // Tells the quiz master about a problem that the game survives (a backup not written).
     virtual void ShowWarning(const QString& caption, const QString& text) = 0;
     // Reports why the game cannot start; the program then ends before the board is shown.

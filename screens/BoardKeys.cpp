@@ -72,6 +72,8 @@ void frmMain::ConnectKeys() {
         connect(shortcut, &QShortcut::activated, this, slot);
     };
     action(QKeySequence(Qt::Key_F11), [this] { ToggleFullScreen(); });
+    // Takes back the last question or adjustment; the rules act only on the idle board.
+    action(QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { game_.OnUndo(); });
     action(QKeySequence(Qt::CTRL | Qt::Key_Plus), [this] { StepScale(1); });
     action(QKeySequence(Qt::CTRL | Qt::Key_Equal), [this] { StepScale(1); });
     action(QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] { StepScale(-1); });

@@ -35,6 +35,11 @@ bool StandardQuestions::ConfirmAdjust(QWidget* owner) {
                QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
+bool StandardQuestions::ConfirmUndo(QWidget* owner, const QString& text) {
+    return Ask(owner, QStringLiteral("取り消し"), text, QMessageBox::Ok | QMessageBox::Cancel,
+               QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
 void StandardQuestions::Warn(QWidget* owner, const QString& caption, const QString& text) {
     Ask(owner, caption, text, QMessageBox::Ok, QMessageBox::Ok);
 }

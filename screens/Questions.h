@@ -16,6 +16,8 @@ class Questions {
     virtual bool AskRestore(QWidget* owner) = 0;
     // "修正してよろしいですか？": true when the quiz master chose OK.
     virtual bool ConfirmAdjust(QWidget* owner) = 0;
+    // The step to take back, described in text: true when the quiz master chose OK.
+    virtual bool ConfirmUndo(QWidget* owner, const QString& text) = 0;
     // A problem the game survives, such as a backup that could not be written.
     virtual void Warn(QWidget* owner, const QString& caption, const QString& text) = 0;
     // Why the game cannot start.
@@ -28,6 +30,7 @@ class StandardQuestions final : public Questions {
     bool ConfirmExit(QWidget* owner) override;
     bool AskRestore(QWidget* owner) override;
     bool ConfirmAdjust(QWidget* owner) override;
+    bool ConfirmUndo(QWidget* owner, const QString& text) override;
     void Warn(QWidget* owner, const QString& caption, const QString& text) override;
     void ReportFailure(QWidget* owner, const QString& text) override;
 };

@@ -41,6 +41,7 @@ class frmMain final : public QWidget, public Screen {
     void SetFlash(bool on) override;
     void SetEnabled(Button button, bool enabled) override;
     bool AskRestore() override { return questions_.AskRestore(this); }
+    bool ConfirmUndo(const QString& text) override { return questions_.ConfirmUndo(this, text); }
     void ShowWarning(const QString& caption, const QString& text) override;
     void ReportStartupFailure(const QString& text) override;
 

@@ -111,6 +111,18 @@ bool RecordingScreen::AskRestore() {
     return answer;
 }
 
+bool RecordingScreen::ConfirmUndo(const QString& text) {
+    log.emplace_back("ConfirmUndo");
+    undoQuestions.push_back(text);
+    if (undoAnswers.empty()) {
+        ADD_FAILURE() << "the undo confirmation was asked with no answer scripted";
+        return false;
+    }
+    const bool answer = undoAnswers.front();
+    undoAnswers.pop_front();
+    return answer;
+}
+
 void RecordingScreen::ShowWarning(const QString& caption, const QString& text) {
     log.push_back("ShowWarning(" + caption.toStdString() + ")");
     warnings.push_back(text);

@@ -28,6 +28,7 @@ class RecordingScreen final : public Screen {
     void SetFlash(bool on) override;
     void SetEnabled(Button button, bool enabled) override;
     bool AskRestore() override;
+    bool ConfirmUndo(const QString& text) override;
     void ShowWarning(const QString& caption, const QString& text) override;
     void ReportStartupFailure(const QString& text) override;
 
@@ -43,6 +44,9 @@ class RecordingScreen final : public Screen {
     std::deque<int16_t> cards;
     // Answers to the restore question, in order.
     std::deque<bool> restoreAnswers;
+    // Answers to the undo confirmation, in order, and the texts it showed.
+    std::deque<bool> undoAnswers;
+    std::vector<QString> undoQuestions;
     // What the adjustment window does to the state; nothing by default.
     std::function<void(GameState&)> adjust;
     // Called while a message is open, to look at the world at that moment.

@@ -241,6 +241,40 @@ TEST_F(Keys, NothingReachesTheBoardWhileAModalWindowIsOpen) {
     EXPECT_EQ(state.curTeam, 0) << "the abandoned roll leaves A selected";
 }
 
+TEST_F(Keys, CtrlZTakesBackTheLastQuestionOnceConfirmed) {
+    Press(Qt::Key_C);
+    Press(Qt::Key_Backspace);
+    ASSERT_EQ(state.teamRest[2], 1);
+    questions.undoAnswers = {false};
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(state.teamRest[2], 1) << "Cancel changes nothing";
+    questions.undoAnswers = {true};
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_THAT(
+        questions.undoTexts,
+        ::testing::Each(QStringLiteral("1問目（チームCの誤答）を取り消します。よろしいですか？")));
+    EXPECT_EQ(state.teamRest[2], 0);
+    EXPECT_EQ(TextOf(board.get(), QStringLiteral("lblQcount")), QStringLiteral("1"));
+    EXPECT_EQ(TextOf(board.get(), QStringLiteral("lblRest(2)")), QString());
+    EXPECT_TRUE(ButtonNamed(QStringLiteral("cmdPush(2)"))->isEnabled());
+}
+
+TEST_F(Keys, CtrlZDoesNothingWhileATeamIsSelectedOrAWindowIsOpen) {
+    Press(Qt::Key_T);
+    Press(Qt::Key_A);
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(questions.undoTexts.empty());
+    Press(Qt::Key_Escape);
+    ModalDriver driver;
+    driver.Then([this](QWidget* window) {
+        QTest::keyClick(board->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_TRUE(questions.undoTexts.empty());
+        Click(window, "cmdCancel");
+    });
+    Click(board.get(), "cmdAdjust");
+    EXPECT_EQ(state.questionCount, 1);
+}
+
 TEST(StopGuard, SecondPressRightAfterStopIsIgnored) {
     GameState state;
     SteadyRandom random;

@@ -41,12 +41,18 @@ class ScriptedQuestions final : public screens::Questions {
     bool ConfirmAdjust(QWidget* owner) override {
         return Answer("ConfirmAdjust", owner, adjustAnswers);
     }
+    bool ConfirmUndo(QWidget* owner, const QString& text) override {
+        undoTexts.push_back(text);
+        return Answer("ConfirmUndo", owner, undoAnswers);
+    }
     void Warn(QWidget* owner, const QString& caption, const QString& text) override;
     void ReportFailure(QWidget* owner, const QString& text) override;
 
     std::deque<bool> exitAnswers;
     std::deque<bool> restoreAnswers;
     std::deque<bool> adjustAnswers;
+    std::deque<bool> undoAnswers;
+    std::vector<QString> undoTexts;
     std::vector<std::string> asked;
     std::vector<QString> failures;
     std::vector<QString> warnings;

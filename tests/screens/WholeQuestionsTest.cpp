@@ -169,6 +169,13 @@ TEST(StandardQuestions, AskInTheStandardBoxWithTheWarningIcon) {
         {[](auto& q) { return q.AskRestore(nullptr); }, QStringLiteral("バックアップファイル"),
          QStringLiteral("バックアップファイルがあります。復元しますか？"), QMessageBox::Yes,
          QMessageBox::No, false},
+        {[](auto& q) {
+             return q.ConfirmUndo(nullptr,
+                                  QStringLiteral("3問目（THRU）を取り消します。よろしいですか？"));
+         },
+         QStringLiteral("取り消し"),
+         QStringLiteral("3問目（THRU）を取り消します。よろしいですか？"), QMessageBox::Cancel,
+         QMessageBox::Ok, true},
         {[](auto& q) { return q.ConfirmAdjust(nullptr); }, QStringLiteral("確認"),
          QStringLiteral("修正してよろしいですか？"), QMessageBox::Cancel, QMessageBox::Ok, true},
     };

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "GameState.h"
+
+namespace zentorra {
+
+// What a step of the game can change, as it stood at one moment, with the enabled state of each
+// team button then.
+struct GameSnapshot {
+    std::array<int16_t, TeamCount> teamPos{};
+    std::array<int16_t, TeamCount> teamRest{};
+    std::array<int16_t, TeamCount> teamStatus{};
+    std::array<int16_t, TeamCount> teamGold{};
+    int16_t questionCount = 0;
+    std::array<int32_t, TeamCount> finishOrder{};
+    int16_t finishedCount = 0;
+    std::array<bool, TeamCount> teamButtons{};
+
+    bool operator==(const GameSnapshot&) const = default;
+};
+
+// The values of the state a snapshot keeps, with the team buttons given.
+GameSnapshot TakeSnapshot(const GameState& state, const std::array<bool, TeamCount>& teamButtons);
+// Puts a snapshot's values back into the state.
+void RestoreSnapshot(const GameSnapshot& snapshot, GameState& state);
+
+// One step the quiz master can take back: the game before it, and what it was.
+struct UndoStep {
+    GameSnapshot before;
+    QString description;
+};
+
+// The steps of this run, latest last. It lives in memory only: a restored game starts empty.
+class UndoHistory {
+  public:
+    void Push(UndoStep step) { steps_.push_back(std::move(step)); }
+    bool Empty() const { return steps_.empty(); }
+    const UndoStep& Last() const { return steps_.back(); }
+    void Pop() { steps_.pop_back(); }
+    size_t Size() const { return steps_.size(); }
+
+  private:
+    std::vector<UndoStep> steps_;
+};
+
+}  // namespace zentorra

@@ -1,0 +1,172 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "TestCourse.h"
+
+namespace zentorra::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// Junction on 20, card point on 30; the game starts afresh.
+class Undo : public GameFixture {
+  protected:
+    void SetUp() override {
+        SetCourse(state, {{20, KindJunction}, {30, KindCardPoint}});
+        StartNewGame();
+    }
+    // Takes back the last step, answering its confirmation with OK.
+    void UndoConfirmed() {
+        screen.undoAnswers = {true};
+        game.OnUndo();
+    }
+    std::array<bool, 4> TeamButtons() const {
+        return {screen.IsEnabled(Button::Push0), screen.IsEnabled(Button::Push1),
+                screen.IsEnabled(Button::Push2), screen.IsEnabled(Button::Push3)};
+    }
+};
+
+TEST_F(Undo, EmptyHistoryAsksNothing) {
+    game.OnUndo();
+    EXPECT_THAT(screen.log, IsEmpty());
+}
+
+// THRU at a set end expired the statuses and showed the driver change: all of it goes back.
+TEST_F(Undo, ThruAtASetEndGetsItsStatusesBack) {
+    state.questionCount = 9;
+    state.teamStatus = {1, 12, 3, 0};
+    state.teamRest = {0, 1, 0, 0};
+    game.OnThru();
+    ASSERT_THAT(state.teamStatus, ElementsAre(0, 2, 0, 0));
+    UndoConfirmed();
+    EXPECT_THAT(screen.undoQuestions,
+                ElementsAre(QStringLiteral("10問目（THRU）を取り消します。よろしいですか？")));
+    EXPECT_EQ(state.questionCount, 9);
+    EXPECT_THAT(state.teamStatus, ElementsAre(1, 12, 3, 0));
+    EXPECT_THAT(state.teamRest, ElementsAre(0, 1, 0, 0));
+}
+
+TEST_F(Undo, WrongAnswerGivesTheTeamItsButtonBack) {
+    Select(1);
+    game.OnWrongAnswer();
+    ASSERT_FALSE(screen.IsEnabled(Button::Push1));
+    screen.log.clear();
+    UndoConfirmed();
+    EXPECT_THAT(
+        screen.undoQuestions,
+        ElementsAre(QStringLiteral("1問目（チームBの誤答）を取り消します。よろしいですか？")));
+    EXPECT_EQ(state.teamRest[1], 0);
+    EXPECT_TRUE(screen.IsEnabled(Button::Push1));
+    EXPECT_EQ(state.questionCount, 0);
+    EXPECT_THAT(screen.Calls("DrawRoad"),
+                ElementsAre("DrawRoad(0)", "DrawRoad(1)", "DrawRoad(2)", "DrawRoad(3)"));
+}
+
+// A bonus roll and a card 15 exchange all belong to the one question.
+TEST_F(Undo, RollWithBonusRollAndExchangeGoesBackWhole) {
+    state.teamPos = {18, 40, 25, 5};
+    state.teamGold = {0, 0, 7, 0};
+    game.OnAdjust();  // nothing changed: no step
+    EXPECT_EQ(game.UndoSteps(), 0U);
+    Select(0);
+    screen.faces = {2, 10};  // 18 → 20 exactly: bonus; then 20 → 30, the card point
+    screen.cards = {15};
+    game.OnCorrectAnswer();
+    ASSERT_NE(state.teamPos, (std::array<int16_t, 4>{18, 40, 25, 5}));
+    UndoConfirmed();
+    EXPECT_THAT(state.teamPos, ElementsAre(18, 40, 25, 5));
+    EXPECT_EQ(state.questionCount, 0);
+}
+
+TEST_F(Undo, GoalLosesItsFinishingPlace) {
+    Place(2, 118);
+    Select(2);
+    screen.faces = {5};
+    game.OnCorrectAnswer();
+    ASSERT_EQ(state.finishOrder[2], 1);
+    ASSERT_FALSE(screen.IsEnabled(Button::Push2));
+    UndoConfirmed();
+    EXPECT_EQ(state.finishOrder[2], NotFinished);
+    EXPECT_EQ(state.finishedCount, 0);
+    EXPECT_EQ(state.teamPos[2], 118);
+    EXPECT_TRUE(screen.IsEnabled(Button::Push2));
+}
+
+TEST_F(Undo, AdjustmentIsAStepOfItsOwn) {
+    screen.adjust = [](GameState& s) {
+        s.teamPos[3] = 77;
+        s.questionCount = 29;
+    };
+    game.OnAdjust();
+    UndoConfirmed();
+    EXPECT_THAT(screen.undoQuestions,
+                ElementsAre(QStringLiteral("ADJUSTでの修正を取り消します。よろしいですか？")));
+    EXPECT_EQ(state.teamPos[3], 0);
+    EXPECT_EQ(state.questionCount, 0);
+}
+
+TEST_F(Undo, StepsGoBackOneByOneToTheStart) {
+    game.OnThru();
+    Select(3);
+    game.OnWrongAnswer();
+    screen.adjust = [](GameState& s) { s.teamGold[0] = 5; };
+    game.OnAdjust();
+    ASSERT_EQ(game.UndoSteps(), 3U);
+    UndoConfirmed();
+    EXPECT_EQ(state.teamGold[0], 0);
+    EXPECT_EQ(state.teamRest[3], 1);
+    UndoConfirmed();
+    EXPECT_EQ(state.teamRest[3], 0);
+    EXPECT_EQ(state.questionCount, 1);
+    UndoConfirmed();
+    EXPECT_EQ(state.questionCount, 0);
+    EXPECT_THAT(TeamButtons(), ElementsAre(true, true, true, true));
+    screen.log.clear();
+    game.OnUndo();
+    EXPECT_THAT(screen.log, IsEmpty()) << "back at the start: nothing more to take back";
+}
+
+TEST_F(Undo, CancelChangesNothing) {
+    game.OnThru();
+    const QByteArray backup = BackupOnDisk();
+    screen.undoAnswers = {false};
+    game.OnUndo();
+    EXPECT_EQ(state.questionCount, 1);
+    EXPECT_EQ(BackupOnDisk(), backup);
+    EXPECT_EQ(game.UndoSteps(), 1U);
+}
+
+TEST_F(Undo, NothingWhileATeamIsSelected) {
+    game.OnThru();
+    Select(0);
+    game.OnUndo();
+    EXPECT_THAT(screen.log, IsEmpty());
+    EXPECT_EQ(state.questionCount, 1);
+}
+
+// A crash right after an undo must restore the undone state.
+TEST_F(Undo, RewritesTheBackupAtOnce) {
+    Place(1, 40);
+    game.OnThru();
+    Place(1, 45);
+    game.OnThru();
+    UndoConfirmed();
+    EXPECT_EQ(BackupOnDisk(),
+              BackupText(1, {{0, 0, 0, 0}, {45, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}));
+}
+
+TEST_F(Undo, RestoredGameStartsWithAnEmptyHistory) {
+    game.OnThru();
+    GameState restored;
+    SetCourse(restored, {});
+    RecordingScreen otherScreen(restored);
+    otherScreen.restoreAnswers = {true};
+    Game again(restored, otherScreen, random, Folder());
+    ASSERT_TRUE(again.Load());
+    EXPECT_EQ(restored.questionCount, 1);
+    EXPECT_EQ(again.UndoSteps(), 0U);
+}
+
+}  // namespace
+}  // namespace zentorra::testing
