@@ -25,6 +25,7 @@ test: build
 
 bench: build
 	$(BUILD)/bench/board_benchmark
+	$(BUILD)/bench/simulation_benchmark
 
 clean:
 	rm -rf $(BUILD)

@@ -46,19 +46,31 @@ struct OpenedBackup {
     bool complete = true;
 };
 
+// Where the game keeps its backup.
+class BackupStore {
+  public:
+    virtual ~BackupStore() = default;
+    // Where the backup lies, for messages.
+    virtual QString Path() const = 0;
+    // The backup's bytes, or nothing when it cannot be opened (as a rule: there is none).
+    virtual std::optional<OpenedBackup> OpenForReading() const = 0;
+    // Replaces the backup whole. Returns an empty text on success, else what went wrong.
+    virtual QString Write(const BackupValues& values) const = 0;
+    // Deletes the backup; one that has already gone is no error.
+    virtual void Delete() const = 0;
+};
+
 // The backup file in the game's folder.
-class BackupFile {
+class BackupFile final : public BackupStore {
   public:
     explicit BackupFile(const QDir& folder) : folder_(folder) {}
 
-    QString Path() const { return folder_.filePath(BackupFileName); }
-    // The file's bytes, or nothing when it cannot be opened (as a rule: there is none).
-    std::optional<OpenedBackup> OpenForReading() const;
-    // Replaces the file whole, so that a crash at any moment leaves the old or the new file.
-    // Returns an empty text on success, else what went wrong; the old file then stays intact.
-    QString Write(const BackupValues& values) const;
-    // Deletes the file; a file that has already gone is no error.
-    void Delete() const;
+    QString Path() const override { return folder_.filePath(BackupFileName); }
+    std::optional<OpenedBackup> OpenForReading() const override;
+    // Replaces the file so that a crash at any moment leaves the old or the new file; after a
+    // failure the old file stays intact.
+    QString Write(const BackupValues& values) const override;
+    void Delete() const override;
 
   private:
     QDir folder_;

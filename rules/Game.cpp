@@ -7,13 +7,23 @@
 namespace zentorra {
 
 Game::Game(GameState& state, Screen& screen, RandomSource& random, const QDir& folder)
-    : state_(state), screen_(screen), random_(random), backup_(folder), folder_(folder) {}
+    : state_(state),
+      screen_(screen),
+      random_(random),
+      ownBackup_(std::make_unique<BackupFile>(folder)),
+      backup_(*ownBackup_),
+      folder_(folder) {}
 
-bool Game::Load() {
+Game::Game(GameState& state, Screen& screen, RandomSource& random, const QDir& folder,
+           BackupStore& store)
+    : state_(state), screen_(screen), random_(random), backup_(store), folder_(folder) {}
+
+template <class ReadTables>
+bool Game::Start(ReadTables readTables) {
     for (Button button : {Button::OK, Button::No, Button::Thru, Button::Cancel, Button::Adjust}) {
         screen_.SetEnabled(button, false);
     }
-    if (!ReadDataFiles()) {
+    if (!readTables()) {
         return false;
     }
     ResetTeams();
@@ -24,6 +34,24 @@ bool Game::Load() {
     screen_.SetEnabled(Button::Thru, true);
     screen_.SetEnabled(Button::Adjust, true);
     return true;
+}
+
+bool Game::Load() {
+    return Start([this] { return ReadDataFiles(); });
+}
+
+bool Game::Load(const GameState& tables) {
+    return Start([this, &tables] {
+        state_.questionCount = 0;
+        state_.curTeam = NoTeam;
+        state_.stopName = tables.stopName;
+        state_.stopLabel = tables.stopLabel;
+        state_.stopKind = tables.stopKind;
+        state_.cardTitle = tables.cardTitle;
+        state_.cardThreshold = tables.cardThreshold;
+        screen_.FillStopColors();
+        return true;
+    });
 }
 
 // Both files are opened before either is read, so a missing card file stops the start as early
@@ -102,13 +130,14 @@ void Game::OnCancel() {
 
 void Game::OnThru() {
     BeginStep();
-    closing_ = QStringLiteral("THRU");
+    closing_ = StepKind::Thru;
     EndQuestion();
 }
 
 void Game::OnWrongAnswer() {
     BeginStep();
-    closing_ = QStringLiteral("チーム%1の誤答").arg(QChar(u'A' + state_.curTeam));
+    closing_ = StepKind::WrongAnswer;
+    closingTeam_ = state_.curTeam;
     if (state_.curTeam < TeamCount) {
         state_.teamRest[state_.curTeam] = 2;
     }
@@ -117,7 +146,8 @@ void Game::OnWrongAnswer() {
 
 void Game::OnCorrectAnswer() {
     BeginStep();
-    closing_ = QStringLiteral("チーム%1の正解").arg(QChar(u'A' + state_.curTeam));
+    closing_ = StepKind::CorrectAnswer;
+    closingTeam_ = state_.curTeam;
     RollAndMove();
 }
 
@@ -129,7 +159,7 @@ void Game::OnAdjust() {
     screen_.ShowAdjust();
     DrawWholeBoard();
     if (TakeSnapshot(state_, TeamButtons()) != before) {
-        RecordStep(QStringLiteral("ADJUSTでの修正"));
+        RecordStep(StepKind::Adjustment);
     } else if (!questionUnderWay) {
         stepStart_.reset();
     }
@@ -141,7 +171,7 @@ void Game::OnUndo() {
     }
     const UndoStep& step = history_.Last();
     if (!screen_.ConfirmUndo(
-            QStringLiteral("%1を取り消します。よろしいですか？").arg(step.description))) {
+            QStringLiteral("%1を取り消します。よろしいですか？").arg(Describe(step)))) {
         return;
     }
     RestoreSnapshot(step.before, state_);
@@ -174,9 +204,9 @@ void Game::BeginStep() {
     }
 }
 
-void Game::RecordStep(const QString& description) {
+void Game::RecordStep(StepKind kind) {
     if (stepStart_) {
-        history_.Push({*stepStart_, description});
+        history_.Push({*stepStart_, kind, closingTeam_, state_.questionCount});
     }
     stepStart_.reset();
 }
@@ -202,7 +232,7 @@ void Game::EndQuestion() {
     }
     SaveBackup();
     SetResultButtons(false);
-    RecordStep(QStringLiteral("%1問目（%2）").arg(state_.questionCount).arg(closing_));
+    RecordStep(closing_);
 }
 
 void Game::SaveBackup() {

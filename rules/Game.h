@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include <memory>
 #include <optional>
 
 #include "Backup.h"
@@ -19,10 +20,16 @@ class Game {
   public:
     // The data files and the backup file are looked for in folder.
     Game(GameState& state, Screen& screen, RandomSource& random, const QDir& folder);
+    // The data files are looked for in folder; the backup is kept in store.
+    Game(GameState& state, Screen& screen, RandomSource& random, const QDir& folder,
+         BackupStore& store);
 
     // Runs the start-up of the board. Returns false, after reporting why, when the game cannot
     // start: a data file missing or faulty, or a backup file that cannot be created.
     bool Load();
+    // The same start-up with the course and card tables taken from tables instead of the data
+    // files, for running many games on one course.
+    bool Load(const GameState& tables);
 
     // A team buzzed in: select it.
     void OnTeamButton(int16_t team);
@@ -62,6 +69,8 @@ class Game {
     RandomSource& Random() { return random_; }
 
   private:
+    template <class ReadTables>
+    bool Start(ReadTables readTables);
     bool ReadDataFiles();
     // The enabled state of the team buttons as the board shows them.
     std::array<bool, TeamCount> TeamButtons() const;
@@ -70,7 +79,7 @@ class Game {
     // change the game, or an adjustment. A step already begun keeps its start.
     void BeginStep();
     // Closes the step begun, so that it can be taken back.
-    void RecordStep(const QString& description);
+    void RecordStep(StepKind kind);
     void ResetTeams();
     void DrawWholeBoard();
     void SetResultButtons(bool teamSelected);
@@ -97,13 +106,15 @@ class Game {
     GameState& state_;
     Screen& screen_;
     RandomSource& random_;
-    BackupFile backup_;
+    std::unique_ptr<BackupFile> ownBackup_;
+    BackupStore& backup_;
     QDir folder_;
     // The team buttons as the rules last set them; finished teams' are disabled on top of this.
     std::array<bool, TeamCount> teamButtons_{true, true, true, true};
     // The game when the step under way began, and what closes the question under way.
     std::optional<GameSnapshot> stepStart_;
-    QString closing_;
+    StepKind closing_ = StepKind::Thru;
+    int16_t closingTeam_ = NoTeam;
     UndoHistory history_;
     // Working values of a move.
     int16_t targetPos_ = 0;

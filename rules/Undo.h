@@ -30,11 +30,21 @@ GameSnapshot TakeSnapshot(const GameState& state, const std::array<bool, TeamCou
 // Puts a snapshot's values back into the state.
 void RestoreSnapshot(const GameSnapshot& snapshot, GameState& state);
 
+// What closed a question, or an adjustment.
+enum class StepKind { Thru, WrongAnswer, CorrectAnswer, Adjustment };
+
 // One step the quiz master can take back: the game before it, and what it was.
 struct UndoStep {
     GameSnapshot before;
-    QString description;
+    StepKind kind = StepKind::Thru;
+    // The team that answered, for a wrong or correct answer.
+    int16_t team = NoTeam;
+    // The number of the question the step closed.
+    int16_t question = 0;
 };
+
+// How the confirmation names a step: "12問目（チームBの誤答）", "ADJUSTでの修正".
+QString Describe(const UndoStep& step);
 
 // The steps of this run, latest last. It lives in memory only: a restored game starts empty.
 class UndoHistory {

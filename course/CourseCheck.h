@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDir>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <vector>
+
+#include "GameState.h"
+
+namespace zentorra::course {
+
+// What a course author learns about a folder's course and cards.
+struct CourseCheck {
+    // The error the game would stop with, empty when both files load.
+    QString error;
+    // The tables as the game reads them (valid only without an error).
+    GameState tables;
+    // Each card's chance in percent, as the draw rule gives it.
+    std::array<double, CardCount> chance{};
+    // What loads but is probably a mistake.
+    QStringList warnings;
+};
+
+// Reads icdata.csv and carddata.csv from the folder with the game's own reader, and looks for
+// what is probably a mistake.
+CourseCheck CheckCourse(const QDir& folder);
+
+// The chance of each card in percent under the draw rule, whatever order the thresholds are in.
+std::array<double, CardCount> CardChances(const GameState& tables);
+
+// The summary printed for a course that loads: stops by kind, the snack stops, the last
+// interchange, the cards with their chances, and the warnings.
+QString FormatCheck(const CourseCheck& check);
+
+// The text padded with spaces to a width in half-width units, a full-width character taking two,
+// so that columns of Japanese names line up on a terminal.
+QString PadRight(const QString& text, int units);
+
+// The English name of a stop kind.
+QString KindName(int16_t kind);
+
+}  // namespace zentorra::course

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QRandomGenerator>
+
+#include "Backup.h"
+#include "GameState.h"
+#include "Screen.h"
+
+namespace zentorra::course {
+
+struct GameFigures;
+
+// A screen with no windows that answers like a quiz: the die and the card are drawn by the
+// game's own rules the moment their window would open, and every landing event is counted.
+class QuizScreen final : public Screen {
+  public:
+    QuizScreen(GameState& state, QRandomGenerator& dice, GameFigures& figures)
+        : state_(state), dice_(dice), figures_(figures) {}
+
+    void RefreshTeams() override;
+    void DrawRoad(int16_t /*team*/) override {}
+    void DrawBuses() override {}
+    void FillStopColors() override {}
+    void ShowMessage(const QString& caption, const QString& text) override;
+    void ShowDice() override;
+    void ShowCard() override;
+    void ShowAdjust() override {}
+    void SetFlash(bool /*on*/) override {}
+    void SetEnabled(Button button, bool enabled) override;
+    bool AskRestore() override { return false; }
+    bool ConfirmUndo(const QString& /*text*/) override { return false; }
+    void ShowWarning(const QString& /*caption*/, const QString& /*text*/) override {}
+    void ReportStartupFailure(const QString& /*text*/) override {}
+
+    bool TeamEnabled(int team) const { return teamEnabled_[team]; }
+
+  private:
+    GameState& state_;
+    QRandomGenerator& dice_;
+    GameFigures& figures_;
+    std::array<bool, TeamCount> teamEnabled_{true, true, true, true};
+};
+
+// A backup that is never there and keeps nothing: simulated games write no files.
+class NoBackup final : public BackupStore {
+  public:
+    QString Path() const override { return QStringLiteral("(none)"); }
+    std::optional<OpenedBackup> OpenForReading() const override { return std::nullopt; }
+    QString Write(const BackupValues& /*values*/) const override { return {}; }
+    void Delete() const override {}
+};
+
+}  // namespace zentorra::course

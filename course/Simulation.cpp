@@ -1,0 +1,132 @@
+#include "Simulation.h"
+
+#include "Draws.h"
+#include "Game.h"
+#include "QuizScreen.h"
+#include "Standings.h"
+
+namespace zentorra::course {
+
+namespace {
+
+// The program's generator, seeded, in the shape the rules take it.
+class DiceRandom final : public RandomSource {
+  public:
+    explicit DiceRandom(QRandomGenerator& generator) : generator_(generator) {}
+    double Next() override { return generator_.generateDouble(); }
+
+  private:
+    QRandomGenerator& generator_;
+};
+
+// Before each question: who sits it out, and who plays it under a dice status.
+void CountSufferings(const GameState& state, const QuizScreen& screen, GameFigures& figures) {
+    for (int team = 0; team < TeamCount; ++team) {
+        if (!IsRacing(state, team)) {
+            continue;
+        }
+        figures.restQuestions[team] += screen.TeamEnabled(team) ? 0 : 1;
+        const int16_t status = state.teamStatus[team];
+        figures.statusQuestions[team] +=
+            status >= StatusSpeedLimit && status <= StatusGoCard ? 1 : 0;
+    }
+}
+
+void PlayQuestion(Game& game, const GameState& state, const QuizScreen& screen,
+                  const QuizSettings& settings, QRandomGenerator& quiz) {
+    std::array<int16_t, TeamCount> enabled{};
+    int count = 0;
+    for (int16_t team = 0; team < TeamCount; ++team) {
+        if (screen.TeamEnabled(team) && IsRacing(state, team)) {
+            enabled[count++] = team;
+        }
+    }
+    if (count == 0 || quiz.generateDouble() >= settings.buzzRate) {
+        game.OnThru();
+        return;
+    }
+    game.OnTeamButton(enabled[quiz.bounded(count)]);
+    if (quiz.generateDouble() < settings.answerRate) {
+        game.OnCorrectAnswer();
+    } else {
+        game.OnWrongAnswer();
+    }
+}
+
+}  // namespace
+
+void QuizScreen::RefreshTeams() {
+    UpdateStandings(state_);
+    for (int team = 0; team < TeamCount; ++team) {
+        if (!IsRacing(state_, team)) {
+            teamEnabled_[team] = false;
+        }
+    }
+}
+
+// Every announcement but the second one of an exact landing and the set end is a landing.
+void QuizScreen::ShowMessage(const QString& caption, const QString& /*text*/) {
+    if (state_.curTeam >= TeamCount || caption == QStringLiteral("ジャストボーナス")) {
+        return;
+    }
+    ++figures_.landings[state_.teamPos[state_.curTeam]];
+}
+
+void QuizScreen::ShowDice() {
+    // Below six faces the die cannot vary and no number is drawn, as in the dice window.
+    state_.diceResult =
+        state_.diceMax < 6 ? state_.diceMax : DiceFace(dice_.generateDouble(), state_.diceMax);
+}
+
+void QuizScreen::ShowCard() {
+    state_.drawnCard = DrawCard(state_, dice_.generateDouble());
+    ++figures_.cardsDrawn[state_.drawnCard];
+}
+
+void QuizScreen::SetEnabled(Button button, bool enabled) {
+    const int team = static_cast<int>(button) - static_cast<int>(Button::Push0);
+    if (team >= 0 && team < TeamCount) {
+        teamEnabled_[team] = enabled;
+    }
+}
+
+GameFigures PlayGame(const GameState& tables, const QuizSettings& settings, QRandomGenerator& dice,
+                     QRandomGenerator& quiz) {
+    GameFigures figures;
+    GameState state;
+    QuizScreen screen(state, dice, figures);
+    DiceRandom random(dice);
+    NoBackup backup;
+    Game game(state, screen, random, QDir(), backup);
+    game.Load(tables);
+    while (state.questionCount < settings.questions && state.finishedCount < TeamCount) {
+        CountSufferings(state, screen, figures);
+        PlayQuestion(game, state, screen, settings, quiz);
+        if (state.finishedCount > 0 && figures.firstFinish == 0) {
+            figures.firstFinish = state.questionCount;
+        }
+        if (state.finishedCount == TeamCount) {
+            figures.lastFinish = state.questionCount;
+        }
+    }
+    figures.teamsFinished = state.finishedCount;
+    figures.questionsPlayed = state.questionCount;
+    return figures;
+}
+
+std::vector<GameFigures> Simulate(const GameState& tables, const QuizSettings& settings,
+                                  const std::function<void(int)>& progress) {
+    QRandomGenerator dice(settings.seed);
+    QRandomGenerator quiz(settings.seed ^ 0x9E3779B9U);
+    std::vector<GameFigures> games;
+    games.reserve(static_cast<size_t>(std::max(0, settings.games)));
+    for (int game = 0; game < settings.games; ++game) {
+        games.push_back(PlayGame(tables, settings, dice, quiz));
+        if (progress) {
+            progress(game + 1);
+        }
+    }
+    return games;
+}
+
+}  // namespace zentorra::course

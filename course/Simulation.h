@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QRandomGenerator>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "GameState.h"
+
+namespace zentorra::course {
+
+// How the simulated quiz goes.
+struct QuizSettings {
+    int games = 1000;
+    // Questions an event has; a game stops there, or once every team has finished.
+    int questions = 100;
+    // Chance that some team buzzes in on a question.
+    double buzzRate = 1.0;
+    // Chance that the team that buzzed in answers correctly.
+    double answerRate = 0.5;
+    quint32 seed = 1;
+};
+
+// The figures of one simulated game.
+struct GameFigures {
+    // The question at whose close the first and the last team reached the goal; 0 if none did.
+    int firstFinish = 0;
+    int lastFinish = 0;
+    int teamsFinished = 0;
+    int questionsPlayed = 0;
+    std::array<int, CardCount> cardsDrawn{};
+    std::array<int, StopCount> landings{};
+    // Questions each team sat out, and questions it played under a dice status.
+    std::array<int, TeamCount> restQuestions{};
+    std::array<int, TeamCount> statusQuestions{};
+};
+
+// Plays whole games with the real rules on the course and cards of tables. The dice and cards
+// come from the program's own generator, seeded for a repeatable run; a second generator decides
+// who buzzes and who answers correctly. progress, if given, hears of each game played.
+std::vector<GameFigures> Simulate(const GameState& tables, const QuizSettings& settings,
+                                  const std::function<void(int)>& progress = {});
+
+// Plays one game with the given generators; exposed for benchmarks and tests.
+GameFigures PlayGame(const GameState& tables, const QuizSettings& settings, QRandomGenerator& dice,
+                     QRandomGenerator& quiz);
+
+}  // namespace zentorra::course

@@ -1,0 +1,245 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "CourseCheck.h"
+#include "Draws.h"
+#include "Report.h"
+#include "Simulation.h"
+#include "TestCourse.h"
+
+namespace zentorra::course {
+namespace {
+
+using testing::CardFileText;
+using ::testing::Contains;
+using testing::CourseFileText;
+using ::testing::Each;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using testing::SetCourse;
+using testing::SetEvenCards;
+
+// A folder holding the data files of a course and cards built in a test.
+class CourseFolder : public ::testing::Test {
+  protected:
+    CourseFolder() {
+        SetCourse(tables, {{19, KindServiceArea}, {99, KindServiceArea}, {118, KindFinalIC}});
+        SetEvenCards(tables);
+    }
+    CourseCheck Check() {
+        testing::WriteFile(QDir(dir.path()), CourseFileName, CourseFileText(tables));
+        testing::WriteFile(QDir(dir.path()), CardFileName, CardFileText(tables));
+        return CheckCourse(QDir(dir.path()));
+    }
+    std::string Warnings(const CourseCheck& check) const {
+        return check.warnings.join(QLatin1Char('\n')).toStdString();
+    }
+
+    QTemporaryDir dir;
+    GameState tables;
+};
+
+TEST_F(CourseFolder, ShippedCourseLoadsWithoutWarnings) {
+    const CourseCheck check = CheckCourse(QDir(QStringLiteral(ZENTORRA_DATA_DIR)));
+    ASSERT_EQ(check.error, QString());
+    EXPECT_THAT(check.warnings, IsEmpty()) << Warnings(check);
+    const std::string summary = FormatCheck(check).toStdString();
+    EXPECT_THAT(summary, HasSubstr("Last interchange: 119 高井戸IC"));
+    EXPECT_THAT(summary, HasSubstr("Snack stops: 19 駒ヶ岳SA, 99 談合坂SA"));
+}
+
+TEST_F(CourseFolder, ReportsTheErrorTheGameWouldStopWith) {
+    testing::WriteFile(QDir(dir.path()), CourseFileName, CourseFileText(tables));
+    EXPECT_THAT(CheckCourse(QDir(dir.path())).error.toStdString(), HasSubstr("carddata.csv"));
+    tables.stopKind[GoalStop] = KindPlain;
+    EXPECT_THAT(Check().error.toStdString(), HasSubstr("停留所120"));
+}
+
+TEST_F(CourseFolder, SummaryListsStopsByKindAndCardChances) {
+    const CourseCheck check = Check();
+    ASSERT_EQ(check.error, QString());
+    const std::string summary = FormatCheck(check).toStdString();
+    EXPECT_THAT(summary, HasSubstr("service area     (2): 19 99"));
+    EXPECT_THAT(summary, HasSubstr("last interchange (1): 118"));
+    EXPECT_THAT(check.chance, Each(6.25));
+}
+
+struct WarningCase {
+    const char* name;
+    std::function<void(GameState&)> spoil;
+    const char* warning;
+};
+
+class CourseWarnings : public CourseFolder, public ::testing::WithParamInterface<WarningCase> {};
+
+// What loads but is probably a mistake is pointed out.
+TEST_P(CourseWarnings, PointOutLikelyMistakes) {
+    GetParam().spoil(tables);
+    const CourseCheck check = Check();
+    ASSERT_EQ(check.error, QString());
+    EXPECT_THAT(Warnings(check), HasSubstr(GetParam().warning));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mistakes, CourseWarnings,
+    ::testing::Values(
+        WarningCase{"FallingThreshold", [](GameState& course) { course.cardThreshold[6] = 20; },
+                    "card 6 (20) is below that of card 5"},
+        WarningCase{"CardWithNoChance",
+                    [](GameState& course) { course.cardThreshold[9] = course.cardThreshold[8]; },
+                    "card 8 (Card8) is never drawn"},
+        WarningCase{"ServiceAreaOnTheStart",
+                    [](GameState& course) { course.stopKind[0] = KindServiceArea; },
+                    "no bus ever lands on the start"},
+        WarningCase{"SnackStopNotAServiceArea",
+                    [](GameState& course) { course.stopKind[99] = KindPlain; },
+                    "stop 99 (S99) is not a service area"},
+        WarningCase{"GoalBeforeTheEnd", [](GameState& course) { course.stopKind[60] = KindGoal; },
+                    "stop 60 (S60) is a goal"},
+        WarningCase{"NoLastInterchange",
+                    [](GameState& course) { course.stopKind[118] = KindPlain; },
+                    "no last interchange"},
+        WarningCase{"LongLabel",
+                    [](GameState& course) { course.stopLabel[7] = QStringLiteral("長い名前です"); },
+                    "may not fit its box"},
+        WarningCase{"FirstThresholdUnused", [](GameState& course) { course.cardThreshold[0] = 3; },
+                    "card 0 (3) is never consulted"}),
+    testing::CaseName<WarningCase>);
+
+TEST(CardChances, FollowTheDrawRuleWhateverTheOrder) {
+    GameState t;
+    SetEvenCards(t);
+    // Card 5 at 90: a draw that passes card 4 has passed 90, so cards 5 to 13, whose upper
+    // bounds lie below 90, are never drawn; card 14 keeps 90 up to card 15's 93.75.
+    t.cardThreshold[5] = 90;
+    t.cardThreshold[6] = 40;
+    const auto chance = CardChances(t);
+    EXPECT_DOUBLE_EQ(chance[4], 90 - 25);
+    for (int card = 5; card <= 13; ++card) {
+        EXPECT_DOUBLE_EQ(chance[card], 0) << "card " << card;
+    }
+    EXPECT_DOUBLE_EQ(chance[14], 93.75 - 90);
+    EXPECT_DOUBLE_EQ(chance[15], 100 - 93.75);
+    double total = 0;
+    for (double c : chance) {
+        total += c;
+    }
+    EXPECT_DOUBLE_EQ(total, 100);
+}
+
+// The chances agree with the draw rule itself, sampled on a fine grid, for thresholds in any order.
+TEST(CardChances, AgreeWithTheDrawRule) {
+    const std::vector<std::array<float, CardCount>> decks = {
+        {0, 12, 17, 23, 30, 37, 43, 51, 59, 64, 69, 74, 78, 82, 89, 95},
+        {50, 5, 5, 80, 10, 20, 90, 91, 92, 30, 99, 99.5F, 100, 100, 100, 100},
+        {0, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    };
+    for (const auto& thresholds : decks) {
+        GameState t;
+        t.cardThreshold = thresholds;
+        std::array<int, CardCount> drawn{};
+        constexpr int Grid = 100000;
+        for (int k = 0; k < Grid; ++k) {
+            ++drawn[DrawCard(t, static_cast<double>(k) / Grid)];
+        }
+        const auto chance = CardChances(t);
+        for (int card = 0; card < CardCount; ++card) {
+            EXPECT_NEAR(chance[card], 100.0 * drawn[card] / Grid, 0.01) << "card " << card;
+        }
+    }
+}
+
+// Every stop from 1 to 119 is a forced stop, so every correct answer moves its team exactly one
+// stop: with every question answered correctly the last team reaches the goal at question 480.
+class OneStopCourse : public ::testing::Test {
+  protected:
+    OneStopCourse() {
+        SetCourse(tables, {});
+        for (int stop = 1; stop < GoalStop; ++stop) {
+            tables.stopKind[stop] = KindFinalIC;
+        }
+        SetEvenCards(tables);
+        settings.games = 20;
+        settings.buzzRate = 1.0;
+        settings.answerRate = 1.0;
+        settings.questions = 480;
+    }
+    GameState tables;
+    QuizSettings settings;
+};
+
+TEST_F(OneStopCourse, LastTeamFinishesAtQuestion480) {
+    const auto games = Simulate(tables, settings);
+    ASSERT_EQ(games.size(), 20U);
+    for (const GameFigures& game : games) {
+        EXPECT_EQ(game.lastFinish, 480);
+        EXPECT_EQ(game.teamsFinished, 4);
+        EXPECT_GE(game.firstFinish, 120);
+        EXPECT_LE(game.firstFinish, 477);
+        EXPECT_EQ(game.landings[1], 4) << "each team lands on every stop once";
+        EXPECT_EQ(game.landings[GoalStop], 4);
+        EXPECT_THAT(game.cardsDrawn, Each(0));
+        EXPECT_THAT(game.restQuestions, Each(0));
+    }
+    const Spread last = [&] {
+        std::vector<int> q;
+        for (const GameFigures& g : games) {
+            q.push_back(g.lastFinish);
+        }
+        return SpreadOf(q);
+    }();
+    EXPECT_DOUBLE_EQ(last.mean, 480);
+    EXPECT_DOUBLE_EQ(last.p90, 480);
+    EXPECT_DOUBLE_EQ(last.missingShare, 0);
+}
+
+TEST_F(OneStopCourse, OneQuestionShortNobodyIsLast) {
+    settings.questions = 479;
+    for (const GameFigures& game : Simulate(tables, settings)) {
+        EXPECT_EQ(game.lastFinish, 0);
+        EXPECT_EQ(game.questionsPlayed, 479);
+    }
+}
+
+TEST_F(OneStopCourse, WrongAnswersRestTheirTeamsAndMoveNobody) {
+    settings.answerRate = 0.0;
+    settings.questions = 30;
+    for (const GameFigures& game : Simulate(tables, settings)) {
+        EXPECT_EQ(game.firstFinish, 0);
+        int rested = 0;
+        for (int team = 0; team < TeamCount; ++team) {
+            rested += game.restQuestions[team];
+        }
+        EXPECT_EQ(rested, 29) << "every question after the first, one team sits out";
+    }
+}
+
+TEST(Simulation, SameSeedSameGamesOtherSeedOtherGames) {
+    const CourseCheck check = CheckCourse(QDir(QStringLiteral(ZENTORRA_DATA_DIR)));
+    QuizSettings settings;
+    settings.games = 50;
+    const auto csv = [&](quint32 seed) {
+        settings.seed = seed;
+        QString text;
+        QTextStream out(&text);
+        WriteCsv(out, Simulate(check.tables, settings));
+        out.flush();
+        return text;
+    };
+    EXPECT_EQ(csv(7), csv(7));
+    EXPECT_NE(csv(7), csv(8));
+}
+
+TEST(Spread, InterpolatesBetweenRanksAndCountsTheMissing) {
+    const Spread s = SpreadOf({10, 20, 30, 40, 0});
+    EXPECT_DOUBLE_EQ(s.mean, 25);
+    EXPECT_DOUBLE_EQ(s.median, 25);
+    EXPECT_DOUBLE_EQ(s.p10, 13);
+    EXPECT_DOUBLE_EQ(s.p90, 37);
+    EXPECT_DOUBLE_EQ(s.missingShare, 20);
+}
+
+}  // namespace
+}  // namespace zentorra::course
