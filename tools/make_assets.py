@@ -137,6 +137,7 @@ def write_ico(path, images):
 
 
 def main():
+    os.makedirs(os.path.join(ASSETS, "icons"), exist_ok=True)
     for name, colour in TEAMS.items():
         write_indexed_png(os.path.join(ASSETS, f"bus_{name}.png"), *bus(colour), transparent=1)
         write_indexed_png(os.path.join(ASSETS, f"marker_{name}.png"), *marker(colour))
@@ -146,6 +147,10 @@ def main():
         write_indexed_png(os.path.join(ASSETS, f"icon_{size}.png"), px, palette, transparent=3)
         images.append((size, ico_image(px, palette, 3)))
     write_ico(os.path.join(ASSETS, "zentorra.ico"), images)
+    # The desktop's icon set: the same picture drawn at every installed size.
+    for size in (16, 32, 48, 64, 128, 256):
+        px, palette = yin_yang(size)
+        write_indexed_png(os.path.join(ASSETS, "icons", f"zentorra-{size}.png"), px, palette, transparent=3)
 
 
 if __name__ == "__main__":

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Builds the Debian package, installs it, and starts the installed game once from its desktop
+# launcher under the offscreen platform, to see it reach the idle board in a fresh user folder.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build-package}
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+    -DZENTORRA_TESTS=OFF
+cmake --build "$build" -j "$(nproc)"
+(cd "$build" && rm -f ./*.deb && cpack -G DEB)
+package=$(ls "$build"/zentorra_*.deb)
+
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get install -y -q "$(readlink -f "$package")"
+
+for installed in /usr/bin/zentorra /usr/bin/zentorra-course /usr/bin/zentorra-launch \
+    /usr/share/zentorra/icdata.csv /usr/share/applications/io.github.zentorra.Zentorra.desktop \
+    /usr/share/metainfo/io.github.zentorra.Zentorra.metainfo.xml \
+    /usr/share/icons/hicolor/48x48/apps/io.github.zentorra.Zentorra.png; do
+    [ -e "$installed" ] || { echo "not installed: $installed" >&2; exit 1; }
+done
+zentorra-course check /usr/share/zentorra > /dev/null
+
+# The game reaches the idle board once it has read the course and cards and written the backup
+# of a new game into the user's folder; a start-up failure never writes it.
+home=$(mktemp -d)
+HOME=$home QT_QPA_PLATFORM=offscreen zentorra-launch > "$home/log" 2>&1 &
+game=$!
+backup="$home/Zentorra/_ztbak.tmp"
+for _ in $(seq 100); do
+    [ -s "$backup" ] && break
+    kill -0 "$game" 2>/dev/null || break
+    sleep 0.1
+done
+sleep 1
+alive=0
+kill -0 "$game" 2>/dev/null && alive=1
+kill "$game" 2>/dev/null || true
+wait "$game" 2>/dev/null || true
+if [ "$alive" -ne 1 ] || [ "$(cat "$backup" 2>/dev/null)" != "$(printf '0\r\n0,0,0,0\r\n0,0,0,0\r\n0,0,0,0\r\n0,0,0,0\r')" ]; then
+    echo "the installed game did not reach the idle board" >&2
+    cat "$home/log" >&2
+    exit 1
+fi
+rm -rf "$home"
+echo "the installed game reached the idle board"
