@@ -23,7 +23,9 @@ constexpr int BoardHeight = 6795;
 void frmMain::SetScale(double scale) {
     SetBoardScale(scale);
     Rescale(canvas_);
-    PlaceMarkers();
+    for (int team = 0; team < TeamCount; ++team) {
+        PlaceMarker(team);
+    }
     DrawBuses();
     RefitStopNames();
     if (fullScreen_) {

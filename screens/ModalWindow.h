@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QString>
 
@@ -10,6 +11,19 @@ namespace zentorra::screens {
 
 // The program's icon, shared by all its windows.
 QIcon ProgramIcon();
+
+// Tells a press meant for OK from the same STOP press repeated: a key held down or pressed twice
+// quickly must not close a window before its face or card has been seen.
+class RepeatGuard {
+  public:
+    // Starts the short moment in which presses are ignored.
+    void Arm() { since_.start(); }
+    bool Blocks() const { return since_.isValid() && since_.elapsed() < Milliseconds; }
+
+  private:
+    static constexpr qint64 Milliseconds = 400;
+    QElapsedTimer since_;
+};
 
 // The base of the game's modal windows: the caption, the program's icon, a fixed dialog border
 // with only a close box, and the client size at the board's scale. Centred on its owner, it

@@ -19,8 +19,6 @@ constexpr TwipRect CardRect{120, 120, 5175, 735};
 constexpr TwipRect InstructionRect{120, 960, 5175, 1455};
 constexpr TwipRect StopRect{1920, 2520, 1815, 615};
 constexpr int TickMilliseconds = 40;
-// A press this soon after STOP is taken for the same press repeated, not for OK.
-constexpr qint64 RepeatGuardMilliseconds = 400;
 
 const QString Stop = QStringLiteral("STOP");
 const QString Ok = QStringLiteral("OK");
@@ -77,11 +75,11 @@ void frmCard::StopClicked() {
     tmrCard_.stop();
     lblInst_->setText(CardInstruction(state_.drawnCard));
     cmdStop_->setText(Ok);
-    sinceStopped_.start();
+    stopGuard_.Arm();
 }
 
 void frmCard::StopPressed() {
-    if (sinceStopped_.isValid() && sinceStopped_.elapsed() < RepeatGuardMilliseconds) {
+    if (stopGuard_.Blocks()) {
         return;
     }
     StopClicked();

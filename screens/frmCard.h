@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -41,7 +40,7 @@ class frmCard final : public ModalWindow {
     QLabel* lblInst_ = nullptr;
     QPushButton* cmdStop_ = nullptr;
     QTimer tmrCard_;
-    QElapsedTimer sinceStopped_;
+    RepeatGuard stopGuard_;
 };
 
 }  // namespace zentorra::screens

@@ -12,8 +12,6 @@ constexpr TwipRect WindowSize{0, 0, 2280, 3195};
 constexpr TwipRect DiceRect{120, 120, 2055, 2055};
 constexpr TwipRect StopRect{120, 2280, 2055, 855};
 constexpr int TickMilliseconds = 40;
-// A press this soon after STOP is taken for the same press repeated, not for OK.
-constexpr qint64 RepeatGuardMilliseconds = 400;
 // Below this many faces the die cannot vary and is shown stopped.
 constexpr int16_t SpinningFaces = 6;
 
@@ -70,11 +68,11 @@ void frmDice::StopClicked() {
     }
     state_.diceResult = shownFace_;
     cmdStop_->setText(Ok);
-    sinceStopped_.start();
+    stopGuard_.Arm();
 }
 
 void frmDice::StopPressed() {
-    if (sinceStopped_.isValid() && sinceStopped_.elapsed() < RepeatGuardMilliseconds) {
+    if (stopGuard_.Blocks()) {
         return;
     }
     StopClicked();

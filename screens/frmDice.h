@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -36,7 +35,7 @@ class frmDice final : public ModalWindow {
     QLabel* lblDice_ = nullptr;
     QPushButton* cmdStop_ = nullptr;
     QTimer tmrDice_;
-    QElapsedTimer sinceStopped_;
+    RepeatGuard stopGuard_;
     int16_t shownFace_ = 0;
     bool closedByOk_ = false;
 };

@@ -73,10 +73,8 @@ void frmMain::ConnectButtons() {
 void frmMain::RefreshTeams() {
     lblQcount_->setText(QString::number(state_.questionCount + 1));
     for (int team = 0; team < TeamCount; ++team) {
-        QLabel* marker = imgMap_[team];
-        marker->move(Px(state_.teamPos[team] * MapTwipsPerStop + MapOrigin), marker->y());
+        PlaceMarker(team);
         if (!IsRacing(state_, team)) {
-            marker->move(Px(MapFinished), marker->y());
             cmdPush_[team]->setEnabled(false);
         }
         lblRest_[team]->setText(QString(state_.teamRest[team], QChar(u'×')));
@@ -91,14 +89,11 @@ void frmMain::RefreshTeams() {
     }
 }
 
-// The markers' places on the mini-map, as the refresh sets them.
-void frmMain::PlaceMarkers() {
-    for (int team = 0; team < TeamCount; ++team) {
-        const int twips = IsRacing(state_, team)
-                              ? state_.teamPos[team] * MapTwipsPerStop + MapOrigin
-                              : MapFinished;
-        imgMap_[team]->move(Px(twips), imgMap_[team]->y());
-    }
+// A marker's place on the mini-map: over its stop, or just past GOAL once the team has finished.
+void frmMain::PlaceMarker(int team) {
+    const int twips =
+        IsRacing(state_, team) ? state_.teamPos[team] * MapTwipsPerStop + MapOrigin : MapFinished;
+    imgMap_[team]->move(Px(twips), imgMap_[team]->y());
 }
 
 void frmMain::FlashTick() {

@@ -72,7 +72,7 @@ class frmMain final : public QWidget, public Screen {
     void ConnectButtons();
     void ConnectKeys();
     void ClickIfEnabled(QPushButton* button);
-    void PlaceMarkers();
+    void PlaceMarker(int team);
     void RefitStopNames();
     void FitToScreen();
     QPushButton* ButtonOf(Button button) const;
