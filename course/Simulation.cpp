@@ -9,16 +9,6 @@ namespace zentorra::course {
 
 namespace {
 
-// The program's generator, seeded, in the shape the rules take it.
-class DiceRandom final : public RandomSource {
-  public:
-    explicit DiceRandom(QRandomGenerator& generator) : generator_(generator) {}
-    double Next() override { return generator_.generateDouble(); }
-
-  private:
-    QRandomGenerator& generator_;
-};
-
 // Before each question: who sits it out, and who plays it under a dice status.
 void CountSufferings(const GameState& state, const QuizScreen& screen, GameFigures& figures) {
     for (int team = 0; team < TeamCount; ++team) {
@@ -95,9 +85,8 @@ GameFigures PlayGame(const GameState& tables, const QuizSettings& settings, QRan
     GameFigures figures;
     GameState state;
     QuizScreen screen(state, dice, figures);
-    DiceRandom random(dice);
     NoBackup backup;
-    Game game(state, screen, random, QDir(), backup);
+    Game game(state, screen, QDir(), backup);
     game.Load(tables);
     while (state.questionCount < settings.questions && state.finishedCount < TeamCount) {
         CountSufferings(state, screen, figures);

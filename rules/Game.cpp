@@ -6,17 +6,15 @@
 
 namespace zentorra {
 
-Game::Game(GameState& state, Screen& screen, RandomSource& random, const QDir& folder)
+Game::Game(GameState& state, Screen& screen, const QDir& folder)
     : state_(state),
       screen_(screen),
-      random_(random),
       ownBackup_(std::make_unique<BackupFile>(folder)),
       backup_(*ownBackup_),
       folder_(folder) {}
 
-Game::Game(GameState& state, Screen& screen, RandomSource& random, const QDir& folder,
-           BackupStore& store)
-    : state_(state), screen_(screen), random_(random), backup_(store), folder_(folder) {}
+Game::Game(GameState& state, Screen& screen, const QDir& folder, BackupStore& store)
+    : state_(state), screen_(screen), backup_(store), folder_(folder) {}
 
 template <class ReadTables>
 bool Game::Start(ReadTables readTables) {

@@ -7,7 +7,6 @@
 
 #include "Backup.h"
 #include "GameState.h"
-#include "RandomSource.h"
 #include "Screen.h"
 #include "Undo.h"
 
@@ -19,10 +18,9 @@ namespace zentorra {
 class Game {
   public:
     // The data files and the backup file are looked for in folder.
-    Game(GameState& state, Screen& screen, RandomSource& random, const QDir& folder);
+    Game(GameState& state, Screen& screen, const QDir& folder);
     // The data files are looked for in folder; the backup is kept in store.
-    Game(GameState& state, Screen& screen, RandomSource& random, const QDir& folder,
-         BackupStore& store);
+    Game(GameState& state, Screen& screen, const QDir& folder, BackupStore& store);
 
     // Runs the start-up of the board. Returns false, after reporting why, when the game cannot
     // start: a data file missing or faulty, or a backup file that cannot be created.
@@ -65,9 +63,6 @@ class Game {
     bool RestoreBackup();
     void DeleteBackup() { backup_.Delete(); }
 
-    // The one generator of the program, for the dice and card windows.
-    RandomSource& Random() { return random_; }
-
   private:
     template <class ReadTables>
     bool Start(ReadTables readTables);
@@ -105,7 +100,6 @@ class Game {
 
     GameState& state_;
     Screen& screen_;
-    RandomSource& random_;
     std::unique_ptr<BackupFile> ownBackup_;
     BackupStore& backup_;
     QDir folder_;

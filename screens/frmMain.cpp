@@ -41,7 +41,7 @@ frmMain::frmMain(GameState& state, RandomSource& random, Questions& questions, c
     : state_(state),
       random_(random),
       questions_(questions),
-      game_(state, *this, random, folder),
+      game_(state, *this, folder),
       tmrFlash_(this) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(ProgramIcon());

@@ -79,17 +79,7 @@ QByteArray BackupText(int questionCount, std::initializer_list<std::array<int, 4
     return text;
 }
 
-double ScriptedRandom::Next() {
-    if (numbers.empty()) {
-        ADD_FAILURE() << "a random number was drawn with none scripted";
-        return 0.0;
-    }
-    const double next = numbers.front();
-    numbers.pop_front();
-    return next;
-}
-
-GameFixture::GameFixture() : screen(state), game(state, screen, random, Folder()) {
+GameFixture::GameFixture() : screen(state), game(state, screen, Folder()) {
     SetCourse(state, {});
     SetEvenCards(state);
 }

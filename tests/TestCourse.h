@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <initializer_list>
 #include <utility>
 
@@ -14,7 +13,6 @@
 #include "DataFiles.h"
 #include "Game.h"
 #include "GameState.h"
-#include "RandomSource.h"
 #include "RecordingScreen.h"
 
 namespace zentorra::testing {
@@ -42,13 +40,6 @@ std::string CaseName(const ::testing::TestParamInfo<Case>& row) {
     return row.param.name;
 }
 
-// A generator that plays back scripted numbers.
-class ScriptedRandom final : public RandomSource {
-  public:
-    double Next() override;
-    std::deque<double> numbers;
-};
-
 // A game in a folder of its own, with a recording screen, a plain course and even cards.
 class GameFixture : public ::testing::Test {
   protected:
@@ -69,7 +60,6 @@ class GameFixture : public ::testing::Test {
   protected:
     GameState state;
     RecordingScreen screen;
-    ScriptedRandom random;
     Game game;
 };
 

@@ -162,7 +162,7 @@ TEST_F(Undo, RestoredGameStartsWithAnEmptyHistory) {
     SetCourse(restored, {});
     RecordingScreen otherScreen(restored);
     otherScreen.restoreAnswers = {true};
-    Game again(restored, otherScreen, random, Folder());
+    Game again(restored, otherScreen, Folder());
     ASSERT_TRUE(again.Load());
     EXPECT_EQ(restored.questionCount, 1);
     EXPECT_EQ(again.UndoSteps(), 0U);
