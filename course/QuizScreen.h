@@ -11,17 +11,18 @@ namespace zentorra::course {
 struct GameFigures;
 
 // A screen with no windows that answers like a quiz: the die and the card are drawn by the
-// game's own rules the moment their window would open, and every landing event is counted.
+// game's own rules the moment their window would open, and every event the rules announce is
+// counted by its kind.
 class QuizScreen final : public Screen {
   public:
     QuizScreen(GameState& state, QRandomGenerator& dice, GameFigures& figures)
         : state_(state), dice_(dice), figures_(figures) {}
 
-    void RefreshTeams() override;
+    void RefreshTeams() override {}
     void DrawRoad(int16_t /*team*/) override {}
     void DrawBuses() override {}
     void FillStopColors() override {}
-    void ShowMessage(const QString& caption, const QString& text) override;
+    void ShowMessage(Message message, const QString& caption, const QString& text) override;
     void ShowDice() override;
     void ShowCard() override;
     void ShowAdjust() override {}

@@ -3,11 +3,28 @@
 #include "Draws.h"
 #include "Game.h"
 #include "QuizScreen.h"
-#include "Standings.h"
 
 namespace zentorra::course {
 
 namespace {
+
+// Every event of the stop a bus came to rest on is a landing there; the bonus roll of an exact
+// landing on a junction and the set end are not.
+bool IsLanding(Message message) {
+    switch (message) {
+        case Message::Junction:
+        case Message::ServiceArea:
+        case Message::SnackBreak:
+        case Message::CardPoint:
+        case Message::FinalInterchange:
+        case Message::Goal:
+            return true;
+        case Message::JustBonus:
+        case Message::SetEnd:
+            return false;
+    }
+    return false;
+}
 
 // Before each question: who sits it out, and who plays it under a dice status.
 void CountSufferings(const GameState& state, const QuizScreen& screen, GameFigures& figures) {
@@ -22,12 +39,12 @@ void CountSufferings(const GameState& state, const QuizScreen& screen, GameFigur
     }
 }
 
-void PlayQuestion(Game& game, const GameState& state, const QuizScreen& screen,
+void PlayQuestion(Game& game, const QuizScreen& screen,
                   const QuizSettings& settings, QRandomGenerator& quiz) {
     std::array<int16_t, TeamCount> enabled{};
     int count = 0;
     for (int16_t team = 0; team < TeamCount; ++team) {
-        if (screen.TeamEnabled(team) && IsRacing(state, team)) {
+        if (screen.TeamEnabled(team)) {
             enabled[count++] = team;
         }
     }
@@ -45,27 +62,16 @@ void PlayQuestion(Game& game, const GameState& state, const QuizScreen& screen,
 
 }  // namespace
 
-void QuizScreen::RefreshTeams() {
-    UpdateStandings(state_);
-    for (int team = 0; team < TeamCount; ++team) {
-        if (!IsRacing(state_, team)) {
-            teamEnabled_[team] = false;
-        }
+void QuizScreen::ShowMessage(Message message, const QString& /*caption*/,
+                             const QString& /*text*/) {
+    ++figures_.messages[static_cast<size_t>(message)];
+    if (IsLanding(message) && state_.curTeam < TeamCount) {
+        ++figures_.landings[state_.teamPos[state_.curTeam]];
     }
-}
-
-// Every announcement but the second one of an exact landing and the set end is a landing.
-void QuizScreen::ShowMessage(const QString& caption, const QString& /*text*/) {
-    if (state_.curTeam >= TeamCount || caption == QStringLiteral("ジャストボーナス")) {
-        return;
-    }
-    ++figures_.landings[state_.teamPos[state_.curTeam]];
 }
 
 void QuizScreen::ShowDice() {
-    // Below six faces the die cannot vary and no number is drawn, as in the dice window.
-    state_.diceResult =
-        state_.diceMax < 6 ? state_.diceMax : DiceFace(dice_.generateDouble(), state_.diceMax);
+    state_.diceResult = RollDie(state_.diceMax, [this] { return dice_.generateDouble(); });
 }
 
 void QuizScreen::ShowCard() {
@@ -90,7 +96,7 @@ GameFigures PlayGame(const GameState& tables, const QuizSettings& settings, QRan
     game.Load(tables);
     while (state.questionCount < settings.questions && state.finishedCount < TeamCount) {
         CountSufferings(state, screen, figures);
-        PlayQuestion(game, state, screen, settings, quiz);
+        PlayQuestion(game, screen, settings, quiz);
         if (state.finishedCount > 0 && figures.firstFinish == 0) {
             figures.firstFinish = state.questionCount;
         }

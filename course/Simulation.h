@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "GameState.h"
+#include "Screen.h"
 
 namespace zentorra::course {
 
@@ -22,6 +23,9 @@ struct QuizSettings {
     quint32 seed = 1;
 };
 
+// Number of kinds of message the rules announce.
+inline constexpr size_t MessageKinds = static_cast<size_t>(Message::SetEnd) + 1;
+
 // The figures of one simulated game.
 struct GameFigures {
     // The question at whose close the first and the last team reached the goal; 0 if none did.
@@ -30,7 +34,10 @@ struct GameFigures {
     int teamsFinished = 0;
     int questionsPlayed = 0;
     std::array<int, CardCount> cardsDrawn{};
+    // Landings on each stop: the events of the stops where a bus came to rest.
     std::array<int, StopCount> landings{};
+    // Messages announced, by kind.
+    std::array<int, MessageKinds> messages{};
     // Questions each team sat out, and questions it played under a dice status.
     std::array<int, TeamCount> restQuestions{};
     std::array<int, TeamCount> statusQuestions{};

@@ -1,100 +1,96 @@
-#include "Game.h"
+#include "Cards.h"
+
 #include "Standings.h"
 
 namespace zentorra {
 
-void Game::ApplyCard() {
-    screen_.ShowCard();
-    screen_.RefreshTeams();
-    ApplyCardEffect(state_.drawnCard);
-    screen_.RefreshTeams();
-}
-
 // A status set during the tenth question of a set outlives the set end that closes it.
-int16_t Game::WithCarry(int16_t status) const {
+int16_t CardEffects::WithCarry(int16_t status) const {
     const bool lastOfSet = state_.questionCount % QuestionsPerSet == QuestionsPerSet - 1;
     return lastOfSet ? static_cast<int16_t>(status + StatusCarry) : status;
 }
 
-void Game::ApplyCardEffect(int16_t card) {
+bool CardEffects::Apply(Card card) {
     const int16_t self = state_.curTeam;
     switch (card) {
-        case 0:
+        case Card::GoldCoin:
             state_.teamGold[self] = SaturatingIncrement(state_.teamGold[self]);
             break;
-        case 1:
+        case Card::ThreeRests:
             state_.teamRest[self] = 4;
             break;
-        case 2:
+        case Card::BackToServiceArea:
             SendBackToServiceArea(self);
             break;
-        case 3:
+        case Card::SpeedLimit:
             state_.teamStatus[self] = WithCarry(StatusSpeedLimit);
             break;
-        case 4:
+        case Card::ToNextServiceArea:
             AdvanceToNext(KindServiceArea);
             break;
-        case 5:
+        case Card::FivesOnly:
             state_.teamStatus[self] = WithCarry(StatusGoCard);
             break;
-        case 6:
+        case Card::ToNextJunction:
             AdvanceToNext(KindJunction);
             break;
-        case 8:
+        case Card::RollAgain:
+            return true;
+        case Card::LeadersBack:
             SendLeadersBack();
             break;
-        case 9:
-        case 10:
-        case 11:
-        case 12:
+        case Card::OthersSpeedLimit:
+        case Card::OthersOneRest:
+        case Card::LeadersThreeRests:
+        case Card::LeadersOnesOnly:
             for (int team = 0; team < TeamCount; ++team) {
                 if (team != self && IsRacing(state_, team)) {
                     HitOtherTeam(card, team);
                 }
             }
             break;
-        case 13:
+        case Card::CatchUpTeamAhead:
             CatchUpWithTeamAhead();
             break;
-        case 14:
+        case Card::CatchUpLeader:
             CatchUpWithLeader();
             break;
-        case 15:
+        case Card::SwapByRank:
             SwapByRank();
             break;
-        default:  // card 7 gives a new roll, which the roll itself handles
-            break;
     }
+    return false;
 }
 
-// Cards 9 to 12 strike the other teams still racing that meet each card's condition.
-void Game::HitOtherTeam(int16_t card, int team) {
+// The cards against the others strike the other teams still racing that meet each card's
+// condition; a leader is a team ranked first among the teams still racing.
+void CardEffects::HitOtherTeam(Card card, int team) {
     const bool leader = state_.teamRank[team] == state_.finishedCount + 1;
-    if (card == 9 && state_.teamStatus[team] == StatusNone) {
+    if (card == Card::OthersSpeedLimit && state_.teamStatus[team] == StatusNone) {
         state_.teamStatus[team] = WithCarry(StatusSpeedLimit);
-    } else if (card == 10 && state_.teamRest[team] < 2) {
+    } else if (card == Card::OthersOneRest && state_.teamRest[team] < 2) {
         state_.teamRest[team] = 2;
-    } else if (card == 11 && leader) {
+    } else if (card == Card::LeadersThreeRests && leader) {
         state_.teamRest[team] = 4;
-    } else if (card == 12 && leader) {
+    } else if (card == Card::LeadersOnesOnly && leader) {
         state_.teamStatus[team] = WithCarry(StatusTurtle);
     }
 }
 
-void Game::StepTeam(int team, int16_t step) {
+void CardEffects::StepTeam(int team, int16_t step) {
     state_.teamPos[team] = static_cast<int16_t>(state_.teamPos[team] + step);
     screen_.DrawRoad(static_cast<int16_t>(team));
     screen_.DrawBuses();
 }
 
-void Game::MoveTeamTo(int team, int16_t target) {
+void CardEffects::MoveTeamTo(int team, int16_t target) {
     while (state_.teamPos[team] < target) {
         StepTeam(team, 1);
     }
 }
 
 // The nearest stop behind `from` that is a service area, or the start.
-int16_t Game::ServiceAreaBehind(int16_t from) const {
+int16_t CardEffects::ServiceAreaBehind(int16_t from) const {
     int16_t stop = from;
     do {
         --stop;
@@ -102,7 +98,7 @@ int16_t Game::ServiceAreaBehind(int16_t from) const {
     return stop;
 }
 
-void Game::SendBackToServiceArea(int team) {
+void CardEffects::SendBackToServiceArea(int team) {
     if (state_.teamPos[team] <= StartStop) {
         return;
     }
@@ -112,25 +108,26 @@ void Game::SendBackToServiceArea(int team) {
     }
 }
 
-// Cards 4 and 6: a stop of the kind wanted counts from the next stop up to stop 119.
-void Game::AdvanceToNext(int16_t kindWanted) {
+// To the next service area or junction: a stop of the kind wanted counts from the next stop up
+// to stop 119.
+void CardEffects::AdvanceToNext(int16_t kindWanted) {
     const int16_t self = state_.curTeam;
-    targetPos_ = state_.teamPos[self];
-    if (targetPos_ >= GoalStop) {
+    int16_t target = state_.teamPos[self];
+    if (target >= GoalStop) {
         return;
     }
     do {
-        ++targetPos_;
-    } while (state_.stopKind[targetPos_] != kindWanted && targetPos_ != GoalStop);
-    if (targetPos_ < GoalStop) {
-        MoveTeamTo(self, targetPos_);
+        ++target;
+    } while (state_.stopKind[target] != kindWanted && target != GoalStop);
+    if (target < GoalStop) {
+        MoveTeamTo(self, target);
     }
 }
 
-// Card 8: the other leaders still racing go back, each to the service area behind itself, one
+// The other leaders still racing go back, each to the service area behind itself, one
 // stop per pass in team order, until every one has arrived. Leaders share a stop unless one holds
 // 100 coins or more; then each still ends on its own service area and none goes below the start.
-void Game::SendLeadersBack() {
+void CardEffects::SendLeadersBack() {
     std::array<int16_t, TeamCount> target{};
     std::array<bool, TeamCount> picked{};
     for (int team = 0; team < TeamCount; ++team) {
@@ -151,38 +148,38 @@ void Game::SendLeadersBack() {
     }
 }
 
-// Card 13: up to one stop behind the nearest team still racing ahead.
-void Game::CatchUpWithTeamAhead() {
+// Up to one stop behind the nearest team still racing ahead.
+void CardEffects::CatchUpWithTeamAhead() {
     const int16_t self = state_.curTeam;
-    targetPos_ = StopCount;
+    int16_t target = StopCount;
     for (int team = 0; team < TeamCount; ++team) {
         const int16_t pos = state_.teamPos[team];
-        if (IsRacing(state_, team) && pos < targetPos_ && pos > state_.teamPos[self]) {
-            targetPos_ = pos;
+        if (IsRacing(state_, team) && pos < target && pos > state_.teamPos[self]) {
+            target = pos;
         }
     }
-    if (targetPos_ < StopCount) {
-        MoveTeamTo(self, static_cast<int16_t>(targetPos_ - 1));
+    if (target < StopCount) {
+        MoveTeamTo(self, static_cast<int16_t>(target - 1));
     }
 }
 
-// Card 14: up to one stop behind the foremost team still racing.
-void Game::CatchUpWithLeader() {
+// Up to one stop behind the foremost team still racing.
+void CardEffects::CatchUpWithLeader() {
     const int16_t self = state_.curTeam;
-    targetPos_ = state_.teamPos[self];
+    int16_t target = state_.teamPos[self];
     for (int team = 0; team < TeamCount; ++team) {
-        if (state_.teamPos[team] > targetPos_ && IsRacing(state_, team)) {
-            targetPos_ = state_.teamPos[team];
+        if (state_.teamPos[team] > target && IsRacing(state_, team)) {
+            target = state_.teamPos[team];
         }
     }
-    if (targetPos_ > state_.teamPos[self]) {
-        MoveTeamTo(self, static_cast<int16_t>(targetPos_ - 1));
+    if (target > state_.teamPos[self]) {
+        MoveTeamTo(self, static_cast<int16_t>(target - 1));
     }
 }
 
-// Card 15, only while nobody has finished: first and fourth, second and third exchange stops.
+// Only while nobody has finished: first and fourth, second and third exchange stops.
 // Ties are broken by team letter, A first, so the four ranks are distinct.
-void Game::SwapByRank() {
+void CardEffects::SwapByRank() {
     if (state_.finishedCount != 0) {
         return;
     }

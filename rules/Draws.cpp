@@ -23,6 +23,11 @@ int16_t DiceFace(double r, int16_t diceMax) {
     return static_cast<int16_t>(std::clamp(face, 1, static_cast<int>(diceMax)));
 }
 
+int16_t FixedFace(int16_t diceMax) {
+    constexpr int16_t SpinningFaces = 6;
+    return diceMax < SpinningFaces ? diceMax : 0;
+}
+
 int16_t DrawCard(const GameState& state, double r) {
     const auto percent = static_cast<float>(r * 100.0);
     int16_t card = 0;

@@ -11,6 +11,18 @@ int16_t DiceMaxFor(int16_t status);
 // The face a number r in [0, 1) gives on a die of diceMax faces: 1..diceMax.
 int16_t DiceFace(double r, int16_t diceMax);
 
+// The face a die of diceMax faces shows without spinning, or 0 when it spins: below six faces
+// (the five-face and one-face dice of the statuses) the die cannot vary, so no number is drawn.
+int16_t FixedFace(int16_t diceMax);
+
+// One roll of a die of diceMax faces: its fixed face, or the face of a number next() draws from
+// [0, 1), drawn only for a die that spins.
+template <class NextNumber>
+int16_t RollDie(int16_t diceMax, NextNumber next) {
+    const int16_t fixed = FixedFace(diceMax);
+    return fixed != 0 ? fixed : DiceFace(next(), diceMax);
+}
+
 // The card a number r in [0, 1) draws: r × 100 is compared with the cumulative thresholds, and
 // the scan stops at the first card whose successor's threshold exceeds it.
 int16_t DrawCard(const GameState& state, double r);

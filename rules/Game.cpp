@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "DataFiles.h"
+#include "Standings.h"
 
 namespace zentorra {
 
@@ -11,10 +12,11 @@ Game::Game(GameState& state, Screen& screen, const QDir& folder)
       screen_(screen),
       ownBackup_(std::make_unique<BackupFile>(folder)),
       backup_(*ownBackup_),
-      folder_(folder) {}
+      folder_(folder),
+      cards_(state, screen) {}
 
 Game::Game(GameState& state, Screen& screen, const QDir& folder, BackupStore& store)
-    : state_(state), screen_(screen), backup_(store), folder_(folder) {}
+    : state_(state), screen_(screen), backup_(store), folder_(folder), cards_(state, screen) {}
 
 template <class ReadTables>
 bool Game::Start(ReadTables readTables) {
@@ -87,8 +89,19 @@ void Game::ResetTeams() {
     }
 }
 
-void Game::DrawWholeBoard() {
+void Game::Refresh() {
+    UpdateStandings(state_);
+    for (int team = 0; team < TeamCount; ++team) {
+        if (!IsRacing(state_, team) && shownButtons_[team]) {
+            shownButtons_[team] = false;
+            screen_.SetEnabled(PushButton(team), false);
+        }
+    }
     screen_.RefreshTeams();
+}
+
+void Game::DrawWholeBoard() {
+    Refresh();
     for (int16_t team = 0; team < TeamCount; ++team) {
         screen_.DrawRoad(team);
     }
@@ -113,7 +126,7 @@ void Game::SetResultButtons(bool teamSelected) {
 }
 
 void Game::OnTeamButton(int16_t team) {
-    screen_.RefreshTeams();
+    Refresh();
     SetResultButtons(true);
     state_.curTeam = team;
     screen_.SetFlash(true);
@@ -122,7 +135,7 @@ void Game::OnTeamButton(int16_t team) {
 void Game::OnCancel() {
     state_.curTeam = NoTeam;
     screen_.SetFlash(false);
-    screen_.RefreshTeams();
+    Refresh();
     SetResultButtons(false);
 }
 
@@ -191,9 +204,11 @@ std::array<bool, TeamCount> Game::TeamButtons() const {
     return enabled;
 }
 
+// A finished team's button stays disabled whatever the rules set.
 void Game::SetTeamButton(int team, bool enabled) {
     teamButtons_[team] = enabled;
-    screen_.SetEnabled(PushButton(team), enabled);
+    shownButtons_[team] = enabled && IsRacing(state_, team);
+    screen_.SetEnabled(PushButton(team), shownButtons_[team]);
 }
 
 void Game::BeginStep() {
@@ -224,9 +239,10 @@ void Game::EndQuestion() {
         }
     }
     state_.curTeam = NoTeam;
-    screen_.RefreshTeams();
+    Refresh();
     if (setEnds) {
-        screen_.ShowMessage(QStringLiteral("セット終了"), QStringLiteral("ドライバー交代です"));
+        screen_.ShowMessage(Message::SetEnd, QStringLiteral("セット終了"),
+                            QStringLiteral("ドライバー交代です"));
     }
     SaveBackup();
     SetResultButtons(false);

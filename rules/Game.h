@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "Backup.h"
+#include "Cards.h"
 #include "GameState.h"
 #include "Screen.h"
 #include "Undo.h"
@@ -42,31 +43,26 @@ class Game {
     // The quiz master corrects the game in the adjustment window.
     void OnAdjust();
     // The exit was confirmed: a game that ended normally is not offered again.
-    void OnExitConfirmed() { DeleteBackup(); }
+    void OnExitConfirmed() { backup_.Delete(); }
     // Takes back the last closed question or confirmed adjustment, after the quiz master has
     // confirmed it; on the idle board only.
     void OnUndo();
     // Number of steps that can be taken back.
     size_t UndoSteps() const { return history_.Size(); }
 
-    // Closes a question: counts it, counts the rests down, ends a set, writes the backup.
-    void EndQuestion();
-    // Rolls the selected team's die and moves its bus, with the events of the stop it reaches.
-    void RollAndMove();
-    // Draws a card for the selected team and carries out its effect.
-    void ApplyCard();
-
+  private:
+    template <class ReadTables>
+    bool Start(ReadTables readTables);
+    bool ReadDataFiles();
     // Writes the backup file; tells the quiz master when it could not be written.
     void SaveBackup();
     // Offers the backup found at start-up, or creates the file of a new game. Returns false when
     // that file cannot be created.
     bool RestoreBackup();
-    void DeleteBackup() { backup_.Delete(); }
 
-  private:
-    template <class ReadTables>
-    bool Start(ReadTables readTables);
-    bool ReadDataFiles();
+    // Works out the standings, disables the buttons of the teams that have finished, and then
+    // has the board show the teams: every refresh of the board goes through here.
+    void Refresh();
     // The enabled state of the team buttons as the board shows them.
     std::array<bool, TeamCount> TeamButtons() const;
     void SetTeamButton(int team, bool enabled);
@@ -79,24 +75,21 @@ class Game {
     void DrawWholeBoard();
     void SetResultButtons(bool teamSelected);
 
+    // Closes a question: counts it, counts the rests down, ends a set, writes the backup.
+    void EndQuestion();
+    // Rolls the selected team's die and moves its bus, with the events of the stop it reaches;
+    // closes the question unless a roll was abandoned.
+    void RollAndMove();
     // One roll: returns false when it was abandoned.
     bool RollOnce(bool& rollAgain);
-    void MoveBus();
-    bool RunLandingEvent();
+    // Steps the bus by the face rolled; returns true when it ended exactly on a junction.
+    bool MoveBus();
+    // The event of the stop the bus came to rest on; returns true when it earns a new roll.
+    bool RunLandingEvent(bool justBonus);
     void ArriveAtGoal();
-
-    void ApplyCardEffect(int16_t card);
-    void HitOtherTeam(int16_t card, int team);
-    int16_t ServiceAreaBehind(int16_t from) const;
-    void StepTeam(int team, int16_t step);
-    void MoveTeamTo(int team, int16_t target);
-    void SendBackToServiceArea(int team);
-    void AdvanceToNext(int16_t kindWanted);
-    void SendLeadersBack();
-    void CatchUpWithTeamAhead();
-    void CatchUpWithLeader();
-    void SwapByRank();
-    int16_t WithCarry(int16_t status) const;
+    // Draws a card for the selected team and carries out its effect; returns true when the card
+    // gives another roll.
+    bool ApplyCard();
 
     GameState& state_;
     Screen& screen_;
@@ -105,14 +98,14 @@ class Game {
     QDir folder_;
     // The team buttons as the rules last set them; finished teams' are disabled on top of this.
     std::array<bool, TeamCount> teamButtons_{true, true, true, true};
+    // The team buttons as the board last showed them.
+    std::array<bool, TeamCount> shownButtons_{true, true, true, true};
     // The game when the step under way began, and what closes the question under way.
     std::optional<GameSnapshot> stepStart_;
     StepKind closing_ = StepKind::Thru;
     int16_t closingTeam_ = NoTeam;
     UndoHistory history_;
-    // Working values of a move.
-    int16_t targetPos_ = 0;
-    bool justBonus_ = false;
+    CardEffects cards_;
 };
 
 }  // namespace zentorra

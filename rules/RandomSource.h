@@ -30,14 +30,4 @@ class SystemRandom final : public RandomSource {
     QRandomGenerator generator_;
 };
 
-// The same generator started from a given seed, so that a run can be repeated exactly.
-class SeededRandom final : public RandomSource {
-  public:
-    explicit SeededRandom(quint32 seed) : generator_(seed) {}
-    double Next() override { return generator_.generateDouble(); }
-
-  private:
-    QRandomGenerator generator_;
-};
-
 }  // namespace zentorra

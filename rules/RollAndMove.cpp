@@ -27,61 +27,57 @@ bool Game::RollOnce(bool& rollAgain) {
     if (state_.diceResult <= 0) {
         return false;
     }
-    MoveBus();
-    rollAgain = RunLandingEvent();
+    const bool justBonus = MoveBus();
+    rollAgain = RunLandingEvent(justBonus);
     return true;
 }
 
 // Steps the bus one stop at a time until the roll is used up or a forced stop comes first.
-void Game::MoveBus() {
+bool Game::MoveBus() {
     const int16_t team = state_.curTeam;
-    justBonus_ = false;
-    targetPos_ = static_cast<int16_t>(state_.teamPos[team] + state_.diceResult);
+    const auto target = static_cast<int16_t>(state_.teamPos[team] + state_.diceResult);
     for (;;) {
         --state_.diceResult;
         ++state_.teamPos[team];
-        screen_.RefreshTeams();
+        Refresh();
         screen_.DrawRoad(team);
         screen_.DrawBuses();
         const int16_t kind = KindUnder(state_, team);
-        if (state_.diceResult == 0 && kind == KindJunction) {
-            justBonus_ = true;
-        }
         const int16_t pos = state_.teamPos[team];
-        if (pos == targetPos_ || kind == KindJunction || kind > KindCardPoint || pos >= GoalStop) {
-            return;
+        if (pos == target || kind == KindJunction || kind > KindCardPoint || pos >= GoalStop) {
+            return state_.diceResult == 0 && kind == KindJunction;
         }
     }
 }
 
-// The event of the stop the bus came to rest on; returns true when it earns a new roll.
-bool Game::RunLandingEvent() {
+bool Game::RunLandingEvent(bool justBonus) {
     const int16_t team = state_.curTeam;
     const int16_t pos = state_.teamPos[team];
     const QString& name = state_.stopName[pos];
     switch (state_.stopKind[pos]) {
         case KindJunction:
-            screen_.ShowMessage(QStringLiteral("STOP"), name + QStringLiteral(" 到着です"));
-            if (justBonus_) {
-                screen_.ShowMessage(QStringLiteral("ジャストボーナス"),
+            screen_.ShowMessage(Message::Junction, QStringLiteral("STOP"),
+                                name + QStringLiteral(" 到着です"));
+            if (justBonus) {
+                screen_.ShowMessage(Message::JustBonus, QStringLiteral("ジャストボーナス"),
                                     QStringLiteral("サイコロをもう一度"));
             }
-            return justBonus_;
+            return justBonus;
         case KindServiceArea:
             if (pos == SnackStopFirst || pos == SnackStopSecond) {
-                screen_.ShowMessage(name, QStringLiteral("軽食タイム！"));
+                screen_.ShowMessage(Message::SnackBreak, name, QStringLiteral("軽食タイム！"));
             } else {
-                screen_.ShowMessage(name, QStringLiteral("2回休みです。"));
+                screen_.ShowMessage(Message::ServiceArea, name, QStringLiteral("2回休みです。"));
                 state_.teamRest[team] = 3;
             }
             return false;
         case KindCardPoint:
-            screen_.ShowMessage(QStringLiteral("カードポイント"),
+            screen_.ShowMessage(Message::CardPoint, QStringLiteral("カードポイント"),
                                 QStringLiteral("カードポイントです"));
-            ApplyCard();
-            return state_.drawnCard == 7;
+            return ApplyCard();
         case KindFinalIC:
-            screen_.ShowMessage(QStringLiteral("高井戸IC"), QStringLiteral("ゴールまであと一息!!"));
+            screen_.ShowMessage(Message::FinalInterchange, QStringLiteral("高井戸IC"),
+                                QStringLiteral("ゴールまであと一息!!"));
             return false;
         case KindGoal:
             ArriveAtGoal();
@@ -92,11 +88,21 @@ bool Game::RunLandingEvent() {
 }
 
 void Game::ArriveAtGoal() {
-    screen_.ShowMessage(QStringLiteral("ゴール"), QStringLiteral("ゴールイン!!"));
+    screen_.ShowMessage(Message::Goal, QStringLiteral("ゴール"), QStringLiteral("ゴールイン!!"));
     if (IsRacing(state_, state_.curTeam)) {
         ++state_.finishedCount;
         state_.finishOrder[state_.curTeam] = state_.finishedCount;
     }
+}
+
+// The standings after the card window count the team on the card point it has reached; the
+// effects read them.
+bool Game::ApplyCard() {
+    screen_.ShowCard();
+    Refresh();
+    const bool rollAgain = cards_.Apply(CardNumbered(state_.drawnCard));
+    Refresh();
+    return rollAgain;
 }
 
 }  // namespace zentorra

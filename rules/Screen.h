@@ -14,6 +14,10 @@ inline Button PushButton(int team) {
     return static_cast<Button>(static_cast<int>(Button::Push0) + team);
 }
 
+// What a message of the rules announces, so that views, the simulator and the sounds react to
+// the event and never to a caption.
+enum class Message { Junction, JustBonus, ServiceArea, SnackBreak, CardPoint, FinalInterchange, Goal, SetEnd };
+
 // Everything the rules ask of the windows. The rules draw nothing themselves: the board and the
 // modal windows implement these operations, and every Show... call returns only once its
 // window has closed, leaving its result in the game state.
@@ -21,8 +25,9 @@ class Screen {
   public:
     virtual ~Screen() = default;
 
-    // Rewrites the question number, every team panel and map marker from the game state,
-    // recomputes the standings, and disables the button of every team that has finished.
+    // Rewrites the question number, every team panel and map marker from the game state. The
+    // rules have worked out the standings (teamRank, rankScore) and set the team buttons before
+    // they call it: the board only shows them.
     virtual void RefreshTeams() = 0;
     // Shows the thirteen stops around the team's bus in its road strip.
     virtual void DrawRoad(int16_t team) = 0;
@@ -31,8 +36,9 @@ class Screen {
     // Fills the table of stop colours before the first drawing.
     virtual void FillStopColors() = 0;
 
-    // Announces an event in the message dialog.
-    virtual void ShowMessage(const QString& caption, const QString& text) = 0;
+    // Announces an event in the message dialog: message says which event it is, caption and text
+    // are what the dialog shows.
+    virtual void ShowMessage(Message message, const QString& caption, const QString& text) = 0;
     // Rolls a die of diceMax faces; leaves the face in diceResult, 0 when none was taken.
     virtual void ShowDice() = 0;
     // Draws a card; leaves its number in drawnCard.

@@ -12,8 +12,6 @@ constexpr TwipRect WindowSize{0, 0, 2280, 3195};
 constexpr TwipRect DiceRect{120, 120, 2055, 2055};
 constexpr TwipRect StopRect{120, 2280, 2055, 855};
 constexpr int TickMilliseconds = 40;
-// Below this many faces the die cannot vary and is shown stopped.
-constexpr int16_t SpinningFaces = 6;
 
 const QString Stop = QStringLiteral("STOP");
 const QString Ok = QStringLiteral("OK");
@@ -41,9 +39,9 @@ frmDice::frmDice(GameState& state, RandomSource& random, QWidget* owner)
     connect(&tmrDice_, &QTimer::timeout, this, &frmDice::Tick);
 
     tmrDice_.start();
-    if (state_.diceMax < SpinningFaces) {
+    if (FixedFace(state_.diceMax) != 0) {
         tmrDice_.stop();
-        shownFace_ = state_.diceMax;
+        shownFace_ = FixedFace(state_.diceMax);
         lblDice_->setText(QString::number(shownFace_));
         StopClicked();
     }

@@ -74,17 +74,10 @@ void frmMain::RefreshTeams() {
     lblQcount_->setText(QString::number(state_.questionCount + 1));
     for (int team = 0; team < TeamCount; ++team) {
         PlaceMarker(team);
-        if (!IsRacing(state_, team)) {
-            cmdPush_[team]->setEnabled(false);
-        }
         lblRest_[team]->setText(QString(state_.teamRest[team], QChar(u'×')));
         lblGold_[team]->setText(QString::number(state_.teamGold[team]));
         SetFittedText(lblNow_[team], state_.stopName[state_.teamPos[team]]);
         lblStatus_[team]->setText(StatusText(state_.teamStatus[team]));
-        state_.rankScore[team] = StandingsScore(state_, team);
-    }
-    for (int team = 0; team < TeamCount; ++team) {
-        state_.teamRank[team] = StandingsRank(state_, team);
         lblRank_[team]->setText(RankText(state_.teamRank[team]));
     }
 }
@@ -134,7 +127,7 @@ void frmMain::SetEnabled(Button button, bool enabled) {
     ButtonOf(button)->setEnabled(enabled);
 }
 
-void frmMain::ShowMessage(const QString& caption, const QString& text) {
+void frmMain::ShowMessage(Message /*message*/, const QString& caption, const QString& text) {
     state_.messageCaption = caption;
     state_.messageText = text;
     frmDlg dialog(state_, this);

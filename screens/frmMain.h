@@ -34,7 +34,7 @@ class frmMain final : public QWidget, public Screen {
     void DrawRoad(int16_t team) override;
     void DrawBuses() override;
     void FillStopColors() override;
-    void ShowMessage(const QString& caption, const QString& text) override;
+    void ShowMessage(Message message, const QString& caption, const QString& text) override;
     void ShowDice() override;
     void ShowCard() override;
     void ShowAdjust() override;

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "Cards.h"
+#include "Standings.h"
 #include "TestCourse.h"
 
 namespace zentorra::testing {
@@ -10,9 +12,9 @@ using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 
-// Service areas on 10 and 50, junctions on 30 and 70; cards are drawn by calling ApplyCard
-// directly for the selected team, as the roll does on a card point.
-class CardEffects : public GameFixture {
+// Service areas on 10 and 50, junctions on 30 and 70; each card's effect is carried out for the
+// selected team with the standings of the moment, as the roll does on a card point.
+class CardEffectsOf : public GameFixture {
   protected:
     void SetUp() override {
         SetCourse(state, {{10, KindServiceArea},
@@ -26,69 +28,62 @@ class CardEffects : public GameFixture {
     void Positions(std::array<int16_t, 4> stops) { state.teamPos = stops; }
 
     // The current team draws `card`.
-    void Draw(int16_t team, int16_t card) {
+    void Draw(int16_t team, Card card) {
         state.curTeam = team;
-        screen.cards = {card};
+        UpdateStandings(state);
         screen.log.clear();
-        game.ApplyCard();
+        rollAgain = effects.Apply(card);
     }
 
-    // The log between the refresh after the card window and the refresh at the end.
-    std::vector<std::string> EffectCalls() const {
-        return {screen.log.begin() + 2, screen.log.end() - 1};
-    }
+    // What the effect asked of the screen.
+    std::vector<std::string> EffectCalls() const { return screen.log; }
+
+    CardEffects effects{state, screen};
+    bool rollAgain = false;
 };
 
-TEST_F(CardEffects, RefreshesAfterTheCardWindowAndAfterTheEffect) {
-    Positions({60, 0, 0, 0});
-    Draw(0, 2);
-    EXPECT_EQ(screen.log[0], "ShowCard");
-    EXPECT_EQ(screen.log[1], "RefreshTeams");
-    EXPECT_EQ(screen.log.back(), "RefreshTeams");
-}
-
-TEST_F(CardEffects, Card0AddsAGoldCoinUpToThe16BitLimit) {
+TEST_F(CardEffectsOf, Card0AddsAGoldCoinUpToThe16BitLimit) {
     state.teamGold = {99, 0, 0, Int16Max};
-    Draw(0, 0);
-    Draw(3, 0);
+    Draw(0, Card::GoldCoin);
+    Draw(3, Card::GoldCoin);
     EXPECT_THAT(state.teamGold, ElementsAre(100, 0, 0, Int16Max));
 }
 
-TEST_F(CardEffects, Card1SitsOutThreeQuestions) {
-    Draw(1, 1);
+TEST_F(CardEffectsOf, Card1SitsOutThreeQuestions) {
+    Draw(1, Card::ThreeRests);
     EXPECT_EQ(state.teamRest[1], 4);
-    game.EndQuestion();
+    game.OnThru();
     EXPECT_EQ(state.teamRest[1], 3);
 }
 
-TEST_F(CardEffects, Card2GoesBackStopByStopToTheServiceAreaBehind) {
+TEST_F(CardEffectsOf, Card2GoesBackStopByStopToTheServiceAreaBehind) {
     Positions({53, 0, 0, 0});
-    Draw(0, 2);
+    Draw(0, Card::BackToServiceArea);
     EXPECT_EQ(state.teamPos[0], 50);
     EXPECT_THAT(EffectCalls(), ElementsAre("DrawRoad(0)", "DrawBuses", "DrawRoad(0)", "DrawBuses",
                                            "DrawRoad(0)", "DrawBuses"));
     EXPECT_EQ(state.teamRest[0], 0) << "no service-area rest";
 }
 
-TEST_F(CardEffects, Card2WithNoServiceAreaBehindGoesToTheStart) {
+TEST_F(CardEffectsOf, Card2WithNoServiceAreaBehindGoesToTheStart) {
     Positions({0, 7, 0, 0});
-    Draw(1, 2);
+    Draw(1, Card::BackToServiceArea);
     EXPECT_EQ(state.teamPos[1], 0);
 }
 
-TEST_F(CardEffects, Card2LeavesTheServiceAreaItStandsNextTo) {
+TEST_F(CardEffectsOf, Card2LeavesTheServiceAreaItStandsNextTo) {
     Positions({0, 0, 51, 0});
-    Draw(2, 2);
+    Draw(2, Card::BackToServiceArea);
     EXPECT_EQ(state.teamPos[2], 50);
 }
 
 struct CarryCase {
-    int16_t card;
+    Card card;
     int16_t questionCount;
     int16_t stored;
 };
 
-class StatusCards : public CardEffects, public ::testing::WithParamInterface<CarryCase> {};
+class StatusCards : public CardEffectsOf, public ::testing::WithParamInterface<CarryCase> {};
 
 // During the tenth question of a set the status is marked to outlive the set end.
 TEST_P(StatusCards, SetTheOwnStatusWithCarryOver) {
@@ -99,60 +94,63 @@ TEST_P(StatusCards, SetTheOwnStatusWithCarryOver) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OwnStatus, StatusCards,
-                         ::testing::Values(CarryCase{3, 12, 1}, CarryCase{3, 19, 11},
-                                           CarryCase{5, 0, 3}, CarryCase{5, 29, 13}));
+                         ::testing::Values(CarryCase{Card::SpeedLimit, 12, 1},
+                                           CarryCase{Card::SpeedLimit, 19, 11},
+                                           CarryCase{Card::FivesOnly, 0, 3},
+                                           CarryCase{Card::FivesOnly, 29, 13}));
 
-TEST_F(CardEffects, CarriedSpeedLimitShowsAfterTheSetEndAndLastsTheNextSet) {
+TEST_F(CardEffectsOf, CarriedSpeedLimitShowsAfterTheSetEndAndLastsTheNextSet) {
     state.questionCount = 19;
-    Draw(0, 3);
-    game.EndQuestion();
+    Draw(0, Card::SpeedLimit);
+    game.OnThru();
     EXPECT_EQ(state.teamStatus[0], StatusSpeedLimit);
     for (int question = 21; question <= 29; ++question) {
-        game.EndQuestion();
+        game.OnThru();
     }
     EXPECT_EQ(state.teamStatus[0], StatusSpeedLimit);
-    game.EndQuestion();
+    game.OnThru();
     EXPECT_EQ(state.teamStatus[0], StatusNone);
 }
 
-TEST_F(CardEffects, Card4AdvancesToTheNextServiceArea) {
+TEST_F(CardEffectsOf, Card4AdvancesToTheNextServiceArea) {
     Positions({12, 0, 0, 0});
-    Draw(0, 4);
+    Draw(0, Card::ToNextServiceArea);
     EXPECT_EQ(state.teamPos[0], 50);
     EXPECT_EQ(EffectCalls().size(), 2U * 38);
 }
 
-TEST_F(CardEffects, Card4WithNoServiceAreaAheadDoesNotMove) {
+TEST_F(CardEffectsOf, Card4WithNoServiceAreaAheadDoesNotMove) {
     Positions({55, 0, 0, 0});
-    Draw(0, 4);
+    Draw(0, Card::ToNextServiceArea);
     EXPECT_EQ(state.teamPos[0], 55);
     EXPECT_THAT(EffectCalls(), IsEmpty());
 }
 
-TEST_F(CardEffects, Card6AdvancesToTheNextJunctionWithoutItsEvents) {
+TEST_F(CardEffectsOf, Card6AdvancesToTheNextJunctionWithoutItsEvents) {
     Positions({0, 31, 0, 0});
-    Draw(1, 6);
+    Draw(1, Card::ToNextJunction);
     EXPECT_EQ(state.teamPos[1], 70);
     EXPECT_THAT(screen.Calls("ShowMessage"), IsEmpty());
     EXPECT_THAT(screen.Calls("ShowDice"), IsEmpty());
 }
 
-TEST_F(CardEffects, Card7DoesNothingHere) {
+TEST_F(CardEffectsOf, Card7OnlyGivesAnotherRoll) {
     Positions({40, 30, 20, 10});
-    Draw(0, 7);
+    Draw(0, Card::RollAgain);
+    EXPECT_TRUE(rollAgain);
     EXPECT_THAT(state.teamPos, ElementsAre(40, 30, 20, 10));
     EXPECT_THAT(EffectCalls(), IsEmpty());
 }
 
-TEST_F(CardEffects, Card8WhenTheCurrentTeamAloneLeadsHasNoEffect) {
+TEST_F(CardEffectsOf, Card8WhenTheCurrentTeamAloneLeadsHasNoEffect) {
     Positions({60, 40, 20, 10});
-    Draw(0, 8);
+    Draw(0, Card::LeadersBack);
     EXPECT_THAT(state.teamPos, ElementsAre(60, 40, 20, 10));
 }
 
-TEST_F(CardEffects, Card8SendsSharedLeadersBackTogetherInTeamOrder) {
+TEST_F(CardEffectsOf, Card8SendsSharedLeadersBackTogetherInTeamOrder) {
     Positions({53, 20, 40, 53});
-    Draw(2, 8);
+    Draw(2, Card::LeadersBack);
     EXPECT_THAT(state.teamPos, ElementsAre(50, 20, 40, 50));
     EXPECT_THAT(EffectCalls(),
                 ElementsAreArray({"DrawRoad(0)", "DrawBuses", "DrawRoad(3)", "DrawBuses",
@@ -160,83 +158,83 @@ TEST_F(CardEffects, Card8SendsSharedLeadersBackTogetherInTeamOrder) {
                                   "DrawRoad(0)", "DrawBuses", "DrawRoad(3)", "DrawBuses"}));
 }
 
-TEST_F(CardEffects, Card8WhenAnyTeamHasFinishedHasNoEffect) {
+TEST_F(CardEffectsOf, Card8WhenAnyTeamHasFinishedHasNoEffect) {
     Positions({120, 60, 60, 10});
     state.finishOrder[0] = 1;
     state.finishedCount = 1;
-    Draw(3, 8);
+    Draw(3, Card::LeadersBack);
     EXPECT_THAT(state.teamPos, ElementsAre(120, 60, 60, 10));
 }
 
 // With 100 coins a tied leader can stand a stop behind: each goes to its own service area.
-TEST_F(CardEffects, Card8LeadersOnDifferentStopsEachReachTheirOwnServiceArea) {
+TEST_F(CardEffectsOf, Card8LeadersOnDifferentStopsEachReachTheirOwnServiceArea) {
     Positions({52, 51, 5, 0});
     state.teamGold = {0, 100, 0, 0};
-    Draw(2, 8);  // A (5200) and B (5100 + 100 coins) share rank 1
+    Draw(2, Card::LeadersBack);  // A (5200) and B (5100 + 100 coins) share rank 1
     EXPECT_EQ(state.teamPos[0], 50);
     EXPECT_EQ(state.teamPos[1], 50);
 }
 
-TEST_F(CardEffects, Card8NeverGoesBelowTheStart) {
+TEST_F(CardEffectsOf, Card8NeverGoesBelowTheStart) {
     Positions({3, 2, 0, 0});
     state.teamGold = {0, 100, 0, 0};
-    Draw(3, 8);
+    Draw(3, Card::LeadersBack);
     EXPECT_THAT(state.teamPos, ElementsAre(0, 0, 0, 0));
 }
 
-TEST_F(CardEffects, Card9LimitsOtherRacingTeamsWithoutAStatus) {
+TEST_F(CardEffectsOf, Card9LimitsOtherRacingTeamsWithoutAStatus) {
     state.teamStatus = {0, 2, 0, 0};
     state.finishOrder[2] = 1;
     state.finishedCount = 1;
-    Draw(3, 9);
+    Draw(3, Card::OthersSpeedLimit);
     EXPECT_THAT(state.teamStatus, ElementsAre(1, 2, 0, 0));
 }
 
-TEST_F(CardEffects, Card9KeepsACarriedStatusAndCarriesOnTheTenthQuestion) {
+TEST_F(CardEffectsOf, Card9KeepsACarriedStatusAndCarriesOnTheTenthQuestion) {
     state.questionCount = 9;
     state.teamStatus = {0, 12, 0, 0};
-    Draw(0, 9);
+    Draw(0, Card::OthersSpeedLimit);
     EXPECT_THAT(state.teamStatus, ElementsAre(0, 12, 11, 11));
 }
 
-TEST_F(CardEffects, Card10RestsOtherTeamsWithShortRests) {
+TEST_F(CardEffectsOf, Card10RestsOtherTeamsWithShortRests) {
     state.teamRest = {0, 1, 3, 0};
-    Draw(3, 10);
+    Draw(3, Card::OthersOneRest);
     EXPECT_THAT(state.teamRest, ElementsAre(2, 2, 3, 0));
 }
 
-TEST_F(CardEffects, Card11RestsTheLeadersStillRacing) {
+TEST_F(CardEffectsOf, Card11RestsTheLeadersStillRacing) {
     Positions({80, 120, 60, 80});
     state.finishOrder[1] = 1;
     state.finishedCount = 1;
     state.teamRest = {1, 0, 0, 0};
-    Draw(2, 11);
+    Draw(2, Card::LeadersThreeRests);
     EXPECT_THAT(state.teamRest, ElementsAre(4, 0, 0, 4));
 }
 
-TEST_F(CardEffects, Card11DrawnByTheOnlyLeaderAffectsNobody) {
+TEST_F(CardEffectsOf, Card11DrawnByTheOnlyLeaderAffectsNobody) {
     Positions({80, 10, 60, 20});
-    Draw(0, 11);
+    Draw(0, Card::LeadersThreeRests);
     EXPECT_THAT(state.teamRest, ElementsAre(0, 0, 0, 0));
 }
 
-TEST_F(CardEffects, Card12CursesTheLeaderWithCarryOver) {
+TEST_F(CardEffectsOf, Card12CursesTheLeaderWithCarryOver) {
     Positions({10, 90, 60, 20});
     state.teamStatus = {0, 1, 0, 0};
     state.questionCount = 39;
-    Draw(0, 12);
+    Draw(0, Card::LeadersOnesOnly);
     EXPECT_THAT(state.teamStatus, ElementsAre(0, 12, 0, 0));
 }
 
 struct CatchUpCase {
     const char* name;
-    int16_t card;
+    Card card;
     std::array<int16_t, 4> before;
     int finished;  // team that has finished, or -1
     std::array<int16_t, 4> after;
 };
 
-class CatchUpCards : public CardEffects, public ::testing::WithParamInterface<CatchUpCase> {};
+class CatchUpCards : public CardEffectsOf, public ::testing::WithParamInterface<CatchUpCase> {};
 
 // Team A draws; cards 13 and 14 end one stop behind a team still racing, or do not move.
 TEST_P(CatchUpCards, MoveTheCurrentTeam) {
@@ -252,45 +250,44 @@ TEST_P(CatchUpCards, MoveTheCurrentTeam) {
 INSTANTIATE_TEST_SUITE_P(
     Cards13And14, CatchUpCards,
     ::testing::Values(
-        CatchUpCase{"NearestAhead", 13, {20, 50, 31, 90}, -1, {30, 50, 31, 90}},
-        CatchUpCase{"NobodyAhead", 13, {90, 50, 31, 20}, -1, {90, 50, 31, 20}},
-        CatchUpCase{"NearestOneStopAhead", 13, {20, 21, 60, 0}, -1, {20, 21, 60, 0}},
-        CatchUpCase{"FinishedTeamIsNoTarget", 13, {100, 120, 0, 0}, 1, {100, 120, 0, 0}},
-        CatchUpCase{"RacingTeamOnTheGoalIsATarget", 13, {100, 120, 0, 0}, -1, {119, 120, 0, 0}},
-        CatchUpCase{"ForemostRacingTeam", 14, {20, 50, 31, 90}, -1, {89, 50, 31, 90}},
-        CatchUpCase{"FinishedForemostIgnored", 14, {20, 120, 31, 90}, 1, {89, 120, 31, 90}},
-        CatchUpCase{"DrawnByTheForemost", 14, {90, 50, 31, 20}, -1, {90, 50, 31, 20}},
-        CatchUpCase{"SharingTheForemostStop", 14, {90, 90, 31, 20}, -1, {90, 90, 31, 20}}),
+        CatchUpCase{"NearestAhead", Card::CatchUpTeamAhead, {20, 50, 31, 90}, -1, {30, 50, 31, 90}},
+        CatchUpCase{"NobodyAhead", Card::CatchUpTeamAhead, {90, 50, 31, 20}, -1, {90, 50, 31, 20}},
+        CatchUpCase{"NearestOneStopAhead", Card::CatchUpTeamAhead, {20, 21, 60, 0}, -1, {20, 21, 60, 0}},
+        CatchUpCase{"FinishedTeamIsNoTarget", Card::CatchUpTeamAhead, {100, 120, 0, 0}, 1, {100, 120, 0, 0}},
+        CatchUpCase{"RacingTeamOnTheGoalIsATarget", Card::CatchUpTeamAhead, {100, 120, 0, 0}, -1, {119, 120, 0, 0}},
+        CatchUpCase{"ForemostRacingTeam", Card::CatchUpLeader, {20, 50, 31, 90}, -1, {89, 50, 31, 90}},
+        CatchUpCase{"FinishedForemostIgnored", Card::CatchUpLeader, {20, 120, 31, 90}, 1, {89, 120, 31, 90}},
+        CatchUpCase{"DrawnByTheForemost", Card::CatchUpLeader, {90, 50, 31, 20}, -1, {90, 50, 31, 20}},
+        CatchUpCase{"SharingTheForemostStop", Card::CatchUpLeader, {90, 90, 31, 20}, -1, {90, 90, 31, 20}}),
     CaseName<CatchUpCase>);
 
-TEST_F(CardEffects, Card15SwapsFirstWithFourthAndSecondWithThird) {
+TEST_F(CardEffectsOf, Card15SwapsFirstWithFourthAndSecondWithThird) {
     Positions({40, 55, 40, 12});
     state.teamGold = {3, 0, 3, 9};
-    Draw(1, 15);
+    Draw(1, Card::SwapByRank);
     EXPECT_THAT(state.teamPos, ElementsAre(40, 12, 40, 55));
     EXPECT_THAT(EffectCalls(), ElementsAre("DrawRoad(0)", "DrawBuses", "DrawRoad(1)", "DrawBuses",
                                            "DrawRoad(2)", "DrawBuses", "DrawRoad(3)", "DrawBuses"));
-    EXPECT_THAT(state.teamRank, ElementsAre(2, 4, 2, 1)) << "standings of the new stops";
 }
 
-TEST_F(CardEffects, Card15OnOneStopWithEqualGoldMovesNothingVisibly) {
+TEST_F(CardEffectsOf, Card15OnOneStopWithEqualGoldMovesNothingVisibly) {
     Positions({33, 33, 33, 33});
-    Draw(0, 15);
+    Draw(0, Card::SwapByRank);
     EXPECT_THAT(state.teamPos, ElementsAre(33, 33, 33, 33));
 }
 
-TEST_F(CardEffects, Card15AfterAnyFinishHasNoEffect) {
+TEST_F(CardEffectsOf, Card15AfterAnyFinishHasNoEffect) {
     Positions({120, 55, 40, 12});
     state.finishOrder[0] = 1;
     state.finishedCount = 1;
-    Draw(1, 15);
+    Draw(1, Card::SwapByRank);
     EXPECT_THAT(state.teamPos, ElementsAre(120, 55, 40, 12));
     EXPECT_THAT(EffectCalls(), IsEmpty());
 }
 
-TEST_F(CardEffects, Card15HandsTheGoalStopToATeamThatHasNotFinished) {
+TEST_F(CardEffectsOf, Card15HandsTheGoalStopToATeamThatHasNotFinished) {
     Positions({120, 5, 40, 12});
-    Draw(2, 15);
+    Draw(2, Card::SwapByRank);
     EXPECT_THAT(state.teamPos, ElementsAre(5, 120, 12, 40));
     EXPECT_THAT(state.finishOrder, ::testing::Each(NotFinished));
 }

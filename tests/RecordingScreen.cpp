@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "Standings.h"
-
 namespace zentorra::testing {
 
 std::string ButtonName(Button button) {
@@ -30,15 +28,8 @@ RecordingScreen::RecordingScreen(GameState& state) : state_(state) {
     }
 }
 
-// Like the board: the standings are recomputed and finished teams lose their buttons.
 void RecordingScreen::RefreshTeams() {
     log.emplace_back("RefreshTeams");
-    UpdateStandings(state_);
-    for (int team = 0; team < TeamCount; ++team) {
-        if (!IsRacing(state_, team)) {
-            enabled_[PushButton(team)] = false;
-        }
-    }
 }
 
 void RecordingScreen::DrawRoad(int16_t team) {
@@ -53,7 +44,8 @@ void RecordingScreen::FillStopColors() {
     log.emplace_back("FillStopColors");
 }
 
-void RecordingScreen::ShowMessage(const QString& caption, const QString& text) {
+void RecordingScreen::ShowMessage(Message message, const QString& caption, const QString& text) {
+    messages.push_back(message);
     state_.messageCaption = caption;
     state_.messageText = text;
     log.push_back("ShowMessage(" + caption.toStdString() + "|" + text.toStdString() + ")");

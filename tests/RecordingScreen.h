@@ -21,7 +21,7 @@ class RecordingScreen final : public Screen {
     void DrawRoad(int16_t team) override;
     void DrawBuses() override;
     void FillStopColors() override;
-    void ShowMessage(const QString& caption, const QString& text) override;
+    void ShowMessage(Message message, const QString& caption, const QString& text) override;
     void ShowDice() override;
     void ShowCard() override;
     void ShowAdjust() override;
@@ -38,6 +38,8 @@ class RecordingScreen final : public Screen {
     std::vector<std::string> Calls(const std::string& prefix) const;
 
     std::vector<std::string> log;
+    // The kind of every message shown, in order.
+    std::vector<Message> messages;
     // Faces the dice window takes, in order; 0 closes it without a face.
     std::deque<int16_t> faces;
     // Cards the card window draws, in order.

@@ -7,6 +7,7 @@
 #include "Backup.h"
 #include "Program.h"
 #include "ScreenTestSupport.h"
+#include "Standings.h"
 #include "TestCourse.h"
 
 namespace zentorra::testing {
@@ -116,6 +117,7 @@ TEST_F(Board, RefreshWritesEveryPanelText) {
     state.teamGold = {2, 0, 0, 2};
     state.teamRest = {3, 0, 1, 0};
     state.teamStatus = {1, 12, 2, 3};
+    UpdateStandings(state);  // as the rules do before every refresh
     board->RefreshTeams();
     EXPECT_EQ(TextOf(board.get(), QStringLiteral("lblQcount")), QStringLiteral("7"));
     const auto texts = [this](const char* name) {
@@ -149,13 +151,25 @@ TEST_F(Board, LongStopNameShrinksToFitItsBox) {
     EXPECT_EQ(now->font().pixelSize(), 27);
 }
 
+// The rules work out the standings and the finished team's button; the board shows them.
 TEST_F(Board, FinishedTeamStandsPastTheGoalWithADisabledButton) {
     state.teamPos[1] = 12;  // moved back after finishing
     state.finishOrder[1] = 1;
-    board->RefreshTeams();
+    state.finishedCount = 1;
+    Click(board.get(), "cmdThru");
     EXPECT_EQ(Label(QStringLiteral("imgMap(1)"))->x(), 600);
     EXPECT_FALSE(Enabled("cmdPush(1)"));
+    EXPECT_TRUE(Enabled("cmdPush(0)"));
     EXPECT_EQ(TextOf(board.get(), QStringLiteral("lblRank(1)")), QStringLiteral("1st."));
+    EXPECT_EQ(TextOf(board.get(), QStringLiteral("lblRank(0)")), QStringLiteral("2nd."));
+}
+
+TEST_F(Board, ShowsTheRanksItIsGivenWithoutWorkingThemOut) {
+    state.teamPos = {50, 0, 0, 0};
+    state.teamRank = {4, 3, 2, 1};
+    board->RefreshTeams();
+    EXPECT_EQ(TextOf(board.get(), QStringLiteral("lblRank(0)")), QStringLiteral("4th."));
+    EXPECT_EQ(TextOf(board.get(), QStringLiteral("lblRank(3)")), QStringLiteral("1st."));
 }
 
 // A's marker lies over B's, B's over C's, C's over D's: later children are drawn on top.
