@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Cards.h"
 #include "Standings.h"
 #include "TestCourse.h"
@@ -291,6 +293,100 @@ TEST_F(CardEffectsOf, Card15HandsTheGoalStopToATeamThatHasNotFinished) {
     EXPECT_THAT(state.teamPos, ElementsAre(5, 120, 12, 40));
     EXPECT_THAT(state.finishOrder, ::testing::Each(NotFinished));
 }
+
+// Team A rolls a 1 from stop 39 onto the card point on 40 and draws the card of the row. B on 60
+// leads, C on 45 is second, A third and D on 5 fourth; service areas on 10 and 50, junctions on
+// 30 and 70. The question then closes, unless the card gives another roll: that roll is
+// abandoned, which leaves the question open with what the card did.
+struct DrawnCardCase {
+    const char* name;
+    Card card;
+    bool rollsAgain;
+    std::array<int16_t, 4> pos;
+    std::array<int16_t, 4> rest;  // after the close of the question, which counts rests down
+    std::array<int16_t, 4> status;
+    std::array<int16_t, 4> gold;
+};
+
+class CardPointGame : public GameFixture {
+  protected:
+    void SetUp() override {
+        SetCourse(state, {{10, KindServiceArea},
+                          {30, KindJunction},
+                          {40, KindCardPoint},
+                          {50, KindServiceArea},
+                          {70, KindJunction}});
+        StartNewGame();
+    }
+
+    void DrawOnTheCardPoint(Card card) {
+        state.teamPos = {39, 60, 45, 5};
+        Select(0);
+        screen.faces = {1, 0};
+        screen.cards = {NumberOf(card)};
+        game.OnCorrectAnswer();
+    }
+};
+
+class DrawnCard : public CardPointGame, public ::testing::WithParamInterface<DrawnCardCase> {};
+
+TEST_P(DrawnCard, DoesWhatItSaysThroughTheCorrectAnswer) {
+    const DrawnCardCase& row = GetParam();
+    DrawOnTheCardPoint(row.card);
+    EXPECT_EQ(screen.Calls("ShowDice").size(), row.rollsAgain ? 2U : 1U);
+    EXPECT_EQ(state.curTeam, row.rollsAgain ? 0 : NoTeam) << "the question closes";
+    EXPECT_THAT(screen.messages, ElementsAre(Message::CardPoint));
+    EXPECT_THAT(state.teamPos, ElementsAreArray(row.pos));
+    EXPECT_THAT(state.teamRest, ElementsAreArray(row.rest));
+    EXPECT_THAT(state.teamStatus, ElementsAreArray(row.status));
+    EXPECT_THAT(state.teamGold, ElementsAreArray(row.gold));
+}
+
+// The board is refreshed after the card window and again with the standings of the stops the
+// effect left.
+TEST_F(CardPointGame, StandingsAreWorkedOutAfterTheCardWindowAndAfterTheEffect) {
+    DrawOnTheCardPoint(Card::SwapByRank);
+    const auto card = std::find(screen.log.begin(), screen.log.end(), "ShowCard");
+    ASSERT_NE(card, screen.log.end());
+    EXPECT_EQ(*(card + 1), "RefreshTeams");
+    EXPECT_THAT(state.teamPos, ElementsAre(45, 5, 40, 60)) << "B and D, A and C exchange";
+    EXPECT_THAT(state.teamRank, ElementsAre(2, 4, 3, 1));
+}
+
+constexpr std::array<int16_t, 4> Start{40, 60, 45, 5};
+constexpr std::array<int16_t, 4> None{0, 0, 0, 0};
+
+INSTANTIATE_TEST_SUITE_P(
+    SixteenCards, DrawnCard,
+    ::testing::Values(
+        DrawnCardCase{"GoldCoin", Card::GoldCoin, false, Start, None, None, {1, 0, 0, 0}},
+        DrawnCardCase{"ThreeRests", Card::ThreeRests, false, Start, {3, 0, 0, 0}, None, None},
+        DrawnCardCase{"BackToServiceArea", Card::BackToServiceArea, false, {10, 60, 45, 5},
+                      None, None, None},
+        DrawnCardCase{"SpeedLimit", Card::SpeedLimit, false, Start, None, {1, 0, 0, 0}, None},
+        DrawnCardCase{"ToNextServiceArea", Card::ToNextServiceArea, false, {50, 60, 45, 5}, None,
+                      None, None},
+        DrawnCardCase{"FivesOnly", Card::FivesOnly, false, Start, None, {3, 0, 0, 0}, None},
+        DrawnCardCase{"ToNextJunction", Card::ToNextJunction, false, {70, 60, 45, 5}, None, None,
+                      None},
+        DrawnCardCase{"RollAgain", Card::RollAgain, true, Start, None, None, None},
+        DrawnCardCase{"LeadersBack", Card::LeadersBack, false, {40, 50, 45, 5}, None, None,
+                      None},
+        DrawnCardCase{"OthersSpeedLimit", Card::OthersSpeedLimit, false, Start, None,
+                      {0, 1, 1, 1}, None},
+        DrawnCardCase{"OthersOneRest", Card::OthersOneRest, false, Start, {0, 1, 1, 1}, None,
+                      None},
+        DrawnCardCase{"LeadersThreeRests", Card::LeadersThreeRests, false, Start, {0, 3, 0, 0},
+                      None, None},
+        DrawnCardCase{"LeadersOnesOnly", Card::LeadersOnesOnly, false, Start, None,
+                      {0, 2, 0, 0}, None},
+        DrawnCardCase{"CatchUpTeamAhead", Card::CatchUpTeamAhead, false, {44, 60, 45, 5}, None,
+                      None, None},
+        DrawnCardCase{"CatchUpLeader", Card::CatchUpLeader, false, {59, 60, 45, 5}, None, None,
+                      None},
+        DrawnCardCase{"SwapByRank", Card::SwapByRank, false, {45, 5, 40, 60}, None, None,
+                      None}),
+    testing::CaseName<DrawnCardCase>);
 
 }  // namespace
 }  // namespace zentorra::testing

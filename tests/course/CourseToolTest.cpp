@@ -3,8 +3,12 @@
 
 #include <QTemporaryDir>
 
+#include <numeric>
+#include <set>
+
 #include "CourseCheck.h"
 #include "Draws.h"
+#include "QuizScreen.h"
 #include "Report.h"
 #include "Simulation.h"
 #include "TestCourse.h"
@@ -214,6 +218,127 @@ TEST_F(OneStopCourse, WrongAnswersRestTheirTeamsAndMoveNobody) {
         }
         EXPECT_EQ(rested, 29) << "every question after the first, one team sits out";
     }
+}
+
+// The simulator's screen rolls the die by the game's rule: a die of five faces or one shows its
+// face and draws no number, so the dice and cards that follow are those of the same seed.
+TEST(SimulatedDie, OfFiveFacesOrOneShowsItsFaceWithoutDrawing) {
+    for (const int16_t faces : {int16_t{5}, int16_t{1}}) {
+        GameState state;
+        GameFigures figures;
+        QRandomGenerator dice(42);
+        QuizScreen screen(state, dice, figures);
+        state.diceMax = faces;
+        for (int roll = 0; roll < 20; ++roll) {
+            state.diceResult = 0;
+            screen.ShowDice();
+            EXPECT_EQ(state.diceResult, faces);
+        }
+        QRandomGenerator fresh(42);
+        EXPECT_EQ(dice.generate(), fresh.generate()) << faces << " faces drew a number";
+    }
+}
+
+TEST(SimulatedDie, OfSixOrTenFacesDrawsEveryFace) {
+    for (const int16_t faces : {int16_t{6}, int16_t{10}}) {
+        GameState state;
+        GameFigures figures;
+        QRandomGenerator dice(42);
+        QuizScreen screen(state, dice, figures);
+        state.diceMax = faces;
+        std::set<int16_t> seen;
+        for (int roll = 0; roll < 500; ++roll) {
+            screen.ShowDice();
+            seen.insert(state.diceResult);
+        }
+        EXPECT_EQ(seen.size(), static_cast<size_t>(faces));
+        EXPECT_EQ(*seen.begin(), 1);
+        EXPECT_EQ(*seen.rbegin(), faces);
+    }
+}
+
+struct EventCase {
+    const char* name;
+    Message message;
+    bool landing;
+};
+
+class SimulatedEvent : public ::testing::TestWithParam<EventCase> {};
+
+// Each event is counted by its kind, whatever its caption; the events of the stop a bus came to
+// rest on count as a landing there, the bonus roll and the set end do not.
+TEST_P(SimulatedEvent, IsCountedByItsKind) {
+    GameState state;
+    GameFigures figures;
+    QRandomGenerator dice(1);
+    QuizScreen screen(state, dice, figures);
+    state.curTeam = 2;
+    state.teamPos[2] = 37;
+    screen.ShowMessage(GetParam().message, QStringLiteral("any caption"), QStringLiteral("text"));
+    EXPECT_EQ(figures.messages[static_cast<size_t>(GetParam().message)], 1);
+    EXPECT_EQ(std::accumulate(figures.messages.begin(), figures.messages.end(), 0), 1);
+    EXPECT_EQ(figures.landings[37], GetParam().landing ? 1 : 0);
+    EXPECT_EQ(std::accumulate(figures.landings.begin(), figures.landings.end(), 0),
+              GetParam().landing ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, SimulatedEvent,
+    ::testing::Values(EventCase{"Junction", Message::Junction, true},
+                      EventCase{"JustBonus", Message::JustBonus, false},
+                      EventCase{"ServiceArea", Message::ServiceArea, true},
+                      EventCase{"SnackBreak", Message::SnackBreak, true},
+                      EventCase{"CardPoint", Message::CardPoint, true},
+                      EventCase{"FinalInterchange", Message::FinalInterchange, true},
+                      EventCase{"Goal", Message::Goal, true},
+                      EventCase{"SetEnd", Message::SetEnd, false}),
+    testing::CaseName<EventCase>);
+
+// Whole games on a course with every kind of stop: the events counted agree with what the
+// rules did, so each landing kind is counted once per landing.
+TEST(SimulatedGames, CountEveryLandingKindByItsEvent) {
+    GameState tables;
+    SetCourse(tables, {{19, KindServiceArea},
+                       {40, KindServiceArea},
+                       {99, KindServiceArea},
+                       {118, KindFinalIC}});
+    for (int stop = 1; stop < 118; ++stop) {
+        if (tables.stopKind[stop] == KindPlain) {
+            tables.stopKind[stop] = stop % 3 == 0 ? KindJunction : KindCardPoint;
+        }
+    }
+    SetEvenCards(tables);
+    QuizSettings settings;
+    settings.games = 200;
+    settings.questions = 150;
+    const auto landingsOn = [&tables](const GameFigures& game, int16_t kind) {
+        int sum = 0;
+        for (int stop = 0; stop < StopCount; ++stop) {
+            sum += tables.stopKind[stop] == kind ? game.landings[stop] : 0;
+        }
+        return sum;
+    };
+    const auto count = [](const GameFigures& game, Message message) {
+        return game.messages[static_cast<size_t>(message)];
+    };
+    GameFigures total;
+    for (const GameFigures& game : Simulate(tables, settings)) {
+        EXPECT_EQ(landingsOn(game, KindJunction), count(game, Message::Junction));
+        EXPECT_EQ(landingsOn(game, KindCardPoint), count(game, Message::CardPoint));
+        EXPECT_EQ(std::accumulate(game.cardsDrawn.begin(), game.cardsDrawn.end(), 0),
+                  count(game, Message::CardPoint));
+        EXPECT_EQ(landingsOn(game, KindFinalIC), count(game, Message::FinalInterchange));
+        EXPECT_EQ(game.landings[GoalStop], count(game, Message::Goal));
+        EXPECT_EQ(game.landings[GoalStop], game.teamsFinished);
+        EXPECT_EQ(game.landings[19] + game.landings[99], count(game, Message::SnackBreak));
+        EXPECT_EQ(game.landings[40], count(game, Message::ServiceArea));
+        EXPECT_EQ(count(game, Message::SetEnd), game.questionsPlayed / QuestionsPerSet);
+        EXPECT_EQ(landingsOn(game, KindPlain), 0);
+        for (size_t kind = 0; kind < MessageKinds; ++kind) {
+            total.messages[kind] += game.messages[kind];
+        }
+    }
+    EXPECT_THAT(total.messages, Each(::testing::Gt(0))) << "every event happened";
 }
 
 TEST(Simulation, SameSeedSameGamesOtherSeedOtherGames) {
