@@ -8,7 +8,6 @@
 #include "CardTexts.h"
 #include "Controls.h"
 #include "Draws.h"
-#include "ModalWindow.h"
 
 namespace zentorra::screens {
 
@@ -18,32 +17,19 @@ constexpr TwipRect WindowSize{0, 0, 5520, 3195};
 constexpr TwipRect CardRect{120, 120, 5175, 735};
 constexpr TwipRect InstructionRect{120, 960, 5175, 1455};
 constexpr TwipRect StopRect{1920, 2520, 1815, 615};
-constexpr int TickMilliseconds = 40;
-
-const QString Stop = QStringLiteral("STOP");
-const QString Ok = QStringLiteral("OK");
 
 }  // namespace
 
 frmCard::frmCard(GameState& state, RandomSource& random, QWidget* owner)
-    : ModalWindow(owner, QStringLiteral("カード"), WindowSize),
-      state_(state),
-      random_(random),
-      tmrCard_(this) {
+    : SpinningWindow(owner, QStringLiteral("カード"), WindowSize), state_(state), random_(random) {
     setObjectName(QStringLiteral("frmCard"));
     lblCard_ = MakeLabel(this, QStringLiteral("lblCard"), CardRect, QString(),
                          {36, false, false, Qt::AlignHCenter, BgrBlack, BgrWhite, true});
     FitTitles();
     lblInst_ = MakeLabel(this, QStringLiteral("lblInst"), InstructionRect, QString(), {18});
     lblInst_->setWordWrap(true);
-    cmdStop_ = MakeButton(this, QStringLiteral("cmdStop"), StopRect, Stop, 24);
-    cmdStop_->setDefault(true);
-    cmdStop_->setFocus();
-    connect(cmdStop_, &QPushButton::clicked, this, &frmCard::StopPressed);
-    tmrCard_.setObjectName(QStringLiteral("tmrCard"));
-    tmrCard_.setInterval(TickMilliseconds);
-    connect(&tmrCard_, &QTimer::timeout, this, &frmCard::Tick);
-    tmrCard_.start();
+    StartSpinning(MakeButton(this, QStringLiteral("cmdStop"), StopRect, QStringLiteral("STOP"), 24),
+                  QStringLiteral("tmrCard"));
 }
 
 // One size for all titles, fitted to the widest, so that the spinning titles do not jump.
@@ -62,27 +48,9 @@ void frmCard::Tick() {
     lblCard_->setText(state_.cardTitle[state_.drawnCard]);
 }
 
-bool frmCard::Stopped() const {
-    return cmdStop_->text() == Ok;
-}
-
 // A STOP before the first tick keeps the card last drawn in the game, as the title stays empty.
-void frmCard::StopClicked() {
-    if (Stopped()) {
-        accept();
-        return;
-    }
-    tmrCard_.stop();
+void frmCard::ShowStopped() {
     lblInst_->setText(CardInstruction(state_.drawnCard));
-    cmdStop_->setText(Ok);
-    stopGuard_.Arm();
-}
-
-void frmCard::StopPressed() {
-    if (stopGuard_.Blocks()) {
-        return;
-    }
-    StopClicked();
 }
 
 void frmCard::reject() {

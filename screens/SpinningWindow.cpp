@@ -1,0 +1,50 @@
+#include "SpinningWindow.h"
+
+namespace zentorra::screens {
+
+namespace {
+
+constexpr int TickMilliseconds = 40;
+
+}  // namespace
+
+SpinningWindow::SpinningWindow(QWidget* owner, const QString& caption, const TwipRect& size)
+    : ModalWindow(owner, caption, size), spin_(this) {}
+
+void SpinningWindow::StartSpinning(QPushButton* button, const QString& timerName) {
+    button_ = button;
+    button_->setDefault(true);
+    button_->setFocus();
+    connect(button_, &QPushButton::clicked, this, &SpinningWindow::StopPressed);
+    spin_.setObjectName(timerName);
+    spin_.setInterval(TickMilliseconds);
+    connect(&spin_, &QTimer::timeout, this, &SpinningWindow::Tick);
+    spin_.start();
+}
+
+void SpinningWindow::StopClicked() {
+    if (stopped_) {
+        taken_ = true;
+        accept();
+        return;
+    }
+    spin_.stop();
+    stopped_ = true;
+    ShowStopped();
+    button_->setText(QStringLiteral("OK"));
+    stopGuard_.Arm();
+}
+
+void SpinningWindow::StopPressed() {
+    if (stopGuard_.Blocks()) {
+        return;
+    }
+    StopClicked();
+}
+
+void SpinningWindow::done(int result) {
+    spin_.stop();
+    QDialog::done(result);
+}
+
+}  // namespace zentorra::screens

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QPushButton>
+#include <QTimer>
+
+#include "ModalWindow.h"
+
+namespace zentorra::screens {
+
+// The base of the dice and card windows: what they show changes at every tick of a 40 ms timer
+// until STOP, and OK then takes what was stopped on. Whether the window has stopped, and
+// whether OK took the result, is kept here, never read back from the button's caption.
+class SpinningWindow : public ModalWindow {
+    Q_OBJECT
+  public:
+    // One tick of the spin: draws the next face or card and shows it.
+    virtual void Tick() = 0;
+    // The click of the STOP / OK button: stops the spin, or once stopped takes the result.
+    void StopClicked();
+    // A press of the button by mouse or key: a second press just after STOP is ignored, so that a
+    // key held down or pressed twice cannot close the window before the result has been seen.
+    void StopPressed();
+    // True once STOP has been pressed.
+    bool Stopped() const { return stopped_; }
+    // True once OK has taken the result.
+    bool Taken() const { return taken_; }
+
+    void done(int result) override;
+
+  protected:
+    SpinningWindow(QWidget* owner, const QString& caption, const TwipRect& size);
+
+    // Makes button the STOP / OK button, names the timer, and starts the spin.
+    void StartSpinning(QPushButton* button, const QString& timerName);
+    // Shows what the spin stopped on, when STOP is pressed.
+    virtual void ShowStopped() = 0;
+
+  private:
+    QPushButton* button_ = nullptr;
+    QTimer spin_;
+    RepeatGuard stopGuard_;
+    bool stopped_ = false;
+    bool taken_ = false;
+};
+
+}  // namespace zentorra::screens
