@@ -9,7 +9,8 @@ deps:
 	@bash tools/install-deps.sh
 
 build: deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DZENTORRA_WERROR=ON -DZENTORRA_BENCHMARKS=ON
 	cmake --build $(BUILD) -j $(JOBS)
 
 # The game runs in a folder of its own, so that its backup file never lands in the source tree.

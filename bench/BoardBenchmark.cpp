@@ -8,7 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "DataFiles.h"
-#include "Questions.h"
+#include "MessageBoxes.h"
 #include "RandomSource.h"
 #include "frmMain.h"
 
@@ -34,8 +34,8 @@ void BM_StepRedraw(benchmark::State& bench) {
     }
     zentorra::GameState state;
     zentorra::SystemRandom random;
-    zentorra::screens::StandardQuestions questions;
-    zentorra::screens::frmMain board(state, random, questions, QDir(dir.path()));
+    zentorra::screens::StandardMessageBoxes messageBoxes;
+    zentorra::screens::frmMain board(state, random, messageBoxes, QDir(dir.path()));
     if (!board.Load()) {
         bench.SkipWithError("the board did not start");
         return;

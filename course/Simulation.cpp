@@ -39,8 +39,8 @@ void CountSufferings(const GameState& state, const QuizScreen& screen, GameFigur
     }
 }
 
-void PlayQuestion(Game& game, const QuizScreen& screen,
-                  const QuizSettings& settings, QRandomGenerator& quiz) {
+void PlayQuestion(Game& game, const QuizScreen& screen, const QuizSettings& settings,
+                  QRandomGenerator& quiz) {
     std::array<int16_t, TeamCount> enabled{};
     int count = 0;
     for (int16_t team = 0; team < TeamCount; ++team) {
@@ -62,8 +62,7 @@ void PlayQuestion(Game& game, const QuizScreen& screen,
 
 }  // namespace
 
-void QuizScreen::ShowMessage(Message message, const QString& /*caption*/,
-                             const QString& /*text*/) {
+void QuizScreen::ShowMessage(Message message, const QString& /*caption*/, const QString& /*text*/) {
     ++figures_.messages[static_cast<size_t>(message)];
     if (IsLanding(message) && state_.curTeam < TeamCount) {
         ++figures_.landings[state_.teamPos[state_.curTeam]];

@@ -16,7 +16,16 @@ inline Button PushButton(int team) {
 
 // What a message of the rules announces, so that views, the simulator and the sounds react to
 // the event and never to a caption.
-enum class Message { Junction, JustBonus, ServiceArea, SnackBreak, CardPoint, FinalInterchange, Goal, SetEnd };
+enum class Message {
+    Junction,
+    JustBonus,
+    ServiceArea,
+    SnackBreak,
+    CardPoint,
+    FinalInterchange,
+    Goal,
+    SetEnd
+};
 
 // Everything the rules ask of the windows. The rules draw nothing themselves: the board and the
 // modal windows implement these operations, and every Show... call returns only once its

@@ -4,6 +4,10 @@
 
 namespace zentorra::screens {
 
+// The board's designed client area, in twips.
+inline constexpr int BoardWidth = 9480;
+inline constexpr int BoardHeight = 6795;
+
 // Road strip of a team panel: 13 boxes 720 twips apart, 735 × 255 at top 960; the buses,
 // 1440 × 480, stand directly above at top 480.
 inline constexpr int RoadSlots = 13;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "BoardLayout.h"
 #include "frmMain.h"
 
 namespace zentorra::screens {
@@ -14,9 +15,6 @@ namespace {
 constexpr double SmallestScale = 1.0;
 constexpr double LargestScale = 4.0;
 constexpr double ScaleStep = 0.25;
-// The board's designed client area, in twips.
-constexpr int BoardWidth = 9480;
-constexpr int BoardHeight = 6795;
 
 }  // namespace
 

@@ -7,8 +7,8 @@
 
 #include "GameState.h"
 #include "Geometry.h"
+#include "MessageBoxes.h"
 #include "ModalWindow.h"
-#include "Questions.h"
 #include "RandomSource.h"
 #include "frmMain.h"
 
@@ -29,8 +29,8 @@ int RunGame(QApplication& app, const std::function<void()>& whenIdle) {
     SetUpApplication(app, translator);
     GameState state;
     SystemRandom random;
-    StandardQuestions questions;
-    frmMain board(state, random, questions, QDir::current());
+    StandardMessageBoxes messageBoxes;
+    frmMain board(state, random, messageBoxes, QDir::current());
     board.CentreOnScreen();
     if (!board.Load()) {
         return 1;

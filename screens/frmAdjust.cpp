@@ -81,10 +81,10 @@ void ShowValueIn(QScrollBar* bar, QLabel* label) {
 
 }  // namespace
 
-frmAdjust::frmAdjust(GameState& state, Questions& questions, QWidget* owner)
+frmAdjust::frmAdjust(GameState& state, MessageBoxes& messageBoxes, QWidget* owner)
     : ModalWindow(owner, QStringLiteral("ADJUST"), WindowSize),
       state_(state),
-      questions_(questions) {
+      messageBoxes_(messageBoxes) {
     setObjectName(QStringLiteral("frmAdjust"));
     setFont(BoardFont(DefaultPoints));
     BuildTop();
@@ -184,7 +184,7 @@ void frmAdjust::Fill() {
 }
 
 void frmAdjust::OkClicked() {
-    if (!questions_.ConfirmAdjust(this)) {
+    if (!messageBoxes_.ConfirmAdjust(this)) {
         return;
     }
     WriteBack();

@@ -8,8 +8,8 @@
 #include <array>
 
 #include "GameState.h"
+#include "MessageBoxes.h"
 #include "ModalWindow.h"
-#include "Questions.h"
 
 namespace zentorra::screens {
 
@@ -18,7 +18,7 @@ namespace zentorra::screens {
 class frmAdjust final : public ModalWindow {
     Q_OBJECT
   public:
-    frmAdjust(GameState& state, Questions& questions, QWidget* owner);
+    frmAdjust(GameState& state, MessageBoxes& messageBoxes, QWidget* owner);
 
     // The click of OK: asks for confirmation, then writes the values and closes.
     void OkClicked();
@@ -42,7 +42,7 @@ class frmAdjust final : public ModalWindow {
     void WriteBack();
 
     GameState& state_;
-    Questions& questions_;
+    MessageBoxes& messageBoxes_;
     QLabel* lblAdjQ_ = nullptr;
     QScrollBar* hscAdjq_ = nullptr;
     std::array<TeamControls, TeamCount> teams_{};

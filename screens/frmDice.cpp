@@ -14,7 +14,9 @@ constexpr TwipRect StopRect{120, 2280, 2055, 855};
 }  // namespace
 
 frmDice::frmDice(GameState& state, RandomSource& random, QWidget* owner)
-    : SpinningWindow(owner, QStringLiteral("サイコロ"), WindowSize), state_(state), random_(random) {
+    : SpinningWindow(owner, QStringLiteral("サイコロ"), WindowSize),
+      state_(state),
+      random_(random) {
     setObjectName(QStringLiteral("frmDice"));
     lblDice_ = MakeLabel(this, QStringLiteral("lblDice"), DiceRect, QStringLiteral("1"),
                          {99.75, true, false, Qt::AlignHCenter, BgrBlack, BgrWhite, true});
@@ -22,9 +24,9 @@ frmDice::frmDice(GameState& state, RandomSource& random, QWidget* owner)
     lblDice_->setFont(
         FittedFont(lblDice_->font(), QStringLiteral("10"), lblDice_->contentsRect().size()));
     lblDice_->setAlignment(Qt::AlignCenter);
-    StartSpinning(MakeButton(this, QStringLiteral("cmdStop"), StopRect, QStringLiteral("STOP"), 24,
-                             true),
-                  QStringLiteral("tmrDice"));
+    StartSpinning(
+        MakeButton(this, QStringLiteral("cmdStop"), StopRect, QStringLiteral("STOP"), 24, true),
+        QStringLiteral("tmrDice"));
     const int16_t fixedFace = FixedFace(state_.diceMax);
     if (fixedFace != 0) {
         shownFace_ = fixedFace;

@@ -37,10 +37,11 @@ QString StatusText(int16_t status) {
 
 }  // namespace
 
-frmMain::frmMain(GameState& state, RandomSource& random, Questions& questions, const QDir& folder)
+frmMain::frmMain(GameState& state, RandomSource& random, MessageBoxes& messageBoxes,
+                 const QDir& folder)
     : state_(state),
       random_(random),
-      questions_(questions),
+      messageBoxes_(messageBoxes),
       game_(state, *this, folder),
       tmrFlash_(this) {
     setObjectName(QStringLiteral("frmMain"));
@@ -145,22 +146,22 @@ void frmMain::ShowCard() {
 }
 
 void frmMain::ShowAdjust() {
-    frmAdjust adjust(state_, questions_, this);
+    frmAdjust adjust(state_, messageBoxes_, this);
     adjust.exec();
 }
 
 void frmMain::ShowWarning(const QString& caption, const QString& text) {
-    questions_.Warn(this, caption, text);
+    messageBoxes_.Warn(this, caption, text);
 }
 
 void frmMain::ReportStartupFailure(const QString& text) {
-    questions_.ReportFailure(this, text);
+    messageBoxes_.ReportFailure(this, text);
 }
 
 // Closing the board ends the game: only after the quiz master confirms, and then a game that
 // ended normally is not offered for restoring at the next start.
 void frmMain::closeEvent(QCloseEvent* event) {
-    if (!questions_.ConfirmExit(this)) {
+    if (!messageBoxes_.ConfirmExit(this)) {
         event->ignore();
         return;
     }

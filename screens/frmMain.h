@@ -11,7 +11,7 @@
 #include "Controls.h"
 #include "Game.h"
 #include "GameState.h"
-#include "Questions.h"
+#include "MessageBoxes.h"
 #include "RandomSource.h"
 #include "Screen.h"
 
@@ -23,7 +23,7 @@ namespace zentorra::screens {
 class frmMain final : public QWidget, public Screen {
     Q_OBJECT
   public:
-    frmMain(GameState& state, RandomSource& random, Questions& questions, const QDir& folder);
+    frmMain(GameState& state, RandomSource& random, MessageBoxes& messageBoxes, const QDir& folder);
 
     // Runs the start-up of the board; false when the game cannot start (already reported).
     bool Load() { return game_.Load(); }
@@ -40,8 +40,8 @@ class frmMain final : public QWidget, public Screen {
     void ShowAdjust() override;
     void SetFlash(bool on) override;
     void SetEnabled(Button button, bool enabled) override;
-    bool AskRestore() override { return questions_.AskRestore(this); }
-    bool ConfirmUndo(const QString& text) override { return questions_.ConfirmUndo(this, text); }
+    bool AskRestore() override { return messageBoxes_.AskRestore(this); }
+    bool ConfirmUndo(const QString& text) override { return messageBoxes_.ConfirmUndo(this, text); }
     void ShowWarning(const QString& caption, const QString& text) override;
     void ReportStartupFailure(const QString& text) override;
 
@@ -79,7 +79,7 @@ class frmMain final : public QWidget, public Screen {
 
     GameState& state_;
     RandomSource& random_;
-    Questions& questions_;
+    MessageBoxes& messageBoxes_;
     Game game_;
 
     QWidget* canvas_ = nullptr;

@@ -23,10 +23,6 @@ struct ButtonRow {
     QString caption;
 };
 
-// Client area of the board.
-constexpr int BoardWidth = 9480;
-constexpr int BoardHeight = 6795;
-
 // Header and mini-map, directly on the window.
 const LabelRow HeaderLabels[] = {
     {QStringLiteral("lblQcount"),
@@ -110,7 +106,7 @@ StraightLine* MakeVerticalLine(QWidget* parent, const QString& name, int x) {
 }  // namespace
 
 void frmMain::BuildWindow() {
-    setWindowTitle(QStringLiteral("Zentorra Ver1.99"));
+    setWindowTitle(QStringLiteral("Zentorra Ver" ZENTORRA_VERSION));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);

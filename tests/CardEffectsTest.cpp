@@ -254,13 +254,29 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CatchUpCase{"NearestAhead", Card::CatchUpTeamAhead, {20, 50, 31, 90}, -1, {30, 50, 31, 90}},
         CatchUpCase{"NobodyAhead", Card::CatchUpTeamAhead, {90, 50, 31, 20}, -1, {90, 50, 31, 20}},
-        CatchUpCase{"NearestOneStopAhead", Card::CatchUpTeamAhead, {20, 21, 60, 0}, -1, {20, 21, 60, 0}},
-        CatchUpCase{"FinishedTeamIsNoTarget", Card::CatchUpTeamAhead, {100, 120, 0, 0}, 1, {100, 120, 0, 0}},
-        CatchUpCase{"RacingTeamOnTheGoalIsATarget", Card::CatchUpTeamAhead, {100, 120, 0, 0}, -1, {119, 120, 0, 0}},
-        CatchUpCase{"ForemostRacingTeam", Card::CatchUpLeader, {20, 50, 31, 90}, -1, {89, 50, 31, 90}},
-        CatchUpCase{"FinishedForemostIgnored", Card::CatchUpLeader, {20, 120, 31, 90}, 1, {89, 120, 31, 90}},
-        CatchUpCase{"DrawnByTheForemost", Card::CatchUpLeader, {90, 50, 31, 20}, -1, {90, 50, 31, 20}},
-        CatchUpCase{"SharingTheForemostStop", Card::CatchUpLeader, {90, 90, 31, 20}, -1, {90, 90, 31, 20}}),
+        CatchUpCase{
+            "NearestOneStopAhead", Card::CatchUpTeamAhead, {20, 21, 60, 0}, -1, {20, 21, 60, 0}},
+        CatchUpCase{"FinishedTeamIsNoTarget",
+                    Card::CatchUpTeamAhead,
+                    {100, 120, 0, 0},
+                    1,
+                    {100, 120, 0, 0}},
+        CatchUpCase{"RacingTeamOnTheGoalIsATarget",
+                    Card::CatchUpTeamAhead,
+                    {100, 120, 0, 0},
+                    -1,
+                    {119, 120, 0, 0}},
+        CatchUpCase{
+            "ForemostRacingTeam", Card::CatchUpLeader, {20, 50, 31, 90}, -1, {89, 50, 31, 90}},
+        CatchUpCase{"FinishedForemostIgnored",
+                    Card::CatchUpLeader,
+                    {20, 120, 31, 90},
+                    1,
+                    {89, 120, 31, 90}},
+        CatchUpCase{
+            "DrawnByTheForemost", Card::CatchUpLeader, {90, 50, 31, 20}, -1, {90, 50, 31, 20}},
+        CatchUpCase{
+            "SharingTheForemostStop", Card::CatchUpLeader, {90, 90, 31, 20}, -1, {90, 90, 31, 20}}),
     CaseName<CatchUpCase>);
 
 TEST_F(CardEffectsOf, Card15SwapsFirstWithFourthAndSecondWithThird) {
@@ -361,31 +377,28 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DrawnCardCase{"GoldCoin", Card::GoldCoin, false, Start, None, None, {1, 0, 0, 0}},
         DrawnCardCase{"ThreeRests", Card::ThreeRests, false, Start, {3, 0, 0, 0}, None, None},
-        DrawnCardCase{"BackToServiceArea", Card::BackToServiceArea, false, {10, 60, 45, 5},
-                      None, None, None},
+        DrawnCardCase{
+            "BackToServiceArea", Card::BackToServiceArea, false, {10, 60, 45, 5}, None, None, None},
         DrawnCardCase{"SpeedLimit", Card::SpeedLimit, false, Start, None, {1, 0, 0, 0}, None},
-        DrawnCardCase{"ToNextServiceArea", Card::ToNextServiceArea, false, {50, 60, 45, 5}, None,
-                      None, None},
+        DrawnCardCase{
+            "ToNextServiceArea", Card::ToNextServiceArea, false, {50, 60, 45, 5}, None, None, None},
         DrawnCardCase{"FivesOnly", Card::FivesOnly, false, Start, None, {3, 0, 0, 0}, None},
-        DrawnCardCase{"ToNextJunction", Card::ToNextJunction, false, {70, 60, 45, 5}, None, None,
-                      None},
+        DrawnCardCase{
+            "ToNextJunction", Card::ToNextJunction, false, {70, 60, 45, 5}, None, None, None},
         DrawnCardCase{"RollAgain", Card::RollAgain, true, Start, None, None, None},
-        DrawnCardCase{"LeadersBack", Card::LeadersBack, false, {40, 50, 45, 5}, None, None,
-                      None},
-        DrawnCardCase{"OthersSpeedLimit", Card::OthersSpeedLimit, false, Start, None,
-                      {0, 1, 1, 1}, None},
-        DrawnCardCase{"OthersOneRest", Card::OthersOneRest, false, Start, {0, 1, 1, 1}, None,
-                      None},
-        DrawnCardCase{"LeadersThreeRests", Card::LeadersThreeRests, false, Start, {0, 3, 0, 0},
-                      None, None},
-        DrawnCardCase{"LeadersOnesOnly", Card::LeadersOnesOnly, false, Start, None,
-                      {0, 2, 0, 0}, None},
-        DrawnCardCase{"CatchUpTeamAhead", Card::CatchUpTeamAhead, false, {44, 60, 45, 5}, None,
-                      None, None},
-        DrawnCardCase{"CatchUpLeader", Card::CatchUpLeader, false, {59, 60, 45, 5}, None, None,
-                      None},
-        DrawnCardCase{"SwapByRank", Card::SwapByRank, false, {45, 5, 40, 60}, None, None,
-                      None}),
+        DrawnCardCase{"LeadersBack", Card::LeadersBack, false, {40, 50, 45, 5}, None, None, None},
+        DrawnCardCase{
+            "OthersSpeedLimit", Card::OthersSpeedLimit, false, Start, None, {0, 1, 1, 1}, None},
+        DrawnCardCase{"OthersOneRest", Card::OthersOneRest, false, Start, {0, 1, 1, 1}, None, None},
+        DrawnCardCase{
+            "LeadersThreeRests", Card::LeadersThreeRests, false, Start, {0, 3, 0, 0}, None, None},
+        DrawnCardCase{
+            "LeadersOnesOnly", Card::LeadersOnesOnly, false, Start, None, {0, 2, 0, 0}, None},
+        DrawnCardCase{
+            "CatchUpTeamAhead", Card::CatchUpTeamAhead, false, {44, 60, 45, 5}, None, None, None},
+        DrawnCardCase{
+            "CatchUpLeader", Card::CatchUpLeader, false, {59, 60, 45, 5}, None, None, None},
+        DrawnCardCase{"SwapByRank", Card::SwapByRank, false, {45, 5, 40, 60}, None, None, None}),
     testing::CaseName<DrawnCardCase>);
 
 }  // namespace

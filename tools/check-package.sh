@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 build=${1:-build-package}
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-    -DZENTORRA_TESTS=OFF
+    -DZENTORRA_TESTS=OFF -DZENTORRA_BENCHMARKS=OFF
 cmake --build "$build" -j "$(nproc)"
 (cd "$build" && rm -f ./*.deb && cpack -G DEB)
 package=$(ls "$build"/zentorra_*.deb)

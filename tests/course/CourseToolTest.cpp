@@ -282,26 +282,25 @@ TEST_P(SimulatedEvent, IsCountedByItsKind) {
               GetParam().landing ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryKind, SimulatedEvent,
-    ::testing::Values(EventCase{"Junction", Message::Junction, true},
-                      EventCase{"JustBonus", Message::JustBonus, false},
-                      EventCase{"ServiceArea", Message::ServiceArea, true},
-                      EventCase{"SnackBreak", Message::SnackBreak, true},
-                      EventCase{"CardPoint", Message::CardPoint, true},
-                      EventCase{"FinalInterchange", Message::FinalInterchange, true},
-                      EventCase{"Goal", Message::Goal, true},
-                      EventCase{"SetEnd", Message::SetEnd, false}),
-    testing::CaseName<EventCase>);
+INSTANTIATE_TEST_SUITE_P(EveryKind, SimulatedEvent,
+                         ::testing::Values(EventCase{"Junction", Message::Junction, true},
+                                           EventCase{"JustBonus", Message::JustBonus, false},
+                                           EventCase{"ServiceArea", Message::ServiceArea, true},
+                                           EventCase{"SnackBreak", Message::SnackBreak, true},
+                                           EventCase{"CardPoint", Message::CardPoint, true},
+                                           EventCase{"FinalInterchange", Message::FinalInterchange,
+                                                     true},
+                                           EventCase{"Goal", Message::Goal, true},
+                                           EventCase{"SetEnd", Message::SetEnd, false}),
+                         testing::CaseName<EventCase>);
 
 // Whole games on a course with every kind of stop: the events counted agree with what the
 // rules did, so each landing kind is counted once per landing.
 TEST(SimulatedGames, CountEveryLandingKindByItsEvent) {
     GameState tables;
-    SetCourse(tables, {{19, KindServiceArea},
-                       {40, KindServiceArea},
-                       {99, KindServiceArea},
-                       {118, KindFinalIC}});
+    SetCourse(
+        tables,
+        {{19, KindServiceArea}, {40, KindServiceArea}, {99, KindServiceArea}, {118, KindFinalIC}});
     for (int stop = 1; stop < 118; ++stop) {
         if (tables.stopKind[stop] == KindPlain) {
             tables.stopKind[stop] = stop % 3 == 0 ? KindJunction : KindCardPoint;

@@ -231,7 +231,7 @@ TEST_F(Board, QuestionPlayedThroughTheButtons) {
 
 TEST_F(Board, DeclinedExitLeavesEverythingAsItWas) {
     Click(board.get(), "cmdPush(2)");
-    questions.exitAnswers = {false};
+    messageBoxes.exitAnswers = {false};
     EXPECT_FALSE(board->close());
     EXPECT_TRUE(board->isVisible());
     EXPECT_EQ(state.curTeam, 2);
@@ -240,7 +240,7 @@ TEST_F(Board, DeclinedExitLeavesEverythingAsItWas) {
 }
 
 TEST_F(Board, ConfirmedExitDeletesTheBackupAndCloses) {
-    questions.exitAnswers = {true};
+    messageBoxes.exitAnswers = {true};
     EXPECT_TRUE(board->close());
     EXPECT_FALSE(board->isVisible());
     EXPECT_FALSE(QFile::exists(Folder().filePath(BackupFileName)));
@@ -250,19 +250,19 @@ using BoardStartup = BoardFixture;
 
 TEST_F(BoardStartup, FaultyDataStopsBeforeTheBoardIsShown) {
     WriteFile(Folder(), CourseFileName, CourseFileText(state));
-    board = std::make_unique<screens::frmMain>(state, random, questions, Folder());
+    board = std::make_unique<screens::frmMain>(state, random, messageBoxes, Folder());
     EXPECT_FALSE(board->Load());
-    ASSERT_EQ(questions.failures.size(), 1U);
-    EXPECT_THAT(questions.failures.front().toStdString(), ::testing::HasSubstr("carddata.csv"));
+    ASSERT_EQ(messageBoxes.failures.size(), 1U);
+    EXPECT_THAT(messageBoxes.failures.front().toStdString(), ::testing::HasSubstr("carddata.csv"));
     EXPECT_FALSE(board->isVisible());
 }
 
 TEST_F(BoardStartup, RestoreQuestionComesFromTheBoard) {
     WriteFile(Folder(), BackupFileName,
               BackupText(4, {{9, 1, 2, 3}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}));
-    questions.restoreAnswers = {true};
+    messageBoxes.restoreAnswers = {true};
     StartBoard();
-    EXPECT_THAT(questions.asked, ElementsAre("AskRestore"));
+    EXPECT_THAT(messageBoxes.asked, ElementsAre("AskRestore"));
     EXPECT_EQ(TextOf(board.get(), QStringLiteral("lblQcount")), QStringLiteral("5"));
     EXPECT_EQ(TextOf(board.get(), QStringLiteral("lblStatus(0)")), QStringLiteral("ゴーカード"));
     EXPECT_EQ(TextOf(board.get(), QStringLiteral("lblRest(0)")), QStringLiteral("×"));

@@ -218,11 +218,11 @@ class AdjustWindow : public ::testing::Test {
             QStringLiteral("optAdjStatus%1(%2)").arg(status).arg(team));
     }
     GameState state;
-    ScriptedQuestions questions;
+    ScriptedMessageBoxes messageBoxes;
 };
 
 TEST_F(AdjustWindow, OpensFilledFromTheGame) {
-    screens::frmAdjust window(state, questions, nullptr);
+    screens::frmAdjust window(state, messageBoxes, nullptr);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("ADJUST"));
     EXPECT_EQ(window.size(), QSize(384, 365));
     EXPECT_EQ(Bar(window, QStringLiteral("hscAdjq"))->value(), 9);
@@ -251,7 +251,7 @@ struct RangeCase {
 class AdjustRanges : public AdjustWindow, public ::testing::WithParamInterface<RangeCase> {};
 
 TEST_P(AdjustRanges, ScrollBarsHaveTheirRangesAndSteps) {
-    screens::frmAdjust window(state, questions, nullptr);
+    screens::frmAdjust window(state, messageBoxes, nullptr);
     const QScrollBar* bar = Bar(window, QString::fromLatin1(GetParam().bar));
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->minimum(), GetParam().minimum);
@@ -268,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(Bars, AdjustRanges,
                                            RangeCase{"hscAdjGold(1)", 0, 99, 1}));
 
 TEST_F(AdjustWindow, LabelsFollowTheBarsAndPageStepsMoveByTheirStep) {
-    screens::frmAdjust window(state, questions, nullptr);
+    screens::frmAdjust window(state, messageBoxes, nullptr);
     QScrollBar* position = Bar(window, QStringLiteral("hscAdjPos(0)"));
     position->triggerAction(QAbstractSlider::SliderPageStepAdd);
     EXPECT_EQ(TextOf(&window, QStringLiteral("lblAdjPos(0)")), QStringLiteral("14"));
@@ -281,7 +281,7 @@ TEST_F(AdjustWindow, LabelsFollowTheBarsAndPageStepsMoveByTheirStep) {
 }
 
 TEST_F(AdjustWindow, StatusOptionsAreExclusiveWithinATeamOnly) {
-    screens::frmAdjust window(state, questions, nullptr);
+    screens::frmAdjust window(state, messageBoxes, nullptr);
     Option(window, 1, 0)->click();
     EXPECT_TRUE(Option(window, 1, 0)->isChecked());
     EXPECT_FALSE(Option(window, 0, 0)->isChecked());
@@ -289,18 +289,18 @@ TEST_F(AdjustWindow, StatusOptionsAreExclusiveWithinATeamOnly) {
 }
 
 TEST_F(AdjustWindow, ConfirmedOkWritesTheValuesAndKeepsAnUnselectedStatus) {
-    screens::frmAdjust window(state, questions, nullptr);
+    screens::frmAdjust window(state, messageBoxes, nullptr);
     Bar(window, QStringLiteral("hscAdjq"))->setValue(10);
     Bar(window, QStringLiteral("hscAdjPos(3)"))->setValue(120);
     Bar(window, QStringLiteral("hscAdjRest(1)"))->setValue(0);
     Bar(window, QStringLiteral("hscAdjGold(0)"))->setValue(77);
     Option(window, 1, 0)->click();
-    questions.adjustAnswers = {false, true};
+    messageBoxes.adjustAnswers = {false, true};
     window.OkClicked();
     EXPECT_EQ(state.questionCount, 8) << "Cancel in the confirmation keeps the window open";
     EXPECT_NE(window.result(), QDialog::Accepted);
     window.OkClicked();
-    EXPECT_THAT(questions.asked, ElementsAre("ConfirmAdjust", "ConfirmAdjust"));
+    EXPECT_THAT(messageBoxes.asked, ElementsAre("ConfirmAdjust", "ConfirmAdjust"));
     EXPECT_EQ(state.questionCount, 9);
     EXPECT_THAT(state.teamPos, ElementsAre(12, 120, 0, 120));
     EXPECT_THAT(state.teamRest, ElementsAre(0, 0, 1, 0));
@@ -312,7 +312,7 @@ TEST_F(AdjustWindow, ConfirmedOkWritesTheValuesAndKeepsAnUnselectedStatus) {
 TEST_F(AdjustWindow, CancelAndTheCloseBoxWriteNothing) {
     const GameState before = state;
     for (bool closeBox : {false, true}) {
-        screens::frmAdjust window(state, questions, nullptr);
+        screens::frmAdjust window(state, messageBoxes, nullptr);
         window.show();
         Bar(window, QStringLiteral("hscAdjPos(0)"))->setValue(99);
         if (closeBox) {
@@ -323,17 +323,17 @@ TEST_F(AdjustWindow, CancelAndTheCloseBoxWriteNothing) {
         EXPECT_FALSE(window.isVisible());
         EXPECT_EQ(state.teamPos, before.teamPos);
     }
-    EXPECT_TRUE(questions.asked.empty());
+    EXPECT_TRUE(messageBoxes.asked.empty());
 }
 
 // Values beyond the designed ranges are shown and kept, never clamped.
 TEST_F(AdjustWindow, OpensAndKeepsValuesBeyondTheDesignedRanges) {
     state.questionCount = 150;
     state.teamGold[2] = 240;
-    screens::frmAdjust window(state, questions, nullptr);
+    screens::frmAdjust window(state, messageBoxes, nullptr);
     EXPECT_EQ(TextOf(&window, QStringLiteral("lblAdjQ")), QStringLiteral("151"));
     EXPECT_EQ(TextOf(&window, QStringLiteral("lblAdjGold(2)")), QStringLiteral("240"));
-    questions.adjustAnswers = {true};
+    messageBoxes.adjustAnswers = {true};
     window.OkClicked();
     EXPECT_EQ(state.questionCount, 150);
     EXPECT_EQ(state.teamGold[2], 240);

@@ -245,13 +245,13 @@ TEST_F(Keys, CtrlZTakesBackTheLastQuestionOnceConfirmed) {
     Press(Qt::Key_C);
     Press(Qt::Key_Backspace);
     ASSERT_EQ(state.teamRest[2], 1);
-    questions.undoAnswers = {false};
+    messageBoxes.undoAnswers = {false};
     Press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(state.teamRest[2], 1) << "Cancel changes nothing";
-    questions.undoAnswers = {true};
+    messageBoxes.undoAnswers = {true};
     Press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_THAT(
-        questions.undoTexts,
+        messageBoxes.undoTexts,
         ::testing::Each(QStringLiteral("1問目（チームCの誤答）を取り消します。よろしいですか？")));
     EXPECT_EQ(state.teamRest[2], 0);
     EXPECT_EQ(TextOf(board.get(), QStringLiteral("lblQcount")), QStringLiteral("1"));
@@ -263,12 +263,12 @@ TEST_F(Keys, CtrlZDoesNothingWhileATeamIsSelectedOrAWindowIsOpen) {
     Press(Qt::Key_T);
     Press(Qt::Key_A);
     Press(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_TRUE(questions.undoTexts.empty());
+    EXPECT_TRUE(messageBoxes.undoTexts.empty());
     Press(Qt::Key_Escape);
     ModalDriver driver;
     driver.Then([this](QWidget* window) {
         QTest::keyClick(board->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
-        EXPECT_TRUE(questions.undoTexts.empty());
+        EXPECT_TRUE(messageBoxes.undoTexts.empty());
         Click(window, "cmdCancel");
     });
     Click(board.get(), "cmdAdjust");

@@ -9,18 +9,18 @@
 
 namespace zentorra::testing {
 
-void ScriptedQuestions::Warn(QWidget* /*owner*/, const QString& caption, const QString& text) {
+void ScriptedMessageBoxes::Warn(QWidget* /*owner*/, const QString& caption, const QString& text) {
     asked.push_back("Warn(" + caption.toStdString() + ")");
     warnings.push_back(text);
 }
 
-void ScriptedQuestions::ReportFailure(QWidget* /*owner*/, const QString& text) {
+void ScriptedMessageBoxes::ReportFailure(QWidget* /*owner*/, const QString& text) {
     asked.emplace_back("ReportFailure");
     failures.push_back(text);
 }
 
-bool ScriptedQuestions::Answer(const char* question, QWidget* /*owner*/,
-                               std::deque<bool>& answers) {
+bool ScriptedMessageBoxes::Answer(const char* question, QWidget* /*owner*/,
+                                  std::deque<bool>& answers) {
     asked.emplace_back(question);
     if (answers.empty()) {
         ADD_FAILURE() << question << " was asked with no answer scripted";
@@ -90,7 +90,7 @@ BoardFixture::BoardFixture() {
 void BoardFixture::StartBoard() {
     WriteFile(Folder(), CourseFileName, CourseFileText(state));
     WriteFile(Folder(), CardFileName, CardFileText(state));
-    board = std::make_unique<screens::frmMain>(state, random, questions, Folder());
+    board = std::make_unique<screens::frmMain>(state, random, messageBoxes, Folder());
     ASSERT_TRUE(board->Load());
     board->show();
 }

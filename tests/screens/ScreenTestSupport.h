@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "GameState.h"
-#include "Questions.h"
+#include "MessageBoxes.h"
 #include "RandomSource.h"
 #include "frmMain.h"
 
@@ -33,8 +33,8 @@ class SteadyRandom final : public RandomSource {
     int draws = 0;
 };
 
-// Answers the program's standard questions from a script and records what was asked.
-class ScriptedQuestions final : public screens::Questions {
+// Answers the program's standard message boxes from a script and records what was asked.
+class ScriptedMessageBoxes final : public screens::MessageBoxes {
   public:
     bool ConfirmExit(QWidget* owner) override { return Answer("ConfirmExit", owner, exitAnswers); }
     bool AskRestore(QWidget* owner) override { return Answer("AskRestore", owner, restoreAnswers); }
@@ -111,7 +111,7 @@ class BoardFixture : public ::testing::Test {
     QTemporaryDir dir_;
     GameState state;
     SteadyRandom random;
-    ScriptedQuestions questions;
+    ScriptedMessageBoxes messageBoxes;
     std::unique_ptr<screens::frmMain> board;
 };
 

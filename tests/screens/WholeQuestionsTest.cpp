@@ -117,7 +117,7 @@ TEST_F(WholeQuestion, AdjustmentCanMakeTheNextCloseASetEnd) {
     ModalDriver driver;
     driver.Then([this](QWidget* window) {
         window->findChild<QScrollBar*>(QStringLiteral("hscAdjq"))->setValue(10);
-        questions.adjustAnswers = {true};
+        messageBoxes.adjustAnswers = {true};
         Click(window, "cmdOK");
     });
     Click(board.get(), "cmdAdjust");
@@ -150,9 +150,9 @@ TEST_F(WholeQuestion, FlashTicksWhileTheDiceWindowIsOpen) {
     EXPECT_EQ(seenWhileOpen, QStringLiteral("●"));
 }
 
-TEST(StandardQuestions, AskInTheStandardBoxWithTheWarningIcon) {
+TEST(StandardMessageBoxes, AskInTheStandardBoxWithTheWarningIcon) {
     struct Case {
-        std::function<bool(screens::StandardQuestions&)> ask;
+        std::function<bool(screens::StandardMessageBoxes&)> ask;
         QString title;
         QString text;
         QMessageBox::StandardButton defaultButton;
@@ -180,7 +180,7 @@ TEST(StandardQuestions, AskInTheStandardBoxWithTheWarningIcon) {
          QStringLiteral("修正してよろしいですか？"), QMessageBox::Cancel, QMessageBox::Ok, true},
     };
     for (const Case& c : cases) {
-        screens::StandardQuestions questions;
+        screens::StandardMessageBoxes messageBoxes;
         ModalDriver driver;
         driver.Then([&](QWidget* window) {
             auto* box = qobject_cast<QMessageBox*>(window);
@@ -191,15 +191,15 @@ TEST(StandardQuestions, AskInTheStandardBoxWithTheWarningIcon) {
             EXPECT_EQ(box->defaultButton(), box->button(c.defaultButton));
             box->button(c.press)->click();
         });
-        EXPECT_EQ(c.ask(questions), c.answer) << c.title.toStdString();
+        EXPECT_EQ(c.ask(messageBoxes), c.answer) << c.title.toStdString();
     }
 }
 
-TEST(StandardQuestions, DismissedExitBoxMeansCancel) {
-    screens::StandardQuestions questions;
+TEST(StandardMessageBoxes, DismissedExitBoxMeansCancel) {
+    screens::StandardMessageBoxes messageBoxes;
     ModalDriver driver;
     driver.Then([](QWidget* window) { window->close(); });
-    EXPECT_FALSE(questions.ConfirmExit(nullptr));
+    EXPECT_FALSE(messageBoxes.ConfirmExit(nullptr));
 }
 
 }  // namespace

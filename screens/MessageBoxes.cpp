@@ -1,4 +1,4 @@
-#include "Questions.h"
+#include "MessageBoxes.h"
 
 #include <QMessageBox>
 
@@ -19,32 +19,32 @@ QMessageBox::StandardButton Ask(QWidget* owner, const QString& caption, const QS
 
 }  // namespace
 
-bool StandardQuestions::ConfirmExit(QWidget* owner) {
+bool StandardMessageBoxes::ConfirmExit(QWidget* owner) {
     return Ask(owner, QStringLiteral("終了"), QStringLiteral("終了させます。よろしいですか？"),
                QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
-bool StandardQuestions::AskRestore(QWidget* owner) {
+bool StandardMessageBoxes::AskRestore(QWidget* owner) {
     return Ask(owner, QStringLiteral("バックアップファイル"),
                QStringLiteral("バックアップファイルがあります。復元しますか？"),
                QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
 }
 
-bool StandardQuestions::ConfirmAdjust(QWidget* owner) {
+bool StandardMessageBoxes::ConfirmAdjust(QWidget* owner) {
     return Ask(owner, QStringLiteral("確認"), QStringLiteral("修正してよろしいですか？"),
                QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
-bool StandardQuestions::ConfirmUndo(QWidget* owner, const QString& text) {
+bool StandardMessageBoxes::ConfirmUndo(QWidget* owner, const QString& text) {
     return Ask(owner, QStringLiteral("取り消し"), text, QMessageBox::Ok | QMessageBox::Cancel,
                QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
-void StandardQuestions::Warn(QWidget* owner, const QString& caption, const QString& text) {
+void StandardMessageBoxes::Warn(QWidget* owner, const QString& caption, const QString& text) {
     Ask(owner, caption, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
-void StandardQuestions::ReportFailure(QWidget* owner, const QString& text) {
+void StandardMessageBoxes::ReportFailure(QWidget* owner, const QString& text) {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Zentorra"), text, QMessageBox::Ok,
                     owner);
     box.exec();

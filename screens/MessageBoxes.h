@@ -5,11 +5,11 @@
 
 namespace zentorra::screens {
 
-// The questions and notices that the program asks in the system's standard message box. Tests
-// answer them through a scripted implementation; the program uses StandardQuestions.
-class Questions {
+// The questions and notices that the program shows in the system's standard message box. Tests
+// answer them through a scripted implementation; the program uses StandardMessageBoxes.
+class MessageBoxes {
   public:
-    virtual ~Questions() = default;
+    virtual ~MessageBoxes() = default;
     // "終了させます。よろしいですか？": true when the quiz master chose OK.
     virtual bool ConfirmExit(QWidget* owner) = 0;
     // "バックアップファイルがあります。復元しますか？": true for Yes.
@@ -24,8 +24,8 @@ class Questions {
     virtual void ReportFailure(QWidget* owner, const QString& text) = 0;
 };
 
-// The questions in the standard message box, each with the warning icon.
-class StandardQuestions final : public Questions {
+// The standard message boxes, each with the warning icon.
+class StandardMessageBoxes final : public MessageBoxes {
   public:
     bool ConfirmExit(QWidget* owner) override;
     bool AskRestore(QWidget* owner) override;
