@@ -13,9 +13,11 @@
 
 namespace zentorra {
 
-// The rules of the game: the start-up of the board, the handlers of its buttons, the roll and
-// move of a correct answer and the card effects. Everything works on the one game state and
-// reaches the windows only through the screen.
+// The rules of the game: the start-up of the board, the handlers of its buttons, and the roll
+// and move of a correct answer, with the card effects (CardEffects) on card points. Everything
+// works on the one game state and reaches the windows only through the screen: the rules work
+// out every value the windows show (standings and team buttons included), and the windows
+// only show it.
 class Game {
   public:
     // The data files and the backup file are looked for in folder.

@@ -70,7 +70,7 @@ struct GameState {
     std::array<int32_t, TeamCount> finishOrder{NotFinished, NotFinished, NotFinished, NotFinished};
     // Number of teams that have reached the goal since start-up.
     int16_t finishedCount = 0;
-    // Standings, recomputed by every refresh of the board.
+    // Standings, worked out by the rules before every refresh of the board.
     std::array<int16_t, TeamCount> teamRank{1, 1, 1, 1};
     std::array<int32_t, TeamCount> rankScore{};
 
