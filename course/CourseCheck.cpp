@@ -1,15 +1,36 @@
 #include "CourseCheck.h"
 
+#include <QCoreApplication>
+#include <QRegularExpression>
+
 #include <algorithm>
+#include <optional>
 
 #include "DataFiles.h"
+#include "FieldReader.h"
+#include "TextDecoding.h"
 
 namespace zentorra::course {
 
 namespace {
 
-// Half-width units a road-strip label can hold: about three full-width characters.
+struct CheckText {
+    Q_DECLARE_TR_FUNCTIONS(CourseCheck)
+};
+
+// Half-width units a road-strip label can hold in its designed font: about three full-width
+// characters.
 constexpr int LabelUnits = 6;
+// What the longest label showing each text holds at the smallest size a text shrinks to (8
+// pixels, where a half-width character takes about 4): a label's road box is 735 twips (49
+// pixels) wide; a stop name shows at most in the message line, 5175 twips (345 pixels), behind
+// which " 到着です" still needs 9 units; a card title in the card window's title line, 5175
+// twips too. A text beyond these is cut off wherever it shows.
+constexpr int LabelUnitsShrunk = 12;
+constexpr int NameUnitsShrunk = 76;
+constexpr int TitleUnitsShrunk = 86;
+// How much of an overlong text a warning quotes.
+constexpr int QuotedUnits = 24;
 
 int DisplayUnits(const QString& text) {
     int units = 0;
@@ -19,55 +40,91 @@ int DisplayUnits(const QString& text) {
     return units;
 }
 
+// The beginning of a text, cut after about QuotedUnits half-width units, for a warning that must
+// not print a whole overlong text.
+QString Quoted(const QString& text) {
+    int units = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        units += DisplayUnits(QString(text[i]));
+        if (units > QuotedUnits) {
+            return text.left(i) + QStringLiteral("…");
+        }
+    }
+    return text;
+}
+
+// The warning for a text that is too long to show even shrunk, or nothing.
+void WarnIfTooLong(const QString& text, int bound, const QString& what, QStringList& warnings) {
+    const int units = DisplayUnits(text);
+    if (units > bound) {
+        warnings << CheckText::tr(
+                        "%1 \"%2\" is %3 half-width characters long; even shrunk, no "
+                        "more than %4 can show, and the rest is cut off")
+                        .arg(what, Quoted(text))
+                        .arg(units)
+                        .arg(bound);
+    }
+}
+
 void WarnAboutStops(const GameState& t, QStringList& warnings) {
     if (t.stopKind[StartStop] != KindPlain) {
-        warnings << QStringLiteral("stop 0 (%1) is a %2, but no bus ever lands on the start")
-                        .arg(t.stopName[StartStop], KindName(t.stopKind[StartStop]));
+        warnings << CheckText::tr("stop 0 (%1) is a %2, but no bus ever lands on the start")
+                        .arg(Quoted(t.stopName[StartStop]), KindName(t.stopKind[StartStop]));
     }
     for (int stop : {SnackStopFirst, SnackStopSecond}) {
         if (t.stopKind[stop] != KindServiceArea) {
-            warnings << QStringLiteral(
-                            "stop %1 (%2) is not a service area, so it gives no snack break")
+            warnings << CheckText::tr(
+                            "stop %1 (%2) is not a service area, so it gives no snack "
+                            "break")
                             .arg(stop)
-                            .arg(t.stopName[stop]);
+                            .arg(Quoted(t.stopName[stop]));
         }
     }
     bool finalInterchange = false;
     for (int stop = 0; stop < StopCount; ++stop) {
         finalInterchange = finalInterchange || t.stopKind[stop] == KindFinalIC;
         if (t.stopKind[stop] == KindGoal && stop != GoalStop) {
-            warnings << QStringLiteral(
-                            "stop %1 (%2) is a goal: a bus that reaches it finishes there")
+            warnings << CheckText::tr(
+                            "stop %1 (%2) is a goal: a bus that reaches it finishes "
+                            "there")
                             .arg(stop)
-                            .arg(t.stopName[stop]);
+                            .arg(Quoted(t.stopName[stop]));
         }
-        if (DisplayUnits(t.stopLabel[stop]) > LabelUnits) {
-            warnings << QStringLiteral(
-                            "the label \"%1\" of stop %2 is longer than about three full-width "
-                            "characters and may not fit its box")
+        const int labelUnits = DisplayUnits(t.stopLabel[stop]);
+        if (labelUnits > LabelUnitsShrunk) {
+            WarnIfTooLong(t.stopLabel[stop], LabelUnitsShrunk,
+                          CheckText::tr("the label of stop %1").arg(stop), warnings);
+        } else if (labelUnits > LabelUnits) {
+            warnings << CheckText::tr(
+                            "the label \"%1\" of stop %2 is longer than about three "
+                            "full-width characters and may not fit its box")
                             .arg(t.stopLabel[stop])
                             .arg(stop);
         }
+        WarnIfTooLong(t.stopName[stop], NameUnitsShrunk,
+                      CheckText::tr("the name of stop %1").arg(stop), warnings);
         if (t.stopName[stop].isEmpty()) {
-            warnings << QStringLiteral("stop %1 has no name").arg(stop);
+            warnings << CheckText::tr("stop %1 has no name").arg(stop);
         }
     }
     if (!finalInterchange) {
-        warnings << QStringLiteral("the course has no last interchange (kind 4)");
+        warnings << CheckText::tr("the course has no last interchange (kind 4)");
     }
 }
 
 void WarnAboutCards(const GameState& t, const std::array<double, CardCount>& chance,
                     QStringList& warnings) {
     if (t.cardThreshold[0] != 0.0F) {
-        warnings << QStringLiteral(
-                        "the threshold of card 0 (%1) is never consulted: card 0 starts at 0 %")
+        warnings << CheckText::tr(
+                        "the threshold of card 0 (%1) is never consulted: card 0 "
+                        "starts at 0 %")
                         .arg(static_cast<double>(t.cardThreshold[0]));
     }
     for (int card = 2; card < CardCount; ++card) {
         if (t.cardThreshold[card] < t.cardThreshold[card - 1]) {
-            warnings << QStringLiteral(
-                            "the threshold of card %1 (%2) is below that of card %3 (%4)")
+            warnings << CheckText::tr(
+                            "the threshold of card %1 (%2) is below that of card %3 "
+                            "(%4)")
                             .arg(card)
                             .arg(static_cast<double>(t.cardThreshold[card]))
                             .arg(card - 1)
@@ -75,10 +132,92 @@ void WarnAboutCards(const GameState& t, const std::array<double, CardCount>& cha
         }
     }
     for (int card = 0; card < CardCount; ++card) {
+        WarnIfTooLong(t.cardTitle[card], TitleUnitsShrunk,
+                      CheckText::tr("the title of card %1").arg(card), warnings);
         if (chance[card] <= 0.0) {
-            warnings
-                << QStringLiteral("card %1 (%2) is never drawn").arg(card).arg(t.cardTitle[card]);
+            warnings << CheckText::tr("card %1 (%2) is never drawn")
+                            .arg(card)
+                            .arg(Quoted(t.cardTitle[card]));
         }
+    }
+}
+
+// One data file as read for the warnings about its layout.
+struct FileLayout {
+    const QString& name;
+    QString text;
+    int fieldsPerRecord;
+    int records;
+};
+
+bool IsNumber(const QString& field) {
+    bool ok = false;
+    field.trimmed().toDouble(&ok);
+    return ok;
+}
+
+// A first line whose last field is a word where the next lines hold a number names the columns:
+// the game takes it for the first record.
+void WarnAboutHeaderRow(const FileLayout& file, QStringList& warnings) {
+    const QStringList lines =
+        file.text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")), Qt::SkipEmptyParts);
+    if (lines.size() < 2) {
+        return;
+    }
+    const auto lastField = [](const QString& line) { return line.section(QLatin1Char(','), -1); };
+    if (!IsNumber(lastField(lines[0])) && IsNumber(lastField(lines[1]))) {
+        warnings << CheckText::tr(
+                        "%1: line 1 (\"%2\") looks like a header row; the game reads "
+                        "every line as a record, so delete it")
+                        .arg(file.name, Quoted(lines[0]));
+    }
+}
+
+// The game separates fields by commas only: a tab is kept inside a field.
+void WarnAboutTabs(const FileLayout& file, QStringList& warnings) {
+    const QStringList lines = file.text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    int first = 0;
+    int count = 0;
+    for (int line = 0; line < lines.size(); ++line) {
+        if (lines[line].contains(QLatin1Char('\t'))) {
+            first = first > 0 ? first : line + 1;
+            ++count;
+        }
+    }
+    if (count > 0) {
+        warnings << CheckText::tr(
+                        "%1: %2 lines hold tab characters, the first on line %3; the "
+                        "game separates fields by commas only, so save the file as "
+                        "comma-separated values")
+                        .arg(file.name)
+                        .arg(count)
+                        .arg(first);
+    }
+}
+
+// Records after the last one the game reads are ignored by it.
+void WarnAboutExtraRecords(const FileLayout& file, QStringList& warnings) {
+    FieldReader reader(file.text);
+    for (int field = 0; field < file.fieldsPerRecord * file.records; ++field) {
+        if (!reader.Next()) {
+            return;
+        }
+    }
+    int extraFields = 0;
+    int firstLine = 0;
+    while (const std::optional<Field> field = reader.Next()) {
+        firstLine = extraFields == 0 ? field->line : firstLine;
+        ++extraFields;
+    }
+    if (extraFields > 0) {
+        const int extra = (extraFields + file.fieldsPerRecord - 1) / file.fieldsPerRecord;
+        warnings << CheckText::tr(
+                        "%1: the game reads %2 records and ignores the %3 after them, "
+                        "from line %4 on")
+                        .arg(file.name)
+                        .arg(file.records)
+                        .arg(extra)
+                        .arg(firstLine);
     }
 }
 
@@ -89,13 +228,22 @@ QString PadRight(const QString& text, int units) {
 }
 
 QString KindName(int16_t kind) {
-    static const QStringList names = {QStringLiteral("plain"),
-                                      QStringLiteral("junction"),
-                                      QStringLiteral("service area"),
-                                      QStringLiteral("card point"),
-                                      QStringLiteral("last interchange"),
-                                      QStringLiteral("goal")};
-    return kind >= 0 && kind < names.size() ? names[kind] : QStringLiteral("kind %1").arg(kind);
+    switch (kind) {
+        case KindPlain:
+            return CheckText::tr("plain");
+        case KindJunction:
+            return CheckText::tr("junction");
+        case KindServiceArea:
+            return CheckText::tr("service area");
+        case KindCardPoint:
+            return CheckText::tr("card point");
+        case KindFinalIC:
+            return CheckText::tr("last interchange");
+        case KindGoal:
+            return CheckText::tr("goal");
+        default:
+            return CheckText::tr("kind %1").arg(kind);
+    }
 }
 
 // Card c is drawn for r from the highest threshold of cards 1..c up to the threshold of card c + 1.
@@ -121,14 +269,27 @@ CourseCheck CheckCourse(const QDir& folder) {
     if (check.error.isEmpty()) {
         check.error = OpenDataFile(folder, CardFileName, cards);
     }
-    if (check.error.isEmpty()) {
-        check.error = ReadCourse(course, check.tables);
+    if (!check.error.isEmpty()) {
+        return check;
     }
+    // The layout of the files is looked at even when they do not load: a header row or tabs are
+    // the likely cause of the error then.
+    const FileLayout layouts[] = {
+        {CourseFileName, DecodeDataText(course).value_or(QString()), 3, StopCount},
+        {CardFileName, DecodeDataText(cards).value_or(QString()), 2, CardCount}};
+    for (const FileLayout& layout : layouts) {
+        WarnAboutHeaderRow(layout, check.warnings);
+        WarnAboutTabs(layout, check.warnings);
+    }
+    check.error = ReadCourse(course, check.tables);
     if (check.error.isEmpty()) {
         check.error = ReadCards(cards, check.tables);
     }
     if (!check.error.isEmpty()) {
         return check;
+    }
+    for (const FileLayout& layout : layouts) {
+        WarnAboutExtraRecords(layout, check.warnings);
     }
     check.chance = CardChances(check.tables);
     WarnAboutStops(check.tables, check.warnings);
@@ -138,8 +299,8 @@ CourseCheck CheckCourse(const QDir& folder) {
 
 QString FormatCheck(const CourseCheck& check) {
     const GameState& t = check.tables;
-    QString out =
-        QStringLiteral("The course and cards load as the game reads them.\n\nStops by kind\n");
+    QString out = CheckText::tr("The course and cards load as the game reads them.") +
+                  QStringLiteral("\n\n") + CheckText::tr("Stops by kind") + QLatin1Char('\n');
     for (int16_t kind = KindPlain; kind <= KindGoal; ++kind) {
         QStringList stops;
         for (int stop = 0; stop < StopCount; ++stop) {
@@ -147,31 +308,40 @@ QString FormatCheck(const CourseCheck& check) {
                 stops << QString::number(stop);
             }
         }
-        out += QStringLiteral("  %1 (%2)").arg(KindName(kind), -16).arg(stops.size());
+        out += QStringLiteral("  %1 (%2)").arg(PadRight(KindName(kind), 16)).arg(stops.size());
         out += kind == KindPlain ? QStringLiteral("\n")
                                  : QStringLiteral(": %1\n").arg(stops.join(QLatin1Char(' ')));
     }
-    out += QStringLiteral("\nSnack stops: %1 %2, %3 %4\n")
+    out += QLatin1Char('\n') +
+           CheckText::tr("Snack stops: %1 %2, %3 %4")
                .arg(SnackStopFirst)
-               .arg(t.stopName[SnackStopFirst])
+               .arg(Quoted(t.stopName[SnackStopFirst]))
                .arg(SnackStopSecond)
-               .arg(t.stopName[SnackStopSecond]);
+               .arg(Quoted(t.stopName[SnackStopSecond])) +
+           QLatin1Char('\n');
     int last = -1;
     for (int stop = 0; stop < StopCount; ++stop) {
         last = t.stopKind[stop] == KindFinalIC ? stop : last;
     }
-    out += last >= 0 ? QStringLiteral("Last interchange: %1 %2\n").arg(last).arg(t.stopName[last])
-                     : QStringLiteral("Last interchange: none\n");
-    out += QStringLiteral("\nCards\n");
+    out += (last >= 0
+                ? CheckText::tr("Last interchange: %1 %2").arg(last).arg(Quoted(t.stopName[last]))
+                : CheckText::tr("Last interchange: none")) +
+           QLatin1Char('\n');
+    out += QLatin1Char('\n') + CheckText::tr("Cards") + QLatin1Char('\n');
     for (int card = 0; card < CardCount; ++card) {
         out += QStringLiteral("  %1  %2 %3 %\n")
                    .arg(card, 2)
-                   .arg(PadRight(t.cardTitle[card], 14))
+                   .arg(PadRight(Quoted(t.cardTitle[card]), 14))
                    .arg(check.chance[card], 6, 'f', 2);
     }
-    out += check.warnings.isEmpty() ? QStringLiteral("\nNo warnings.\n")
-                                    : QStringLiteral("\nWarnings\n");
-    for (const QString& warning : check.warnings) {
+    out += QLatin1Char('\n') + FormatWarnings(check.warnings);
+    return out;
+}
+
+QString FormatWarnings(const QStringList& warnings) {
+    QString out = warnings.isEmpty() ? CheckText::tr("No warnings.") : CheckText::tr("Warnings");
+    out += QLatin1Char('\n');
+    for (const QString& warning : warnings) {
         out += QStringLiteral("  - %1\n").arg(warning);
     }
     return out;

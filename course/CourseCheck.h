@@ -19,7 +19,8 @@ struct CourseCheck {
     GameState tables;
     // Each card's chance in percent, as the draw rule gives it.
     std::array<double, CardCount> chance{};
-    // What loads but is probably a mistake.
+    // What loads but is probably a mistake; with an error, what in the files' layout probably
+    // caused it (a header row, tabs).
     QStringList warnings;
 };
 
@@ -34,11 +35,14 @@ std::array<double, CardCount> CardChances(const GameState& tables);
 // interchange, the cards with their chances, and the warnings.
 QString FormatCheck(const CourseCheck& check);
 
+// The warnings as a list under a heading, or the line that there are none.
+QString FormatWarnings(const QStringList& warnings);
+
 // The text padded with spaces to a width in half-width units, a full-width character taking two,
 // so that columns of Japanese names line up on a terminal.
 QString PadRight(const QString& text, int units);
 
-// The English name of a stop kind.
+// The name of a stop kind, in the language of the messages.
 QString KindName(int16_t kind);
 
 }  // namespace zentorra::course

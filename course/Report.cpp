@@ -1,8 +1,9 @@
 #include "Report.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 #include "CourseCheck.h"
 
@@ -10,16 +11,22 @@ namespace zentorra::course {
 
 namespace {
 
-double Percentile(const std::vector<int>& sorted, double fraction) {
-    const double rank = fraction * static_cast<double>(sorted.size() - 1);
-    const auto below = static_cast<size_t>(std::floor(rank));
-    const size_t above = std::min(below + 1, sorted.size() - 1);
-    return sorted[below] + (rank - static_cast<double>(below)) * (sorted[above] - sorted[below]);
+struct ReportText {
+    Q_DECLARE_TR_FUNCTIONS(Report)
+};
+
+double Percentile(const Histogram& questions, int64_t present, double fraction) {
+    const double rank = fraction * static_cast<double>(present - 1);
+    const auto below = static_cast<int64_t>(std::floor(rank));
+    const int64_t above = std::min(below + 1, present - 1);
+    const int low = questions.PositiveAtRank(below);
+    const int high = questions.PositiveAtRank(above);
+    return low + (rank - static_cast<double>(below)) * (high - low);
 }
 
 QString SpreadRow(const QString& name, const Spread& s) {
     return QStringLiteral("  %1 %2 %3 %4 %5 %6 %\n")
-        .arg(name, -24)
+        .arg(PadRight(name, 24))
         .arg(s.mean, 7, 'f', 1)
         .arg(s.median, 7, 'f', 1)
         .arg(s.p10, 7, 'f', 1)
@@ -27,117 +34,133 @@ QString SpreadRow(const QString& name, const Spread& s) {
         .arg(s.missingShare, 12, 'f', 1);
 }
 
-template <class Pick>
-double MeanOf(const std::vector<GameFigures>& games, Pick pick) {
-    double total = 0;
-    for (const GameFigures& game : games) {
-        total += pick(game);
-    }
-    return games.empty() ? 0.0 : total / static_cast<double>(games.size());
-}
-
-QString CardsSection(const GameState& tables, const std::vector<GameFigures>& games) {
-    QString out = QStringLiteral("\nCards drawn                  per game   share\n");
-    double all = 0;
-    std::array<double, CardCount> perGame{};
-    for (int card = 0; card < CardCount; ++card) {
-        perGame[card] = MeanOf(games, [card](const GameFigures& g) { return g.cardsDrawn[card]; });
-        all += perGame[card];
+QString CardsSection(const GameState& tables, const SimulationSummary& summary) {
+    QString out = QStringLiteral("\n  %1 %2 %3\n")
+                      .arg(PadRight(ReportText::tr("Cards drawn"), 25))
+                      .arg(ReportText::tr("per game"), 8)
+                      .arg(ReportText::tr("share"), 7);
+    int64_t all = 0;
+    for (int64_t drawn : summary.cardsDrawn) {
+        all += drawn;
     }
     for (int card = 0; card < CardCount; ++card) {
-        out += QStringLiteral("  %1 %2 %3 %4 %\n")
-                   .arg(card, 2)
-                   .arg(PadRight(tables.cardTitle[card], 22))
-                   .arg(perGame[card], 8, 'f', 2)
-                   .arg(all > 0 ? 100.0 * perGame[card] / all : 0.0, 7, 'f', 1);
+        const int64_t drawn = summary.cardsDrawn[card];
+        out +=
+            QStringLiteral("  %1 %2 %3 %4 %\n")
+                .arg(card, 2)
+                .arg(PadRight(tables.cardTitle[card], 22))
+                .arg(summary.PerGame(drawn), 8, 'f', 2)
+                .arg(all > 0 ? 100.0 * static_cast<double>(drawn) / static_cast<double>(all) : 0.0,
+                     7, 'f', 1);
     }
     return out;
 }
 
-QString LandingsSection(const GameState& tables, const std::vector<GameFigures>& games) {
-    QString out = QStringLiteral("\nSpecial stops landed on                        per game\n");
+QString LandingsSection(const GameState& tables, const SimulationSummary& summary) {
+    QString out = QStringLiteral("\n  %1 %2\n")
+                      .arg(PadRight(ReportText::tr("Special stops landed on"), 45))
+                      .arg(ReportText::tr("per game"), 8);
     for (int stop = 0; stop < StopCount; ++stop) {
         if (tables.stopKind[stop] == KindPlain) {
             continue;
         }
-        const double mean =
-            MeanOf(games, [stop](const GameFigures& g) { return g.landings[stop]; });
         out += QStringLiteral("  %1 %2 %3 %4\n")
                    .arg(stop, 3)
                    .arg(PadRight(tables.stopName[stop], 16))
-                   .arg(KindName(tables.stopKind[stop]), -18)
-                   .arg(mean, 8, 'f', 2);
+                   .arg(PadRight(KindName(tables.stopKind[stop]), 18))
+                   .arg(summary.PerGame(summary.landings[stop]), 8, 'f', 2);
     }
     return out;
 }
 
-QString SufferingsSection(const std::vector<GameFigures>& games) {
-    QString out = QStringLiteral("\nQuestions per game      sat out   under a dice status\n");
+QString SufferingsSection(const SimulationSummary& summary) {
+    QString out = QStringLiteral("\n  %1 %2   %3\n")
+                      .arg(PadRight(ReportText::tr("Questions per game"), 20))
+                      .arg(ReportText::tr("sat out"), 8)
+                      .arg(ReportText::tr("under a dice status"));
     for (int team = 0; team < TeamCount; ++team) {
-        out +=
-            QStringLiteral("  team %1 %2 %3\n")
-                .arg(QChar(u'A' + team))
-                .arg(MeanOf(games, [team](const GameFigures& g) { return g.restQuestions[team]; }),
-                     22, 'f', 2)
-                .arg(
-                    MeanOf(games, [team](const GameFigures& g) { return g.statusQuestions[team]; }),
-                    12, 'f', 2);
+        out += QStringLiteral("  %1 %2 %3\n")
+                   .arg(PadRight(ReportText::tr("team %1").arg(QChar(u'A' + team)), 20))
+                   .arg(summary.PerGame(summary.restQuestions[team]), 8, 'f', 2)
+                   .arg(summary.PerGame(summary.statusQuestions[team]), 12, 'f', 2);
     }
     return out;
+}
+
+// A field as a spreadsheet reads it back: in quotes, with quotes doubled, when it holds a comma,
+// a quote or a line end.
+QString CsvField(const QString& text) {
+    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
+        !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))) {
+        return text;
+    }
+    QString quoted = text;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+// A question number, or an empty cell where it did not happen.
+QString QuestionCell(int question) {
+    return question > 0 ? QString::number(question) : QString();
 }
 
 }  // namespace
 
-Spread SpreadOf(std::vector<int> questions) {
+Spread SpreadOf(const Histogram& questions) {
     Spread spread;
-    const size_t all = questions.size();
-    std::erase(questions, 0);
+    const int64_t all = questions.Count();
+    const int64_t present = all - questions.CountOf(0);
     if (all > 0) {
-        spread.missingShare =
-            100.0 * static_cast<double>(all - questions.size()) / static_cast<double>(all);
+        spread.missingShare = 100.0 * static_cast<double>(all - present) / static_cast<double>(all);
     }
-    if (questions.empty()) {
+    if (present == 0) {
         return spread;
     }
-    std::sort(questions.begin(), questions.end());
-    spread.mean = std::accumulate(questions.begin(), questions.end(), 0.0) /
-                  static_cast<double>(questions.size());
-    spread.median = Percentile(questions, 0.5);
-    spread.p10 = Percentile(questions, 0.1);
-    spread.p90 = Percentile(questions, 0.9);
+    spread.mean = questions.Sum() / static_cast<double>(present);
+    spread.median = Percentile(questions, present, 0.5);
+    spread.p10 = Percentile(questions, present, 0.1);
+    spread.p90 = Percentile(questions, present, 0.9);
     return spread;
 }
 
-QString FormatSimulation(const GameState& tables, const QuizSettings& settings,
-                         const std::vector<GameFigures>& games) {
-    std::vector<int> first;
-    std::vector<int> last;
-    for (const GameFigures& game : games) {
-        first.push_back(game.firstFinish);
-        last.push_back(game.lastFinish);
+Spread SpreadOf(const std::vector<int>& questions) {
+    const int largest =
+        questions.empty() ? 0 : *std::max_element(questions.begin(), questions.end());
+    Histogram histogram(std::max(largest, 0));
+    for (int question : questions) {
+        histogram.Add(question);
     }
-    QString out =
-        QStringLiteral(
-            "%1 games of up to %2 questions: a team buzzes in on %3 % of the questions and "
-            "answers correctly %4 % of the time (seed %5).\n\n")
-            .arg(games.size())
-            .arg(settings.questions)
-            .arg(settings.buzzRate * 100, 0, 'f', 0)
-            .arg(settings.answerRate * 100, 0, 'f', 0)
-            .arg(settings.seed);
-    out += QStringLiteral("  %1    mean  median    10 %    90 %   not by Q%2\n")
-               .arg(QStringLiteral("Question at the goal"), -24)
-               .arg(settings.questions);
-    out += SpreadRow(QStringLiteral("first team"), SpreadOf(first));
-    out += SpreadRow(QStringLiteral("last team"), SpreadOf(last));
-    out += CardsSection(tables, games);
-    out += LandingsSection(tables, games);
-    out += SufferingsSection(games);
+    return SpreadOf(histogram);
+}
+
+QString FormatSimulation(const GameState& tables, const QuizSettings& settings,
+                         const SimulationSummary& summary) {
+    QString out = ReportText::tr(
+                      "%1 games of up to %2 questions: a team buzzes in on %3 % of the questions "
+                      "and answers correctly %4 % of the time (seed %5).")
+                      .arg(summary.games)
+                      .arg(settings.questions)
+                      .arg(settings.buzzRate * 100, 0, 'f', 0)
+                      .arg(settings.answerRate * 100, 0, 'f', 0)
+                      .arg(settings.seed) +
+                  QStringLiteral("\n\n");
+    out += QStringLiteral("  %1 %2 %3 %4 %5 %6\n")
+               .arg(PadRight(ReportText::tr("Question at the goal"), 24))
+               .arg(ReportText::tr("mean"), 7)
+               .arg(ReportText::tr("median"), 7)
+               .arg(QStringLiteral("10 %"), 7)
+               .arg(QStringLiteral("90 %"), 7)
+               .arg(ReportText::tr("not by Q%1").arg(settings.questions), 14);
+    out += SpreadRow(ReportText::tr("first team"), SpreadOf(summary.firstFinish));
+    out += SpreadRow(ReportText::tr("last team"), SpreadOf(summary.lastFinish));
+    out += CardsSection(tables, summary);
+    out += LandingsSection(tables, summary);
+    out += SufferingsSection(summary);
     return out;
 }
 
-void WriteCsv(QTextStream& out, const std::vector<GameFigures>& games) {
-    out << "game,first_finish,last_finish,teams_finished,questions";
+void WriteCsvHeader(QTextStream& out, const GameState& tables) {
+    out << QChar(0xFEFF) << "game,first_finish,last_finish,teams_finished,questions";
     for (QChar team : QStringLiteral("ABCD")) {
         out << ",sat_out_" << team;
     }
@@ -145,24 +168,24 @@ void WriteCsv(QTextStream& out, const std::vector<GameFigures>& games) {
         out << ",status_" << team;
     }
     for (int card = 0; card < CardCount; ++card) {
-        out << ",card_" << card;
+        out << ',' << CsvField(QStringLiteral("card_%1 %2").arg(card).arg(tables.cardTitle[card]));
     }
     out << "\r\n";
-    for (size_t i = 0; i < games.size(); ++i) {
-        const GameFigures& g = games[i];
-        out << i + 1 << ',' << g.firstFinish << ',' << g.lastFinish << ',' << g.teamsFinished << ','
-            << g.questionsPlayed;
-        for (int value : g.restQuestions) {
-            out << ',' << value;
-        }
-        for (int value : g.statusQuestions) {
-            out << ',' << value;
-        }
-        for (int value : g.cardsDrawn) {
-            out << ',' << value;
-        }
-        out << "\r\n";
+}
+
+void WriteCsvRow(QTextStream& out, int64_t game, const GameFigures& g) {
+    out << game << ',' << QuestionCell(g.firstFinish) << ',' << QuestionCell(g.lastFinish) << ','
+        << g.teamsFinished << ',' << g.questionsPlayed;
+    for (int value : g.restQuestions) {
+        out << ',' << value;
     }
+    for (int value : g.statusQuestions) {
+        out << ',' << value;
+    }
+    for (int value : g.cardsDrawn) {
+        out << ',' << value;
+    }
+    out << "\r\n";
 }
 
 }  // namespace zentorra::course

@@ -7,6 +7,7 @@
 
 #include "GameState.h"
 #include "Simulation.h"
+#include "Summary.h"
 
 namespace zentorra::course {
 
@@ -21,13 +22,18 @@ struct Spread {
 };
 
 // Percentiles by linear interpolation between the closest ranks; values of 0 count as missing.
-Spread SpreadOf(std::vector<int> questions);
+Spread SpreadOf(const Histogram& questions);
+Spread SpreadOf(const std::vector<int>& questions);
 
 // The readable report of a simulation.
 QString FormatSimulation(const GameState& tables, const QuizSettings& settings,
-                         const std::vector<GameFigures>& games);
+                         const SimulationSummary& summary);
 
-// One line a game, for a spreadsheet.
-void WriteCsv(QTextStream& out, const std::vector<GameFigures>& games);
+// The spreadsheet of a simulation, one row a game, written as the games are played: UTF-8 with a
+// byte order mark (so that a spreadsheet program on a Japanese machine takes it for UTF-8), CR
+// LF line ends, the cards' columns named with their numbers and titles, and an empty cell where
+// nobody reached the goal.
+void WriteCsvHeader(QTextStream& out, const GameState& tables);
+void WriteCsvRow(QTextStream& out, int64_t game, const GameFigures& figures);
 
 }  // namespace zentorra::course

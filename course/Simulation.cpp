@@ -108,19 +108,17 @@ GameFigures PlayGame(const GameState& tables, const QuizSettings& settings, QRan
     return figures;
 }
 
-std::vector<GameFigures> Simulate(const GameState& tables, const QuizSettings& settings,
-                                  const std::function<void(int)>& progress) {
+void Simulate(const GameState& tables, const QuizSettings& settings,
+              const std::function<void(const GameFigures&)>& onGame,
+              const std::function<void(int)>& progress) {
     QRandomGenerator dice(settings.seed);
     QRandomGenerator quiz(settings.seed ^ 0x9E3779B9U);
-    std::vector<GameFigures> games;
-    games.reserve(static_cast<size_t>(std::max(0, settings.games)));
     for (int game = 0; game < settings.games; ++game) {
-        games.push_back(PlayGame(tables, settings, dice, quiz));
+        onGame(PlayGame(tables, settings, dice, quiz));
         if (progress) {
             progress(game + 1);
         }
     }
-    return games;
 }
 
 }  // namespace zentorra::course

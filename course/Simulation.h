@@ -4,7 +4,6 @@
 
 #include <array>
 #include <functional>
-#include <vector>
 
 #include "GameState.h"
 #include "Screen.h"
@@ -43,11 +42,13 @@ struct GameFigures {
     std::array<int, TeamCount> statusQuestions{};
 };
 
-// Plays whole games with the real rules on the course and cards of tables. The dice and cards
-// come from the program's own generator, seeded for a repeatable run; a second generator decides
-// who buzzes and who answers correctly. progress, if given, hears of each game played.
-std::vector<GameFigures> Simulate(const GameState& tables, const QuizSettings& settings,
-                                  const std::function<void(int)>& progress = {});
+// Plays whole games with the real rules on the course and cards of tables, handing the figures of
+// each game to onGame as soon as it ends and keeping none of them. The dice and cards come from
+// the program's own generator, seeded for a repeatable run; a second generator decides who buzzes
+// and who answers correctly. progress, if given, hears of each game played.
+void Simulate(const GameState& tables, const QuizSettings& settings,
+              const std::function<void(const GameFigures&)>& onGame,
+              const std::function<void(int)>& progress = {});
 
 // Plays one game with the given generators; exposed for benchmarks and tests.
 GameFigures PlayGame(const GameState& tables, const QuizSettings& settings, QRandomGenerator& dice,

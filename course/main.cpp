@@ -3,18 +3,33 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTextStream>
+#include <QTranslator>
 
 #include <unistd.h>
+#include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "CourseCheck.h"
 #include "Report.h"
 #include "Simulation.h"
+#include "Summary.h"
 
 namespace {
 
 using namespace zentorra::course;
+
+struct ToolText {
+    Q_DECLARE_TR_FUNCTIONS(CourseTool)
+};
+
+// The exit statuses, as --help lists them.
+constexpr int ExitFine = 0;
+constexpr int ExitNoLoad = 1;
+constexpr int ExitUsage = 2;
 
 QTextStream& Out() {
     static QTextStream out(stdout);
@@ -26,18 +41,66 @@ QTextStream& Err() {
     return err;
 }
 
+QString HelpText() {
+    return ToolText::tr(
+        "Usage: zentorra-course COMMAND [FOLDER] [OPTION]...\n"
+        "Checks a course and its cards (icdata.csv, carddata.csv) as the game reads them, and "
+        "simulates whole games on them.\n"
+        "\n"
+        "Commands:\n"
+        "  check [FOLDER]      the error the game would stop with, or a summary and warnings\n"
+        "  simulate [FOLDER]   plays whole games and reports when teams reach the goal\n"
+        "FOLDER holds the two files; the default is the current folder.\n"
+        "\n"
+        "Options of simulate:\n"
+        "  --games N           games to play, 1 to 10000000 (default 1000)\n"
+        "  --questions Q       questions the event has, 1 to 32766 (default 100)\n"
+        "  --answer-rate P     chance of a correct answer, 0 to 1 (default 0.5)\n"
+        "  --buzz-rate B       chance that some team buzzes in, 0 to 1 (default 1)\n"
+        "  --seed S            seed of the generators, 0 to 4294967295 (default 1)\n"
+        "  --csv FILE          also write the figures of every game to FILE\n"
+        "\n"
+        "Other options:\n"
+        "  -h, --help          show this help and exit\n"
+        "  -v, --version       show the version and exit\n"
+        "\n"
+        "Exit status:\n"
+        "  0  the files load (check prints its warnings but still succeeds); the simulation ran\n"
+        "  1  the course or the cards do not load, or the CSV file cannot be written\n"
+        "  2  an unknown command or option, or an option's value out of its range\n");
+}
+
+// A usage error: what is wrong, and where to read more, with the usage exit status.
+int UsageError(const QString& problem) {
+    Err() << problem << '\n'
+          << ToolText::tr("Try \"zentorra-course --help\" for more information.") << '\n';
+    return ExitUsage;
+}
+
 QDir FolderArgument(const QStringList& arguments) {
     return QDir(arguments.size() > 1 ? arguments[1] : QStringLiteral("."));
 }
 
-int Check(const QStringList& arguments) {
-    const CourseCheck check = CheckCourse(FolderArgument(arguments));
-    if (!check.error.isEmpty()) {
-        Err() << check.error << '\n';
-        return 1;
+// Loads the course and cards; on failure prints the error and what may have caused it.
+std::optional<CourseCheck> Load(const QStringList& arguments) {
+    CourseCheck check = CheckCourse(FolderArgument(arguments));
+    if (check.error.isEmpty()) {
+        return check;
     }
-    Out() << FormatCheck(check);
-    return 0;
+    Err() << check.error << '\n';
+    if (!check.warnings.isEmpty()) {
+        Err() << FormatWarnings(check.warnings);
+    }
+    return std::nullopt;
+}
+
+int Check(const QStringList& arguments) {
+    const std::optional<CourseCheck> check = Load(arguments);
+    if (!check) {
+        return ExitNoLoad;
+    }
+    Out() << FormatCheck(*check);
+    return ExitFine;
 }
 
 // A bar on the terminal for long runs; nothing when the output goes to a file.
@@ -50,26 +113,38 @@ std::function<void(int)> ProgressBar(int games) {
             return;
         }
         const int width = 40;
-        const int filled = done * width / games;
+        const int filled = static_cast<int>(static_cast<int64_t>(done) * width / games);
         Err() << '\r' << '[' << QString(filled, QLatin1Char('#'))
-              << QString(width - filled, QLatin1Char(' ')) << "] " << done * 100 / games << " %"
-              << (done == games ? "\n" : "") << Qt::flush;
+              << QString(width - filled, QLatin1Char(' ')) << "] "
+              << static_cast<int64_t>(done) * 100 / games << " %" << (done == games ? "\n" : "")
+              << Qt::flush;
     };
 }
 
+// Reads the options of simulate. A count must be a whole number; every value must be a finite
+// number within its range.
 bool ReadSettings(const QCommandLineParser& parser, QuizSettings& settings) {
     bool ok = true;
     const auto number = [&](const char* name, auto& value, double minimum, double maximum) {
+        using Value = std::remove_reference_t<decltype(value)>;
         const QString text = parser.value(QString::fromLatin1(name));
         bool fine = false;
         const double read = text.toDouble(&fine);
-        if (!fine || read < minimum || read > maximum) {
-            Err() << "--" << name << " takes a number from " << minimum << " to " << maximum
-                  << ", not \"" << text << "\"\n";
+        fine = fine && std::isfinite(read) && read >= minimum && read <= maximum;
+        if constexpr (std::is_integral_v<Value>) {
+            fine = fine && read == std::floor(read);
+        }
+        if (!fine) {
+            Err() << ToolText::tr("--%1 takes a number from %2 to %3, not \"%4\"")
+                         .arg(QString::fromLatin1(name))
+                         .arg(minimum, 0, 'g', 12)
+                         .arg(maximum, 0, 'g', 12)
+                         .arg(text)
+                  << '\n';
             ok = false;
             return;
         }
-        value = static_cast<std::remove_reference_t<decltype(value)>>(read);
+        value = static_cast<Value>(read);
     };
     number("games", settings.games, 1, 10000000);
     number("questions", settings.questions, 1, 32766);
@@ -82,26 +157,60 @@ bool ReadSettings(const QCommandLineParser& parser, QuizSettings& settings) {
 int Simulate(const QCommandLineParser& parser, const QStringList& arguments) {
     QuizSettings settings;
     if (!ReadSettings(parser, settings)) {
-        return 2;
+        return ExitUsage;
     }
-    const CourseCheck check = CheckCourse(FolderArgument(arguments));
-    if (!check.error.isEmpty()) {
-        Err() << check.error << '\n';
-        return 1;
+    const std::optional<CourseCheck> check = Load(arguments);
+    if (!check) {
+        return ExitNoLoad;
     }
-    const std::vector<GameFigures> games =
-        Simulate(check.tables, settings, ProgressBar(settings.games));
-    Out() << FormatSimulation(check.tables, settings, games);
+    // The spreadsheet is opened before the run, so that a path that cannot be written is known
+    // at once and not after a long simulation; its rows are written as the games end.
+    QFile file;
+    QTextStream csv;
     if (parser.isSet(QStringLiteral("csv"))) {
-        QFile file(parser.value(QStringLiteral("csv")));
+        file.setFileName(parser.value(QStringLiteral("csv")));
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            Err() << "cannot write " << file.fileName() << ": " << file.errorString() << '\n';
-            return 1;
+            Err() << ToolText::tr("cannot write %1: %2").arg(file.fileName(), file.errorString())
+                  << '\n';
+            return ExitNoLoad;
         }
-        QTextStream csv(&file);
-        WriteCsv(csv, games);
+        csv.setDevice(&file);
+        WriteCsvHeader(csv, check->tables);
     }
-    return 0;
+    SimulationSummary summary(settings.questions);
+    Simulate(
+        check->tables, settings,
+        [&](const GameFigures& game) {
+            summary.Add(game);
+            if (csv.device() != nullptr) {
+                WriteCsvRow(csv, summary.games, game);
+            }
+        },
+        ProgressBar(settings.games));
+    if (csv.device() != nullptr) {
+        csv.flush();
+        if (csv.status() != QTextStream::Ok || !file.flush() ||
+            file.error() != QFileDevice::NoError) {
+            Err() << ToolText::tr("cannot write %1: %2").arg(file.fileName(), file.errorString())
+                  << '\n';
+            return ExitNoLoad;
+        }
+    }
+    Out() << FormatSimulation(check->tables, settings, summary);
+    return ExitFine;
+}
+
+// Messages in the language of the user's locale: the tool's own, and Qt's for what the
+// command-line parser itself reports.
+void LoadTranslations(QCoreApplication& app, QTranslator& own, QTranslator& qt) {
+    if (own.load(QLocale(), QStringLiteral("zentorra-course"), QStringLiteral("_"),
+                 QStringLiteral(":/i18n"))) {
+        app.installTranslator(&own);
+    }
+    if (qt.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        app.installTranslator(&qt);
+    }
 }
 
 }  // namespace
@@ -109,43 +218,54 @@ int Simulate(const QCommandLineParser& parser, const QStringList& arguments) {
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("zentorra-course"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZENTORRA_VERSION_TEXT));
+    QTranslator own;
+    QTranslator qt;
+    LoadTranslations(app, own, qt);
+
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Checks a course and its cards (icdata.csv, carddata.csv) as the game reads them, and "
-        "simulates whole games on them.\n\n"
-        "  check [FOLDER]      the errors the game would stop with, or a summary and warnings\n"
-        "  simulate [FOLDER]   plays whole games and reports when teams reach the goal"));
-    parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("check or simulate"));
-    parser.addPositionalArgument(
-        QStringLiteral("folder"),
-        QStringLiteral("the folder of the two files (default: the current one)"),
-        QStringLiteral("[folder]"));
-    parser.addOption({QStringLiteral("games"), QStringLiteral("games to play (default 1000)"),
-                      QStringLiteral("N"), QStringLiteral("1000")});
-    parser.addOption({QStringLiteral("questions"),
-                      QStringLiteral("questions the event has (default 100)"), QStringLiteral("Q"),
-                      QStringLiteral("100")});
-    parser.addOption({QStringLiteral("answer-rate"),
-                      QStringLiteral("chance of a correct answer (default 0.5)"),
-                      QStringLiteral("P"), QStringLiteral("0.5")});
-    parser.addOption({QStringLiteral("buzz-rate"),
-                      QStringLiteral("chance that some team buzzes in (default 1)"),
-                      QStringLiteral("B"), QStringLiteral("1")});
-    parser.addOption({QStringLiteral("seed"), QStringLiteral("seed of the generators (default 1)"),
-                      QStringLiteral("S"), QStringLiteral("1")});
-    parser.addOption({QStringLiteral("csv"),
-                      QStringLiteral("also write the figures of every game to FILE"),
-                      QStringLiteral("FILE")});
-    parser.process(app);
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString());
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, QString());
+    parser.addOptions({help, version});
+    const struct {
+        const char* name;
+        const char* fallback;
+    } values[] = {{"games", "1000"},  {"questions", "100"}, {"answer-rate", "0.5"},
+                  {"buzz-rate", "1"}, {"seed", "1"},        {"csv", nullptr}};
+    for (const auto& value : values) {
+        parser.addOption(QCommandLineOption(
+            QString::fromLatin1(value.name), QString(), QStringLiteral("value"),
+            value.fallback != nullptr ? QString::fromLatin1(value.fallback) : QString()));
+    }
+    if (!parser.parse(QCoreApplication::arguments())) {
+        const QStringList unknown = parser.unknownOptionNames();
+        return UsageError(
+            unknown.isEmpty()
+                ? parser.errorText()
+                : ToolText::tr("unknown option: %1")
+                      .arg((unknown[0].size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) +
+                           unknown[0]));
+    }
+    if (parser.isSet(help)) {
+        Out() << HelpText();
+        return ExitFine;
+    }
+    if (parser.isSet(version)) {
+        Out() << QStringLiteral("zentorra-course %1\n").arg(QCoreApplication::applicationVersion());
+        return ExitFine;
+    }
     const QStringList arguments = parser.positionalArguments();
-    const QString command = arguments.value(0);
-    if (command == QStringLiteral("check") && arguments.size() <= 2) {
-        return Check(arguments);
+    if (arguments.isEmpty()) {
+        return UsageError(ToolText::tr("a command is missing: check or simulate"));
     }
-    if (command == QStringLiteral("simulate") && arguments.size() <= 2) {
-        return Simulate(parser, arguments);
+    const QString command = arguments[0];
+    if (command != QStringLiteral("check") && command != QStringLiteral("simulate")) {
+        return UsageError(
+            ToolText::tr("unknown command: %1 (the commands are check and simulate)").arg(command));
     }
-    Err() << parser.helpText();
-    return 2;
+    if (arguments.size() > 2) {
+        return UsageError(ToolText::tr("one folder at most, not also \"%1\"").arg(arguments[2]));
+    }
+    return command == QStringLiteral("check") ? Check(arguments) : Simulate(parser, arguments);
 }

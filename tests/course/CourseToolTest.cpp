@@ -11,6 +11,7 @@
 #include "QuizScreen.h"
 #include "Report.h"
 #include "Simulation.h"
+#include "Summary.h"
 #include "TestCourse.h"
 
 namespace zentorra::course {
@@ -24,6 +25,13 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using testing::SetCourse;
 using testing::SetEvenCards;
+
+// The figures of every game of a short run, kept for a test to look at.
+std::vector<GameFigures> PlayGames(const GameState& tables, const QuizSettings& settings) {
+    std::vector<GameFigures> games;
+    Simulate(tables, settings, [&games](const GameFigures& game) { games.push_back(game); });
+    return games;
+}
 
 // A folder holding the data files of a course and cards built in a test.
 class CourseFolder : public ::testing::Test {
@@ -175,7 +183,7 @@ class OneStopCourse : public ::testing::Test {
 };
 
 TEST_F(OneStopCourse, LastTeamFinishesAtQuestion480) {
-    const auto games = Simulate(tables, settings);
+    const auto games = PlayGames(tables, settings);
     ASSERT_EQ(games.size(), 20U);
     for (const GameFigures& game : games) {
         EXPECT_EQ(game.lastFinish, 480);
@@ -201,7 +209,7 @@ TEST_F(OneStopCourse, LastTeamFinishesAtQuestion480) {
 
 TEST_F(OneStopCourse, OneQuestionShortNobodyIsLast) {
     settings.questions = 479;
-    for (const GameFigures& game : Simulate(tables, settings)) {
+    for (const GameFigures& game : PlayGames(tables, settings)) {
         EXPECT_EQ(game.lastFinish, 0);
         EXPECT_EQ(game.questionsPlayed, 479);
     }
@@ -210,7 +218,7 @@ TEST_F(OneStopCourse, OneQuestionShortNobodyIsLast) {
 TEST_F(OneStopCourse, WrongAnswersRestTheirTeamsAndMoveNobody) {
     settings.answerRate = 0.0;
     settings.questions = 30;
-    for (const GameFigures& game : Simulate(tables, settings)) {
+    for (const GameFigures& game : PlayGames(tables, settings)) {
         EXPECT_EQ(game.firstFinish, 0);
         int rested = 0;
         for (int team = 0; team < TeamCount; ++team) {
@@ -348,7 +356,11 @@ TEST(Simulation, SameSeedSameGamesOtherSeedOtherGames) {
         settings.seed = seed;
         QString text;
         QTextStream out(&text);
-        WriteCsv(out, Simulate(check.tables, settings));
+        WriteCsvHeader(out, check.tables);
+        int64_t game = 0;
+        for (const GameFigures& figures : PlayGames(check.tables, settings)) {
+            WriteCsvRow(out, ++game, figures);
+        }
         out.flush();
         return text;
     };
