@@ -5,127 +5,127 @@
     <name>CourseCheck</name>
     <message>
         <source>%1 &quot;%2&quot; is %3 half-width characters long; even shrunk, no more than %4 can show, and the rest is cut off</source>
-        <translation type="unfinished"></translation>
+        <translation>%1「%2」は半角 %3 文字分の長さです。縮小しても半角 %4 文字分までしか表示できず、残りは切れます</translation>
     </message>
     <message>
         <source>stop 0 (%1) is a %2, but no bus ever lands on the start</source>
-        <translation type="unfinished"></translation>
+        <translation>停留所0（%1）の種類が「%2」ですが、スタートにバスが止まることはありません</translation>
     </message>
     <message>
         <source>stop %1 (%2) is not a service area, so it gives no snack break</source>
-        <translation type="unfinished"></translation>
+        <translation>停留所%1（%2）がサービスエリアではないため、軽食タイムがありません</translation>
     </message>
     <message>
         <source>stop %1 (%2) is a goal: a bus that reaches it finishes there</source>
-        <translation type="unfinished"></translation>
+        <translation>停留所%1（%2）がゴールです。ここに着いたバスはそこでゴールします</translation>
     </message>
     <message>
         <source>the label of stop %1</source>
-        <translation type="unfinished"></translation>
+        <translation>停留所%1の略称</translation>
     </message>
     <message>
         <source>the label &quot;%1&quot; of stop %2 is longer than about three full-width characters and may not fit its box</source>
-        <translation type="unfinished"></translation>
+        <translation>停留所%2の略称「%1」は全角3文字ほどより長く、枠に収まらないことがあります</translation>
     </message>
     <message>
         <source>the name of stop %1</source>
-        <translation type="unfinished"></translation>
+        <translation>停留所%1の名前</translation>
     </message>
     <message>
         <source>stop %1 has no name</source>
-        <translation type="unfinished"></translation>
+        <translation>停留所%1に名前がありません</translation>
     </message>
     <message>
         <source>the course has no last interchange (kind 4)</source>
-        <translation type="unfinished"></translation>
+        <translation>コースに最後のインターチェンジ（種類4）がありません</translation>
     </message>
     <message>
         <source>the threshold of card 0 (%1) is never consulted: card 0 starts at 0 %</source>
-        <translation type="unfinished"></translation>
+        <translation>カード0のしきい値（%1）は使われません。カード0は常に0 %から始まります</translation>
     </message>
     <message>
         <source>the threshold of card %1 (%2) is below that of card %3 (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>カード%1のしきい値（%2）がカード%3のしきい値（%4）より小さくなっています</translation>
     </message>
     <message>
         <source>the title of card %1</source>
-        <translation type="unfinished"></translation>
+        <translation>カード%1の名前</translation>
     </message>
     <message>
         <source>card %1 (%2) is never drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>カード%1（%2）は一度も引かれません</translation>
     </message>
     <message>
         <source>%1: line 1 (&quot;%2&quot;) looks like a header row; the game reads every line as a record, so delete it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 1行目（「%2」）は見出し行のようです。ゲームはすべての行をデータとして読むので、削除してください</translation>
     </message>
     <message>
         <source>%1: %2 lines hold tab characters, the first on line %3; the game separates fields by commas only, so save the file as comma-separated values</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: タブ文字を含む行が%2行あります（最初は%3行目）。ゲームは項目をカンマでしか区切らないので、カンマ区切り（CSV）で保存してください</translation>
     </message>
     <message>
         <source>%1: the game reads %2 records and ignores the %3 after them, from line %4 on</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ゲームが読むのは%2件までで、その後の%3件（%4行目以降）は無視されます</translation>
     </message>
     <message>
         <source>plain</source>
-        <translation type="unfinished"></translation>
+        <translation>通常</translation>
     </message>
     <message>
         <source>junction</source>
-        <translation type="unfinished"></translation>
+        <translation>ジャンクション</translation>
     </message>
     <message>
         <source>service area</source>
-        <translation type="unfinished"></translation>
+        <translation>サービスエリア</translation>
     </message>
     <message>
         <source>card point</source>
-        <translation type="unfinished"></translation>
+        <translation>カードポイント</translation>
     </message>
     <message>
         <source>last interchange</source>
-        <translation type="unfinished"></translation>
+        <translation>最後のインターチェンジ</translation>
     </message>
     <message>
         <source>goal</source>
-        <translation type="unfinished"></translation>
+        <translation>ゴール</translation>
     </message>
     <message>
         <source>kind %1</source>
-        <translation type="unfinished"></translation>
+        <translation>種類%1</translation>
     </message>
     <message>
         <source>The course and cards load as the game reads them.</source>
-        <translation type="unfinished"></translation>
+        <translation>コースとカードは、ゲームと同じ読み方で問題なく読み込めます。</translation>
     </message>
     <message>
         <source>Stops by kind</source>
-        <translation type="unfinished"></translation>
+        <translation>種類ごとの停留所</translation>
     </message>
     <message>
         <source>Snack stops: %1 %2, %3 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>軽食タイムの停留所: %1 %2、%3 %4</translation>
     </message>
     <message>
         <source>Last interchange: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>最後のインターチェンジ: %1 %2</translation>
     </message>
     <message>
         <source>Last interchange: none</source>
-        <translation type="unfinished"></translation>
+        <translation>最後のインターチェンジ: なし</translation>
     </message>
     <message>
         <source>Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>カード</translation>
     </message>
     <message>
         <source>No warnings.</source>
-        <translation type="unfinished"></translation>
+        <translation>警告はありません。</translation>
     </message>
     <message>
         <source>Warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
 </context>
 <context>
@@ -156,98 +156,122 @@ Exit status:
   1  the course or the cards do not load, or the CSV file cannot be written
   2  an unknown command or option, or an option&apos;s value out of its range
 </source>
-        <translation type="unfinished"></translation>
+        <translation>使い方: zentorra-course コマンド [フォルダ] [オプション]...
+コースとカード（icdata.csv、carddata.csv）をゲームと同じ読み方で確かめ、それを使ってゲームを最後まで何度も試します。
+
+コマンド:
+  check [フォルダ]      ゲームが止まるエラー、または概要と警告を表示します
+  simulate [フォルダ]   ゲームを何度も行い、チームがゴールする問題数を報告します
+フォルダには2つのファイルを置きます。省略すると今いるフォルダです。
+
+simulate のオプション:
+  --games N           行うゲームの数、1 から 10000000（既定 1000）
+  --questions Q       大会の問題数、1 から 32766（既定 100）
+  --answer-rate P     正解する確率、0 から 1（既定 0.5）
+  --buzz-rate B       どこかのチームが解答する確率、0 から 1（既定 1）
+  --seed S            乱数のシード、0 から 4294967295（既定 1）
+  --csv FILE          ゲームごとの数値を FILE にも書き出します
+
+その他のオプション:
+  -h, --help          このヘルプを表示して終了します
+  -v, --version       バージョンを表示して終了します
+
+終了ステータス:
+  0  ファイルを読み込めた（check は警告があっても成功です）、シミュレーションを実行した
+  1  コースかカードを読み込めない、または CSV ファイルに書き込めない
+  2  不明なコマンドやオプション、またはオプションの値が範囲外
+</translation>
     </message>
     <message>
         <source>Try &quot;zentorra-course --help&quot; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>詳しくは「zentorra-course --help」を見てください。</translation>
     </message>
     <message>
         <source>--%1 takes a number from %2 to %3, not &quot;%4&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 には %2 から %3 までの数を指定してください（「%4」は使えません）</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に書き込めません: %2</translation>
     </message>
     <message>
         <source>unknown option: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なオプションです: %1</translation>
     </message>
     <message>
         <source>a command is missing: check or simulate</source>
-        <translation type="unfinished"></translation>
+        <translation>コマンドがありません。check か simulate を指定してください</translation>
     </message>
     <message>
         <source>unknown command: %1 (the commands are check and simulate)</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なコマンドです: %1（コマンドは check と simulate です）</translation>
     </message>
     <message>
         <source>one folder at most, not also &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダは1つだけ指定できます（「%1」は余分です）</translation>
     </message>
 </context>
 <context>
     <name>Report</name>
     <message>
         <source>Cards drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>引かれたカード</translation>
     </message>
     <message>
         <source>per game</source>
-        <translation type="unfinished"></translation>
+        <translation>1ゲーム平均</translation>
     </message>
     <message>
         <source>share</source>
-        <translation type="unfinished"></translation>
+        <translation>割合</translation>
     </message>
     <message>
         <source>Special stops landed on</source>
-        <translation type="unfinished"></translation>
+        <translation>止まった特別な停留所</translation>
     </message>
     <message>
         <source>Questions per game</source>
-        <translation type="unfinished"></translation>
+        <translation>1ゲームあたりの問題数</translation>
     </message>
     <message>
         <source>sat out</source>
-        <translation type="unfinished"></translation>
+        <translation>休み</translation>
     </message>
     <message>
         <source>under a dice status</source>
-        <translation type="unfinished"></translation>
+        <translation>サイコロの状態つき</translation>
     </message>
     <message>
         <source>team %1</source>
-        <translation type="unfinished"></translation>
+        <translation>チーム%1</translation>
     </message>
     <message>
         <source>%1 games of up to %2 questions: a team buzzes in on %3 % of the questions and answers correctly %4 % of the time (seed %5).</source>
-        <translation type="unfinished"></translation>
+        <translation>最大%2問のゲームを%1回: 問題の%3 %でどこかのチームが解答し、正解率は%4 %です（シード %5）。</translation>
     </message>
     <message>
         <source>Question at the goal</source>
-        <translation type="unfinished"></translation>
+        <translation>ゴールした問題</translation>
     </message>
     <message>
         <source>mean</source>
-        <translation type="unfinished"></translation>
+        <translation>平均</translation>
     </message>
     <message>
         <source>median</source>
-        <translation type="unfinished"></translation>
+        <translation>中央値</translation>
     </message>
     <message>
         <source>not by Q%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1問目までに未達</translation>
     </message>
     <message>
         <source>first team</source>
-        <translation type="unfinished"></translation>
+        <translation>最初のチーム</translation>
     </message>
     <message>
         <source>last team</source>
-        <translation type="unfinished"></translation>
+        <translation>最後のチーム</translation>
     </message>
 </context>
 </TS>
