@@ -186,8 +186,8 @@ void WarnAboutTabs(const FileLayout& file, QStringList& warnings) {
     }
     if (count > 0) {
         warnings << CheckText::tr(
-                        "%1: %2 lines hold tab characters, the first on line %3; the "
-                        "game separates fields by commas only, so save the file as "
+                        "%1: tab characters on %2 of its lines, the first on line %3; "
+                        "the game separates fields by commas only, so save the file as "
                         "comma-separated values")
                         .arg(file.name)
                         .arg(count)

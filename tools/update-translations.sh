@@ -5,4 +5,4 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 lupdate=$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)
-"$lupdate" -locations none -no-obsolete -target-language ja course -ts course/translations/zentorra-course_ja.ts
+"$lupdate" -locations none -no-obsolete -target-language ja_JP course -ts course/translations/zentorra-course_ja.ts

@@ -60,10 +60,6 @@
         <translation>%1: 1行目（「%2」）は見出し行のようです。ゲームはすべての行をデータとして読むので、削除してください</translation>
     </message>
     <message>
-        <source>%1: %2 lines hold tab characters, the first on line %3; the game separates fields by commas only, so save the file as comma-separated values</source>
-        <translation>%1: タブ文字を含む行が%2行あります（最初は%3行目）。ゲームは項目をカンマでしか区切らないので、カンマ区切り（CSV）で保存してください</translation>
-    </message>
-    <message>
         <source>%1: the game reads %2 records and ignores the %3 after them, from line %4 on</source>
         <translation>%1: ゲームが読むのは%2件までで、その後の%3件（%4行目以降）は無視されます</translation>
     </message>
@@ -126,6 +122,10 @@
     <message>
         <source>Warnings</source>
         <translation>警告</translation>
+    </message>
+    <message>
+        <source>%1: tab characters on %2 of its lines, the first on line %3; the game separates fields by commas only, so save the file as comma-separated values</source>
+        <translation>%1: タブ文字を含む行が%2行あります（最初は%3行目）。ゲームは項目をカンマでしか区切らないので、カンマ区切り（CSV）で保存してください</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,7 @@ namespace {
 
 using testing::CardFileText;
 using ::testing::Contains;
+using testing::CourseFileString;
 using testing::CourseFileText;
 using ::testing::Each;
 using ::testing::HasSubstr;
@@ -117,8 +118,100 @@ INSTANTIATE_TEST_SUITE_P(
                     [](GameState& course) { course.stopLabel[7] = QStringLiteral("長い名前です"); },
                     "may not fit its box"},
         WarningCase{"FirstThresholdUnused", [](GameState& course) { course.cardThreshold[0] = 3; },
-                    "card 0 (3) is never consulted"}),
+                    "card 0 (3) is never consulted"},
+        // Past what the longest label shows at the smallest font size, a text is cut off.
+        WarningCase{"StopNameTooLongEvenShrunk",
+                    [](GameState& course) { course.stopName[5] = QString(39, QChar(u'名')); },
+                    "the name of stop 5 \"名名名名名名名名名名名名…\" is 78 half-width characters "
+                    "long; even shrunk, no more than 76 can show"},
+        WarningCase{"CardTitleTooLongEvenShrunk",
+                    [](GameState& course) { course.cardTitle[3] = QString(87, QLatin1Char('x')); },
+                    "the title of card 3 \"xxxxxxxxxxxxxxxxxxxxxxxx…\" is 87 half-width"},
+        WarningCase{"LabelTooLongEvenShrunk",
+                    [](GameState& course) { course.stopLabel[8] = QString(7, QChar(u'長')); },
+                    "the label of stop 8 \"長長長長長長長\" is 14 half-width characters long"}),
     testing::CaseName<WarningCase>);
+
+// Texts up to the bound draw no warning about their length.
+TEST_F(CourseFolder, TextsThatFitShrunkDrawNoLengthWarning) {
+    tables.stopName[5] = QString(38, QChar(u'名'));
+    tables.cardTitle[3] = QString(86, QLatin1Char('x'));
+    const CourseCheck check = Check();
+    ASSERT_EQ(check.error, QString());
+    EXPECT_THAT(check.warnings, IsEmpty()) << Warnings(check);
+}
+
+// A text many times too long is quoted in a few characters, not whole, and named once.
+TEST_F(CourseFolder, AnOverlongTextIsQuotedShort) {
+    tables.stopName[7] = QString(20000, QChar(u'長'));
+    tables.cardTitle[2] = QString(20000, QLatin1Char('t'));
+    const CourseCheck check = Check();
+    ASSERT_EQ(check.error, QString());
+    ASSERT_EQ(check.warnings.size(), 2) << Warnings(check);
+    for (const QString& warning : check.warnings) {
+        EXPECT_LT(warning.size(), 200) << warning.left(300).toStdString();
+    }
+    EXPECT_THAT(Warnings(check), HasSubstr("is 40000 half-width characters long"));
+    EXPECT_LT(FormatCheck(check).size(), 4000) << "the summary quotes the title short too";
+}
+
+// Warnings about the layout of a file: what the game ignores, and what probably made it fail.
+struct LayoutCase {
+    const char* name;
+    // Edits the course and card files' texts before they are written.
+    std::function<void(QString& course, QString& cards)> edit;
+    bool loads;
+    const char* warning;
+};
+
+class LayoutWarnings : public CourseFolder, public ::testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(LayoutWarnings, NameWhatTheGameIgnoresOrStumblesOn) {
+    QString course = CourseFileString(tables);
+    QString cards = QString::fromLatin1(CardFileText(tables));
+    GetParam().edit(course, cards);
+    testing::WriteFile(QDir(dir.path()), CourseFileName, course.toUtf8());
+    testing::WriteFile(QDir(dir.path()), CardFileName, cards.toUtf8());
+    const CourseCheck check = CheckCourse(QDir(dir.path()));
+    EXPECT_EQ(check.error.isEmpty(), GetParam().loads) << check.error.toStdString();
+    EXPECT_THAT(Warnings(check), HasSubstr(GetParam().warning));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LayoutWarnings,
+    ::testing::Values(
+        LayoutCase{"A122ndStop", [](QString& course, QString&) { course += QStringLiteral("S121,L,0\r\n"); },
+                   true, "icdata.csv: the game reads 121 records and ignores the 1 after them, "
+                         "from line 122 on"},
+        LayoutCase{"TwoCardsTooMany",
+                   [](QString&, QString& cards) { cards += QStringLiteral("Extra,99\r\n\r\nMore,99\r\n"); },
+                   true, "carddata.csv: the game reads 16 records and ignores the 2 after them, "
+                         "from line 17 on"},
+        LayoutCase{"HeaderRowInTheCourse",
+                   [](QString& course, QString&) { course.prepend(QStringLiteral("name,label,kind\r\n")); }, false,
+                   "icdata.csv: line 1 (\"name,label,kind\") looks like a header row"},
+        LayoutCase{"HeaderRowInTheCards",
+                   [](QString&, QString& cards) { cards.prepend(QStringLiteral("カード,しきい値\r\n")); }, false,
+                   "carddata.csv: line 1 (\"カード,しきい値\") looks like a header row"},
+        LayoutCase{"TabSeparatedCards",
+                   [](QString&, QString& cards) { cards.replace(QLatin1Char(','), QLatin1Char('\t')); }, false,
+                   "carddata.csv: tab characters on 16 of its lines, the first on line 1"},
+        LayoutCase{"ATabInsideAName",
+                   [](QString& course, QString&) {
+                       course.replace(QStringLiteral("S30,"), QStringLiteral("S\t30,"));
+                   },
+                   true, "icdata.csv: tab characters on 1 of its lines, the first on line 31"}),
+    testing::CaseName<LayoutCase>);
+
+// A file exactly as long as the game reads, blank lines at its end included, draws none of them.
+TEST_F(CourseFolder, AFileOfExactlyTheRecordsDrawsNoLayoutWarning) {
+    QString course = CourseFileString(tables) + QStringLiteral("\r\n\r\n");
+    testing::WriteFile(QDir(dir.path()), CourseFileName, course.toUtf8());
+    testing::WriteFile(QDir(dir.path()), CardFileName, CardFileText(tables));
+    const CourseCheck check = CheckCourse(QDir(dir.path()));
+    ASSERT_EQ(check.error, QString());
+    EXPECT_THAT(check.warnings, IsEmpty()) << Warnings(check);
+}
 
 TEST(CardChances, FollowTheDrawRuleWhateverTheOrder) {
     GameState t;

@@ -1,0 +1,218 @@
+// The course tool run as its users run it: a separate process, in their locale.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "DataFiles.h"
+#include "TestCourse.h"
+
+namespace zentorra::course {
+namespace {
+
+using ::testing::AllOf;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+using ::testing::StartsWith;
+
+struct ToolRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs zentorra-course with the given arguments under the given locale variables; every other
+// locale variable is removed, so the developer's own locale never leaks in.
+// Arguments and locale settings are written as plain strings; "DATA" stands for the shipped
+// course's folder.
+using Strings = std::vector<const char*>;
+
+ToolRun RunTool(const Strings& words, const Strings& locale = {"LANG=C"}) {
+    QStringList arguments;
+    for (const char* word : words) {
+        arguments << (std::string_view(word) == "DATA" ? QStringLiteral(ZENTORRA_DATA_DIR)
+                                                       : QString::fromUtf8(word));
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES"}) {
+        environment.remove(QString::fromLatin1(name));
+    }
+    for (const char* word : locale) {
+        const QString setting = QString::fromLatin1(word);
+        environment.insert(setting.section(QLatin1Char('='), 0, 0),
+                           setting.section(QLatin1Char('='), 1));
+    }
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(ZENTORRA_COURSE_TOOL), arguments);
+    ToolRun run;
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) {
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    run.status = process.exitCode();
+    run.out = process.readAllStandardOutput().toStdString();
+    run.err = process.readAllStandardError().toStdString();
+    return run;
+}
+
+TEST(CommandLine, HelpListsTheCommandsOptionsAndExitStatuses) {
+    const ToolRun run = RunTool({"--help"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_THAT(run.out, AllOf(StartsWith("Usage: zentorra-course COMMAND"), HasSubstr("check"),
+                               HasSubstr("--games N"), HasSubstr("--version"),
+                               HasSubstr("Exit status:\n  0  "), HasSubstr("\n  1  "),
+                               HasSubstr("\n  2  an unknown command or option")));
+    EXPECT_THAT(run.err, IsEmpty());
+}
+
+TEST(CommandLine, VersionIsTheProjectsVersion) {
+    for (const char* option : {"--version", "-v"}) {
+        const ToolRun run = RunTool({option});
+        EXPECT_EQ(run.status, 0) << option;
+        EXPECT_EQ(run.out, "zentorra-course " ZENTORRA_VERSION_TEXT "\n") << option;
+    }
+}
+
+struct UsageCase {
+    const char* name;
+    Strings arguments;
+    const char* message;
+};
+
+class UsageErrors : public ::testing::TestWithParam<UsageCase> {};
+
+// A usage error names what is wrong, in one or two lines and not the whole help, with status 2.
+TEST_P(UsageErrors, SayWhatIsWrongWithStatus2) {
+    const ToolRun run = RunTool(GetParam().arguments);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_THAT(run.err, HasSubstr(GetParam().message));
+    EXPECT_THAT(run.err, Not(HasSubstr("Options of simulate")));
+    EXPECT_THAT(run.out, IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, UsageErrors,
+    ::testing::Values(
+        UsageCase{"MisspeltCommand", {"chek", "DATA"}, "unknown command: chek"},
+        UsageCase{"NoCommand", {}, "a command is missing"},
+        UsageCase{"UnknownLongOption", {"check", "DATA", "--bogus"}, "unknown option: --bogus"},
+        UsageCase{"UnknownShortOption", {"-x", "check"}, "unknown option: -x"},
+        UsageCase{"TwoFolders", {"check", "DATA", "DATA"}, "one folder at most"},
+        UsageCase{"OptionWithoutItsValue", {"simulate", "DATA", "--games"}, "--games"},
+        UsageCase{"GamesNaN",
+                  {"simulate", "DATA", "--games", "nan"},
+                  "--games takes a number from 1 to 10000000, not \"nan\""},
+        UsageCase{"GamesFraction",
+                  {"simulate", "DATA", "--games", "1.5"},
+                  "--games takes a number from 1 to 10000000, not \"1.5\""},
+        UsageCase{"QuestionsNaN",
+                  {"simulate", "DATA", "--questions=nan"},
+                  "--questions takes a number from 1 to 32766, not \"nan\""},
+        UsageCase{"SeedFraction",
+                  {"simulate", "DATA", "--seed", "2.5"},
+                  "--seed takes a number from 0 to 4294967295"},
+        UsageCase{"AnswerRateNaN",
+                  {"simulate", "DATA", "--answer-rate", "nan"},
+                  "--answer-rate takes a number from 0 to 1"},
+        UsageCase{"BuzzRateInfinite",
+                  {"simulate", "DATA", "--buzz-rate", "inf"},
+                  "--buzz-rate takes a number from 0 to 1"}),
+    testing::CaseName<UsageCase>);
+
+TEST(CommandLine, WholeNumbersInAnyNotationAreCounts) {
+    const ToolRun run = RunTool({"simulate", "DATA", "--games=2e1", "--questions", "30.0"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(run.out, StartsWith("20 games of up to 30 questions"));
+}
+
+TEST(CommandLine, ACourseThatDoesNotLoadExitsWith1AndTheGamesJapaneseError) {
+    QTemporaryDir empty;
+    const ToolRun run = RunTool({"check", empty.path().toUtf8().constData()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.err, HasSubstr("icdata.csv が見つかりません"));
+}
+
+// An unwritable spreadsheet path ends the tool before a single game is played: nothing is
+// reported, even for the largest run, whose games would take minutes.
+TEST(CommandLine, AnUnwritableCsvPathIsRefusedBeforeTheRun) {
+    const ToolRun run = RunTool(
+        {"simulate", "DATA", "--games", "10000000", "--csv", "/nonexistent-folder/games.csv"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.err, HasSubstr("cannot write /nonexistent-folder/games.csv"));
+    EXPECT_THAT(run.out, IsEmpty());
+}
+
+struct LocaleCase {
+    const char* name;
+    Strings locale;
+    bool japanese;
+};
+
+class Locales : public ::testing::TestWithParam<LocaleCase> {};
+
+// The tool speaks Japanese in a Japanese locale and English in any other; LC_ALL wins over LANG.
+TEST_P(Locales, ChooseTheLanguageOfEveryMessage) {
+    const bool ja = GetParam().japanese;
+    const ToolRun check = RunTool({"check", "DATA"}, GetParam().locale);
+    EXPECT_EQ(check.status, 0);
+    EXPECT_THAT(check.out, HasSubstr(ja ? "コースとカードは、ゲームと同じ読み方で"
+                                        : "The course and cards load as the game reads them."));
+    EXPECT_THAT(check.out, HasSubstr(ja ? "最後のインターチェンジ: 119 高井戸IC"
+                                        : "Last interchange: 119 高井戸IC"));
+    const ToolRun help = RunTool({"--help"}, GetParam().locale);
+    EXPECT_THAT(help.out, HasSubstr(ja ? "終了ステータス:" : "Exit status:"));
+    const ToolRun wrong = RunTool({"chek"}, GetParam().locale);
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_THAT(wrong.err, HasSubstr(ja ? "不明なコマンドです: chek" : "unknown command: chek"));
+    const ToolRun simulate = RunTool({"simulate", "DATA", "--games", "3"}, GetParam().locale);
+    EXPECT_THAT(simulate.out, HasSubstr(ja ? "最初のチーム" : "first team"));
+    EXPECT_THAT(simulate.out, HasSubstr(ja ? "引かれたカード" : "Cards drawn"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Environment, Locales,
+                         ::testing::Values(LocaleCase{"LangJapanese", {"LANG=ja_JP.UTF-8"}, true},
+                                           LocaleCase{"LcAllJapaneseOverEnglishLang",
+                                                      {"LANG=en_US.UTF-8", "LC_ALL=ja_JP.UTF-8"},
+                                                      true},
+                                           LocaleCase{"LangEnglish", {"LANG=en_US.UTF-8"}, false},
+                                           LocaleCase{"LcAllEnglishOverJapaneseLang",
+                                                      {"LANG=ja_JP.UTF-8", "LC_ALL=en_GB.UTF-8"},
+                                                      false},
+                                           LocaleCase{"PosixLocale", {"LANG=C"}, false}),
+                         testing::CaseName<LocaleCase>);
+
+// The spreadsheet of a run: a byte order mark, the cards' titles in their columns, and an empty
+// cell, not 0, for a goal that nobody reached.
+TEST(CommandLine, CsvHasAByteOrderMarkTitledCardsAndEmptyCellsForNoFinish) {
+    QTemporaryDir dir;
+    const std::string path = QDir(dir.path()).filePath(QStringLiteral("games.csv")).toStdString();
+    const ToolRun run =
+        RunTool({"simulate", "DATA", "--games", "3", "--questions", "5", "--csv", path.c_str()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const QByteArray bytes = testing::ReadFile(QDir(dir.path()), QStringLiteral("games.csv"));
+    ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF")) << "no UTF-8 byte order mark";
+    const QStringList lines =
+        QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_THAT(lines[0].toStdString(), AllOf(StartsWith("game,first_finish,last_finish,"),
+                                              HasSubstr(",card_0 金貨ゲット,card_1 3回休み,"),
+                                              HasSubstr(",card_15 大入れ替え")));
+    // No team reaches the goal in five questions.
+    for (int game = 1; game <= 3; ++game) {
+        EXPECT_THAT(lines[game].toStdString(), StartsWith(std::to_string(game) + ",,,0,5,"));
+    }
+}
+
+}  // namespace
+}  // namespace zentorra::course
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
