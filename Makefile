@@ -27,6 +27,7 @@ test: build
 bench: build
 	$(BUILD)/bench/board_benchmark
 	$(BUILD)/bench/simulation_benchmark
+	$(BUILD)/bench/simulation_memory
 
 clean:
 	rm -rf $(BUILD)
