@@ -6,12 +6,13 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ make dpkg-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev libgl-dev qt6-translations-l10n
+    qt6-base-dev libgl-dev qt6-translations-l10n qt6-l10n-tools help2man
     fonts-ipafont-gothic
 )
 case "${1:-}" in
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;
     --screenshot) packages+=(xvfb xauth xdotool imagemagick) ;;
+    --package) packages+=(lintian) ;;
 esac
 
 missing=()
