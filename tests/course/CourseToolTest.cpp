@@ -180,22 +180,31 @@ TEST_P(LayoutWarnings, NameWhatTheGameIgnoresOrStumblesOn) {
 INSTANTIATE_TEST_SUITE_P(
     Files, LayoutWarnings,
     ::testing::Values(
-        LayoutCase{"A122ndStop", [](QString& course, QString&) { course += QStringLiteral("S121,L,0\r\n"); },
-                   true, "icdata.csv: the game reads 121 records and ignores the 1 after them, "
-                         "from line 122 on"},
+        LayoutCase{"A122ndStop",
+                   [](QString& course, QString&) { course += QStringLiteral("S121,L,0\r\n"); },
+                   true,
+                   "icdata.csv: the game reads 121 records and ignores the 1 after them, "
+                   "from line 122 on"},
         LayoutCase{"TwoCardsTooMany",
-                   [](QString&, QString& cards) { cards += QStringLiteral("Extra,99\r\n\r\nMore,99\r\n"); },
-                   true, "carddata.csv: the game reads 16 records and ignores the 2 after them, "
-                         "from line 17 on"},
+                   [](QString&, QString& cards) {
+                       cards += QStringLiteral("Extra,99\r\n\r\nMore,99\r\n");
+                   },
+                   true,
+                   "carddata.csv: the game reads 16 records and ignores the 2 after them, "
+                   "from line 17 on"},
         LayoutCase{"HeaderRowInTheCourse",
-                   [](QString& course, QString&) { course.prepend(QStringLiteral("name,label,kind\r\n")); }, false,
-                   "icdata.csv: line 1 (\"name,label,kind\") looks like a header row"},
-        LayoutCase{"HeaderRowInTheCards",
-                   [](QString&, QString& cards) { cards.prepend(QStringLiteral("カード,しきい値\r\n")); }, false,
-                   "carddata.csv: line 1 (\"カード,しきい値\") looks like a header row"},
-        LayoutCase{"TabSeparatedCards",
-                   [](QString&, QString& cards) { cards.replace(QLatin1Char(','), QLatin1Char('\t')); }, false,
-                   "carddata.csv: tab characters on 16 of its lines, the first on line 1"},
+                   [](QString& course, QString&) {
+                       course.prepend(QStringLiteral("name,label,kind\r\n"));
+                   },
+                   false, "icdata.csv: line 1 (\"name,label,kind\") looks like a header row"},
+        LayoutCase{
+            "HeaderRowInTheCards",
+            [](QString&, QString& cards) { cards.prepend(QStringLiteral("カード,しきい値\r\n")); },
+            false, "carddata.csv: line 1 (\"カード,しきい値\") looks like a header row"},
+        LayoutCase{
+            "TabSeparatedCards",
+            [](QString&, QString& cards) { cards.replace(QLatin1Char(','), QLatin1Char('\t')); },
+            false, "carddata.csv: tab characters on 16 of its lines, the first on line 1"},
         LayoutCase{"ATabInsideAName",
                    [](QString& course, QString&) {
                        course.replace(QStringLiteral("S30,"), QStringLiteral("S\t30,"));
@@ -468,6 +477,63 @@ TEST(Spread, InterpolatesBetweenRanksAndCountsTheMissing) {
     EXPECT_DOUBLE_EQ(s.p10, 13);
     EXPECT_DOUBLE_EQ(s.p90, 37);
     EXPECT_DOUBLE_EQ(s.missingShare, 20);
+}
+
+// The histogram gives the same interpolated percentiles as sorting every game would: values
+// 1..1000 in a scrambled order and 250 games without a finish.
+TEST(Spread, FromAHistogramIsExact) {
+    Histogram questions(1000);
+    for (int k = 0; k < 1000; ++k) {
+        questions.Add(1 + (k * 389) % 1000);
+    }
+    for (int k = 0; k < 250; ++k) {
+        questions.Add(0);
+    }
+    const Spread s = SpreadOf(questions);
+    EXPECT_DOUBLE_EQ(s.mean, 500.5);
+    EXPECT_DOUBLE_EQ(s.median, 500.5);
+    EXPECT_DOUBLE_EQ(s.p10, 100.9);
+    EXPECT_DOUBLE_EQ(s.p90, 900.1);
+    EXPECT_DOUBLE_EQ(s.missingShare, 20);
+}
+
+// The summary of a run adds up what its games counted, and a run of many games keeps the same
+// figures whether its games are summed one by one or looked at together.
+TEST_F(OneStopCourse, SummaryAddsUpTheGames) {
+    SimulationSummary summary(settings.questions);
+    Simulate(tables, settings, [&summary](const GameFigures& game) { summary.Add(game); });
+    EXPECT_EQ(summary.games, 20);
+    EXPECT_EQ(summary.lastFinish.CountOf(480), 20);
+    EXPECT_EQ(summary.landings[GoalStop], 80);
+    EXPECT_DOUBLE_EQ(summary.PerGame(summary.landings[1]), 4);
+    const Spread last = SpreadOf(summary.lastFinish);
+    EXPECT_DOUBLE_EQ(last.median, 480);
+    EXPECT_DOUBLE_EQ(last.missingShare, 0);
+}
+
+TEST(Csv, QuotesATitleWithACommaAndLeavesNoFinishEmpty) {
+    GameState tables;
+    SetEvenCards(tables);
+    tables.cardTitle[2] = QStringLiteral("右へ,左へ \"大\"");
+    QString text;
+    QTextStream out(&text);
+    WriteCsvHeader(out, tables);
+    GameFigures nobody;
+    nobody.questionsPlayed = 100;
+    WriteCsvRow(out, 7, nobody);
+    GameFigures oneTeam = nobody;
+    oneTeam.firstFinish = 93;
+    oneTeam.teamsFinished = 1;
+    WriteCsvRow(out, 8, oneTeam);
+    out.flush();
+    const QStringList lines = text.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_TRUE(lines[0].startsWith(QChar(0xFEFF)));
+    EXPECT_THAT(lines[0].toStdString(),
+                HasSubstr(",card_1 Card1,\"card_2 右へ,左へ \"\"大\"\"\",card_3 Card3,"));
+    EXPECT_THAT(lines[1].toStdString(), ::testing::StartsWith("7,,,0,100,"));
+    EXPECT_THAT(lines[2].toStdString(), ::testing::StartsWith("8,93,,1,100,"));
+    EXPECT_EQ(lines[3], QString());
 }
 
 }  // namespace
