@@ -246,6 +246,14 @@ QString KindName(int16_t kind) {
     }
 }
 
+int KindNameUnits() {
+    int units = 0;
+    for (int16_t kind = KindPlain; kind <= KindGoal; ++kind) {
+        units = std::max(units, DisplayUnits(KindName(kind)));
+    }
+    return units;
+}
+
 // Card c is drawn for r from the highest threshold of cards 1..c up to the threshold of card c + 1.
 std::array<double, CardCount> CardChances(const GameState& tables) {
     std::array<double, CardCount> chance{};
@@ -308,7 +316,9 @@ QString FormatCheck(const CourseCheck& check) {
                 stops << QString::number(stop);
             }
         }
-        out += QStringLiteral("  %1 (%2)").arg(PadRight(KindName(kind), 16)).arg(stops.size());
+        out += QStringLiteral("  %1 (%2)")
+                   .arg(PadRight(KindName(kind), KindNameUnits()))
+                   .arg(stops.size());
         out += kind == KindPlain ? QStringLiteral("\n")
                                  : QStringLiteral(": %1\n").arg(stops.join(QLatin1Char(' ')));
     }

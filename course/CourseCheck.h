@@ -44,5 +44,7 @@ QString PadRight(const QString& text, int units);
 
 // The name of a stop kind, in the language of the messages.
 QString KindName(int16_t kind);
+// The width of the longest name of a stop kind in half-width units, for lining up columns.
+int KindNameUnits();
 
 }  // namespace zentorra::course

@@ -67,7 +67,7 @@ QString LandingsSection(const GameState& tables, const SimulationSummary& summar
         out += QStringLiteral("  %1 %2 %3 %4\n")
                    .arg(stop, 3)
                    .arg(PadRight(tables.stopName[stop], 16))
-                   .arg(PadRight(KindName(tables.stopKind[stop]), 18))
+                   .arg(PadRight(KindName(tables.stopKind[stop]), KindNameUnits() + 2))
                    .arg(summary.PerGame(summary.landings[stop]), 8, 'f', 2);
     }
     return out;
