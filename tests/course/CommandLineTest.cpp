@@ -147,6 +147,13 @@ TEST(CommandLine, AnUnwritableCsvPathIsRefusedBeforeTheRun) {
     EXPECT_THAT(run.out, IsEmpty());
 }
 
+// A spreadsheet that cannot be written to the end is a failure, not a success.
+TEST(CommandLine, ACsvThatCannotBeWrittenToTheEndFails) {
+    const ToolRun run = RunTool({"simulate", "DATA", "--games", "50", "--csv", "/dev/full"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.err, HasSubstr("cannot write /dev/full"));
+}
+
 struct LocaleCase {
     const char* name;
     Strings locale;
