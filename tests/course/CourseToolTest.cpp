@@ -431,7 +431,7 @@ TEST(SimulatedGames, CountEveryLandingKindByItsEvent) {
         return game.messages[static_cast<size_t>(message)];
     };
     GameFigures total;
-    for (const GameFigures& game : Simulate(tables, settings)) {
+    for (const GameFigures& game : PlayGames(tables, settings)) {
         EXPECT_EQ(landingsOn(game, KindJunction), count(game, Message::Junction));
         EXPECT_EQ(landingsOn(game, KindCardPoint), count(game, Message::CardPoint));
         EXPECT_EQ(std::accumulate(game.cardsDrawn.begin(), game.cardsDrawn.end(), 0),
