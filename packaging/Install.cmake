@@ -51,9 +51,12 @@ add_custom_command(
             $<TARGET_FILE:zentorra-course>
     DEPENDS zentorra-course
     COMMENT "Writing the manual page of zentorra-course")
+foreach(page zentorra.6 zentorra-launch.6)
+    configure_file(${CMAKE_CURRENT_LIST_DIR}/man/${page} ${man_dir}/${page} @ONLY)
+endforeach()
 foreach(page zentorra-course.6:${man_dir}/zentorra-course.6
-             zentorra.6:${CMAKE_CURRENT_LIST_DIR}/man/zentorra.6
-             zentorra-launch.6:${CMAKE_CURRENT_LIST_DIR}/man/zentorra-launch.6)
+             zentorra.6:${man_dir}/zentorra.6
+             zentorra-launch.6:${man_dir}/zentorra-launch.6)
     string(REPLACE ":" ";" page "${page}")
     list(GET page 0 name)
     list(GET page 1 source)
