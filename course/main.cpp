@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTextStream>
@@ -14,6 +15,7 @@
 #include <optional>
 
 #include "CourseCheck.h"
+#include "DataFiles.h"
 #include "Report.h"
 #include "Simulation.h"
 #include "Summary.h"
@@ -154,6 +156,21 @@ bool ReadSettings(const QCommandLineParser& parser, QuizSettings& settings) {
     return ok;
 }
 
+// Whether a path names the course or card file of the folder, which the spreadsheet must never
+// replace.
+bool IsDataFile(const QString& path, const QDir& folder) {
+    const QString target = QFileInfo(path).canonicalFilePath();
+    if (target.isEmpty()) {
+        return false;  // not there yet, so not a data file
+    }
+    for (const QString* name : {&zentorra::CourseFileName, &zentorra::CardFileName}) {
+        if (QFileInfo(folder.filePath(*name)).canonicalFilePath() == target) {
+            return true;
+        }
+    }
+    return false;
+}
+
 int Simulate(const QCommandLineParser& parser, const QStringList& arguments) {
     QuizSettings settings;
     if (!ReadSettings(parser, settings)) {
@@ -169,6 +186,14 @@ int Simulate(const QCommandLineParser& parser, const QStringList& arguments) {
     QTextStream csv;
     if (parser.isSet(QStringLiteral("csv"))) {
         file.setFileName(parser.value(QStringLiteral("csv")));
+        if (IsDataFile(file.fileName(), FolderArgument(arguments))) {
+            Err() << ToolText::tr(
+                         "--csv %1 would overwrite the course or the cards; choose "
+                         "another file")
+                         .arg(file.fileName())
+                  << '\n';
+            return ExitNoLoad;
+        }
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             Err() << ToolText::tr("cannot write %1: %2").arg(file.fileName(), file.errorString())
                   << '\n';

@@ -210,6 +210,10 @@ simulate のオプション:
         <source>one folder at most, not also &quot;%1&quot;</source>
         <translation>フォルダは1つだけ指定できます（「%1」は余分です）</translation>
     </message>
+    <message>
+        <source>--csv %1 would overwrite the course or the cards; choose another file</source>
+        <translation>--csv %1 ではコースかカードのファイルが上書きされてしまいます。別のファイルを指定してください</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

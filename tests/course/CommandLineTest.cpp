@@ -147,6 +147,26 @@ TEST(CommandLine, AnUnwritableCsvPathIsRefusedBeforeTheRun) {
     EXPECT_THAT(run.out, IsEmpty());
 }
 
+// The spreadsheet never replaces the course or the cards it was made from, by whatever path.
+TEST(CommandLine, ACsvPathOnADataFileIsRefusedAndTheFileKept) {
+    QTemporaryDir dir;
+    const QDir folder(dir.path());
+    const QByteArray course =
+        testing::ReadFile(QDir(QStringLiteral(ZENTORRA_DATA_DIR)), CourseFileName);
+    testing::WriteFile(folder, CourseFileName, course);
+    testing::WriteFile(folder, CardFileName,
+                       testing::ReadFile(QDir(QStringLiteral(ZENTORRA_DATA_DIR)), CardFileName));
+    ASSERT_TRUE(QDir().mkpath(folder.filePath(QStringLiteral("sub"))));
+    const std::string folderText = dir.path().toStdString();
+    const std::string roundabout =
+        folder.filePath(QStringLiteral("sub/../icdata.csv")).toStdString();
+    const ToolRun run =
+        RunTool({"simulate", folderText.c_str(), "--games", "3", "--csv", roundabout.c_str()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.err, HasSubstr("would overwrite the course or the cards"));
+    EXPECT_EQ(testing::ReadFile(folder, CourseFileName), course);
+}
+
 // A spreadsheet that cannot be written to the end is a failure, not a success.
 TEST(CommandLine, ACsvThatCannotBeWrittenToTheEndFails) {
     const ToolRun run = RunTool({"simulate", "DATA", "--games", "50", "--csv", "/dev/full"});
