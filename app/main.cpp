@@ -1,9 +1,17 @@
-// The game's executable: the board on the course and cards of the working folder.
+// The game's executable: the board on the course and cards of the working folder. The command
+// line is read first, so that --help, --version and a mistyped option open no window.
 #include <QApplication>
 
+#include "CommandLine.h"
 #include "Program.h"
 
 int main(int argc, char* argv[]) {
+    using namespace zentorra::screens;
+    SetApplicationIdentity();
+    const CommandLine line = ReadCommandLine(argc, argv);
+    if (line.exitStatus) {
+        return PrintAndExit(line);
+    }
     QApplication app(argc, argv);
-    return zentorra::screens::RunGame(app);
+    return RunGame(app);
 }

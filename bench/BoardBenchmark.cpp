@@ -61,9 +61,13 @@ void RunProbe(benchmark::State& bench, const char* probe, const QStringList& arg
     }
     const QString program =
         QCoreApplication::applicationDirPath() + QLatin1Char('/') + QString::fromLatin1(probe);
+    // Settings of its own: the board starts at its designed size, whatever the developer's say.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.path());
     for (auto _ : bench) {
         QFile::remove(QDir(dir.path()).filePath(QStringLiteral("_ztbak.tmp")));
         QProcess process;
+        process.setProcessEnvironment(environment);
         process.setWorkingDirectory(dir.path());
         process.start(
             program,

@@ -4,6 +4,7 @@
 // to the board's window, so nothing reaches the board while a modal window is open.
 #include <QShortcut>
 
+#include "frmHelp.h"
 #include "frmMain.h"
 
 namespace zentorra::screens {
@@ -14,6 +15,7 @@ struct KeyRow {
     QString button;
     QList<QKeySequence> keys;
     QString hint;
+    QString help;
 };
 
 QList<QKeySequence> TeamKeys(int team) {
@@ -26,14 +28,25 @@ const QList<KeyRow>& CommandKeys() {
     static const QList<KeyRow> rows = {
         {QStringLiteral("cmdOK"),
          {QKeySequence(Qt::Key_Return), QKeySequence(Qt::KeypadModifier | Qt::Key_Enter)},
-         QStringLiteral("Enter")},
-        {QStringLiteral("cmdNo"), {QKeySequence(Qt::Key_Backspace)}, QStringLiteral("BackSpace")},
-        {QStringLiteral("cmdThru"), {QKeySequence(Qt::Key_T)}, QStringLiteral("T")},
-        {QStringLiteral("cmdCancel"), {QKeySequence(Qt::Key_Escape)}, QStringLiteral("Esc")},
+         QStringLiteral("Enter"),
+         QStringLiteral("サイコロ（正解）")},
+        {QStringLiteral("cmdNo"),
+         {QKeySequence(Qt::Key_Backspace)},
+         QStringLiteral("BackSpace"),
+         QStringLiteral("誤答")},
+        {QStringLiteral("cmdThru"),
+         {QKeySequence(Qt::Key_T)},
+         QStringLiteral("T"),
+         QStringLiteral("THRU（だれも答えなかった）")},
+        {QStringLiteral("cmdCancel"),
+         {QKeySequence(Qt::Key_Escape)},
+         QStringLiteral("Esc"),
+         QStringLiteral("CANCEL（チームの選択を取り消す）")},
         // Two modifiers, so that the adjustment window never opens by accident.
         {QStringLiteral("cmdAdjust"),
          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A)},
-         QStringLiteral("Ctrl+Shift+A")},
+         QStringLiteral("Ctrl+Shift+A"),
+         QStringLiteral("ADJUST（問題数とチームの修正）")},
     };
     return rows;
 }
@@ -47,6 +60,8 @@ void frmMain::ClickIfEnabled(QPushButton* button) {
 }
 
 void frmMain::ConnectKeys() {
+    // Every key is listed in the help as it is bound, so that the help never tells of a key
+    // that does something else.
     const auto bind = [this](QPushButton* button, const QList<QKeySequence>& keys,
                              const QString& hint) {
         // The buttons take no focus, so that Space never presses whichever one had it.
@@ -63,26 +78,53 @@ void frmMain::ConnectKeys() {
         bind(cmdPush_[team], TeamKeys(team),
              QStringLiteral("%1 / %2").arg(QChar(u'A' + team)).arg(team + 1));
     }
+    keyHelp_.append({QStringLiteral("A B C D / 1 2 3 4（テンキーも）"),
+                     QStringLiteral("チームのボタン（早押し）")});
     for (const KeyRow& row : CommandKeys()) {
         bind(canvas_->findChild<QPushButton*>(row.button), row.keys, row.hint);
+        keyHelp_.append({row.hint, row.help});
     }
-    const auto action = [this](const QKeySequence& key, auto slot) {
-        auto* shortcut = new QShortcut(key, this);
-        shortcut->setAutoRepeat(false);
-        connect(shortcut, &QShortcut::activated, this, slot);
-    };
-    action(QKeySequence(Qt::Key_F11), [this] { ToggleFullScreen(); });
-    // Takes back the last question or adjustment; the rules act only on the idle board.
-    action(QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { game_.OnUndo(); });
-    action(QKeySequence(Qt::CTRL | Qt::Key_Plus), [this] { StepScale(1); });
-    action(QKeySequence(Qt::CTRL | Qt::Key_Equal), [this] { StepScale(1); });
-    action(QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] { StepScale(-1); });
-    action(QKeySequence(Qt::CTRL | Qt::Key_0), [this] {
-        windowedScale_ = 1.0;
-        if (!fullScreen_) {
-            SetScale(windowedScale_);
+    const auto action = [this](const QList<QKeySequence>& keys, const QString& hint,
+                               const QString& help, auto slot) {
+        for (const QKeySequence& key : keys) {
+            auto* shortcut = new QShortcut(key, this);
+            shortcut->setAutoRepeat(false);
+            connect(shortcut, &QShortcut::activated, this, slot);
         }
-    });
+        keyHelp_.append({hint, help});
+    };
+    // Takes back the last question or adjustment; the rules act only on the idle board.
+    action({QKeySequence(Qt::CTRL | Qt::Key_Z)}, QStringLiteral("Ctrl+Z"),
+           QStringLiteral("直前の問題か修正を取り消す"), [this] { game_.OnUndo(); });
+    action({QKeySequence(Qt::Key_F11)}, QStringLiteral("F11"),
+           QStringLiteral("全画面表示 / ウィンドウに戻す"), [this] { ToggleFullScreen(); });
+    action({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+           QStringLiteral("Ctrl++"), QStringLiteral("ウィンドウを 1/4 ずつ拡大"),
+           [this] { StepScale(1); });
+    action({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, QStringLiteral("Ctrl+-"),
+           QStringLiteral("ウィンドウを 1/4 ずつ縮小"), [this] { StepScale(-1); });
+    action({QKeySequence(Qt::CTRL | Qt::Key_0)}, QStringLiteral("Ctrl+0"),
+           QStringLiteral("ウィンドウを元の大きさに戻す"), [this] { ResetScale(); });
+    action({QKeySequence(Qt::Key_F1)}, QStringLiteral("F1"),
+           QStringLiteral("このヘルプを開く / 閉じる"), [this] { ToggleHelp(); });
+    // The modal windows take these keys themselves.
+    keyHelp_.append({QStringLiteral("Space / Enter"),
+                     QStringLiteral("サイコロ・カード・メッセージ画面のボタン")});
+}
+
+// The help opens beside the board, where it was last left, and takes nothing from the game.
+void frmMain::ToggleHelp() {
+    if (help_ == nullptr) {
+        help_ = new frmHelp(keyHelp_, folder_, this);
+        help_->PlaceBeside(this);
+    }
+    if (help_->isVisible()) {
+        help_->close();
+    } else {
+        help_->show();
+        // The board keeps the keyboard, whatever the window system does with a new window.
+        activateWindow();
+    }
 }
 
 }  // namespace zentorra::screens

@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <cmath>
 
 #include "BoardLayout.h"
 #include "frmMain.h"
@@ -38,8 +39,67 @@ void frmMain::StepScale(int quarters) {
     if (fullScreen_) {
         return;
     }
-    windowedScale_ = std::clamp(windowedScale_ + quarters * ScaleStep, SmallestScale, LargestScale);
+    SetWindowedScale(windowedScale_ + quarters * ScaleStep);
+    emit DisplayChanged();
+}
+
+void frmMain::ResetScale() {
+    windowedScale_ = SmallestScale;
+    if (!fullScreen_) {
+        SetWindowedScale(windowedScale_);
+    }
+    emit DisplayChanged();
+}
+
+void frmMain::ShowAs(double windowedScale, bool fullScreen) {
+    SetWindowedScale(windowedScale);
+    CentreOnScreen();
+    if (fullScreen) {
+        ToggleFullScreen();
+    } else {
+        show();
+    }
+}
+
+// The window's scale on the quarter steps, as large as asked but no larger than fits the screen.
+void frmMain::SetWindowedScale(double scale) {
+    const double step = std::round(scale / ScaleStep) * ScaleStep;
+    windowedScale_ =
+        std::clamp(std::min(step, LargestScaleOnScreen()), SmallestScale, LargestScale);
     SetScale(windowedScale_);
+    KeepOnScreen();
+}
+
+// The largest step at which the window, with the frame the window system gives it, fits the
+// available area of its screen (the screen less its panels and docks).
+double frmMain::LargestScaleOnScreen() const {
+    const QScreen* screen = this->screen();
+    if (screen == nullptr) {
+        return LargestScale;
+    }
+    const QSize room = screen->availableGeometry().size() - (frameGeometry().size() - size());
+    double scale = LargestScale;
+    while (scale > SmallestScale &&
+           (PxAt(BoardWidth, scale) > room.width() || PxAt(BoardHeight, scale) > room.height())) {
+        scale -= ScaleStep;
+    }
+    return scale;
+}
+
+// A window grows from its top-left corner: where it now reaches past its screen's available
+// area, it moves back in, and its title bar never leaves the top.
+void frmMain::KeepOnScreen() {
+    const QScreen* screen = this->screen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect room = screen->availableGeometry();
+    const QSize outer = size() + (frameGeometry().size() - geometry().size());
+    const QPoint to(std::max(room.left(), std::min(x(), room.right() + 1 - outer.width())),
+                    std::max(room.top(), std::min(y(), room.bottom() + 1 - outer.height())));
+    if (to != pos()) {
+        move(to);
+    }
 }
 
 // A long name was fitted at the old scale: fit it again.
@@ -69,9 +129,10 @@ void frmMain::ToggleFullScreen() {
         setPalette(QPalette());
         setAutoFillBackground(false);
         showNormal();
-        SetScale(windowedScale_);
+        SetWindowedScale(windowedScale_);
         CentreOnScreen();
     }
+    emit DisplayChanged();
 }
 
 // The largest scale at which the whole board fits the window, the board centred in it.

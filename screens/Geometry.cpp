@@ -21,7 +21,11 @@ void SetBoardScale(double scale) {
 }
 
 int Px(int twips) {
-    return static_cast<int>(std::lround(twips * boardScale / TwipsPerPixel));
+    return PxAt(twips, boardScale);
+}
+
+int PxAt(int twips, double scale) {
+    return static_cast<int>(std::lround(twips * scale / TwipsPerPixel));
 }
 
 QRect ToPixels(const TwipRect& rect) {

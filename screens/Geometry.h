@@ -20,6 +20,8 @@ void SetBoardScale(double scale);
 // Converts a length in twips to pixels at the board's scale. Every position, size and font size
 // of the windows passes through here.
 int Px(int twips);
+// The same at another scale, for sizes the board would have there.
+int PxAt(int twips, double scale);
 
 // A rectangle given in twips: left, top, width, height.
 struct TwipRect {

@@ -5,23 +5,33 @@
 #include <QLocale>
 #include <QTimer>
 
+#include "CommandLine.h"
 #include "GameState.h"
 #include "Geometry.h"
 #include "MessageBoxes.h"
 #include "ModalWindow.h"
 #include "RandomSource.h"
+#include "Settings.h"
 #include "frmMain.h"
 
 namespace zentorra::screens {
 
 void SetUpApplication(QApplication& app, QTranslator& translator) {
-    QApplication::setApplicationName(QStringLiteral("Zentorra"));
+    SetApplicationIdentity();
     QApplication::setWindowIcon(ProgramIcon());
     if (translator.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         app.installTranslator(&translator);
     }
     RegisterFontSubstitutes();
+}
+
+void ShowAsLastShown(frmMain& board) {
+    const DisplaySettings last = LoadDisplaySettings();
+    board.ShowAs(last.scale, last.fullScreen);
+    QObject::connect(&board, &frmMain::DisplayChanged, &board, [&board] {
+        SaveDisplaySettings({board.WindowedScale(), board.IsFullScreen()});
+    });
 }
 
 int RunGame(QApplication& app, const std::function<void()>& whenIdle) {
@@ -33,9 +43,9 @@ int RunGame(QApplication& app, const std::function<void()>& whenIdle) {
     frmMain board(state, random, messageBoxes, QDir::current());
     board.CentreOnScreen();
     if (!board.Load()) {
-        return 1;
+        return ExitCannotStart;
     }
-    board.show();
+    ShowAsLastShown(board);
     if (whenIdle) {
         QTimer::singleShot(0, &app, whenIdle);
     }

@@ -5,12 +5,18 @@
 
 #include <functional>
 
+#include "frmMain.h"
+
 namespace zentorra::screens {
 
-// Sets the application up as the game wants it: its name and icon, Qt's own Japanese texts for
-// the standard buttons of message boxes (はい / いいえ / キャンセル), and the board's font with
-// its stand-ins. The translator must live as long as the application.
+// Sets the application up as the game wants it: its name, version, desktop entry and icon, Qt's own
+// Japanese texts for the standard buttons of message boxes (はい / いいえ / キャンセル), and the
+// board's font with its stand-ins. The translator must live as long as the application.
 void SetUpApplication(QApplication& app, QTranslator& translator);
+
+// Shows the board at the scale and in the full screen of the last run, and keeps every change
+// the quiz master makes for the next.
+void ShowAsLastShown(frmMain& board);
 
 // Runs the game on the course and cards of the working folder until the board is closed. A game
 // that cannot start has said why in a message box and gives 1 before the board is shown.

@@ -42,6 +42,7 @@ frmMain::frmMain(GameState& state, RandomSource& random, MessageBoxes& messageBo
     : state_(state),
       random_(random),
       messageBoxes_(messageBoxes),
+      folder_(folder),
       game_(state, *this, folder),
       tmrFlash_(this) {
     setObjectName(QStringLiteral("frmMain"));
@@ -154,8 +155,10 @@ void frmMain::ShowWarning(const QString& caption, const QString& text) {
     messageBoxes_.Warn(this, caption, text);
 }
 
+// Someone who started the game from the desktop menu learns where its files are looked for.
 void frmMain::ReportStartupFailure(const QString& text) {
-    messageBoxes_.ReportFailure(this, text);
+    messageBoxes_.ReportFailure(this, text + QStringLiteral("\n\nフォルダ: ") +
+                                          QDir::toNativeSeparators(folder_.absolutePath()));
 }
 
 // Closing the board ends the game: only after the quiz master confirms, and then a game that

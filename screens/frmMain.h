@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QList>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
@@ -16,6 +18,14 @@
 #include "Screen.h"
 
 namespace zentorra::screens {
+
+class frmHelp;
+
+// A key of the board or of its windows, as the help lists it.
+struct KeyHelp {
+    QString keys;
+    QString action;
+};
 
 // The main board: the question number, the mini-map, the four team panels with their road strips
 // and buses, and the quiz master's buttons. It owns the rules of the game, delivers the clicks of
@@ -51,13 +61,33 @@ class frmMain final : public QWidget, public Screen {
     // Draws the board at another scale: 1 is its designed size. In a window the window follows;
     // full screen keeps its size and the board stays centred.
     void SetScale(double scale);
-    // Steps the windowed scale up or down by a quarter, between 1 and 4.
+    // Steps the windowed scale up or down by a quarter, between 1 and 4 and no larger than fits
+    // the window's screen; the window is kept on the screen.
     void StepScale(int quarters);
+    // Returns the window to the designed size.
+    void ResetScale();
     // Fills the screen with the board, scaled to fit, or returns to the window.
     void ToggleFullScreen();
     bool IsFullScreen() const { return fullScreen_; }
+    // The scale of the window, kept while the board is full screen.
+    double WindowedScale() const { return windowedScale_; }
+    // Shows the board for the first time: at a windowed scale, made to fit the screen, centred,
+    // and full screen when asked.
+    void ShowAs(double windowedScale, bool fullScreen);
+
+    // Opens the help window beside the board, or closes it.
+    void ToggleHelp();
+    // Every key of the board and of its windows, as they are bound.
+    const QList<KeyHelp>& KeysHelp() const { return keyHelp_; }
+    // The folder the game reads its course and cards from and keeps its backup in.
+    const QDir& Folder() const { return folder_; }
+
     // The first stop shown in each panel's road strip.
     int16_t ViewStart(int team) const { return viewStart_[team]; }
+
+  signals:
+    // The scale of the window or the full screen changed at the quiz master's request.
+    void DisplayChanged();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -75,11 +105,15 @@ class frmMain final : public QWidget, public Screen {
     void PlaceMarker(int team);
     void RefitStopNames();
     void FitToScreen();
+    void SetWindowedScale(double scale);
+    double LargestScaleOnScreen() const;
+    void KeepOnScreen();
     QPushButton* ButtonOf(Button button) const;
 
     GameState& state_;
     RandomSource& random_;
     MessageBoxes& messageBoxes_;
+    QDir folder_;
     Game game_;
 
     QWidget* canvas_ = nullptr;
@@ -105,6 +139,8 @@ class frmMain final : public QWidget, public Screen {
 
     bool fullScreen_ = false;
     double windowedScale_ = 1.0;
+    QList<KeyHelp> keyHelp_;
+    QPointer<frmHelp> help_;
 
     std::array<int16_t, TeamCount> viewStart_{};
     std::array<uint32_t, 6> stopColor_{};

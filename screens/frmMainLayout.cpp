@@ -3,6 +3,7 @@
 
 #include "BoardLayout.h"
 #include "Controls.h"
+#include "ZentorraVersion.h"
 #include "frmMain.h"
 
 namespace zentorra::screens {

@@ -21,6 +21,8 @@ Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 sleep 1
 export DISPLAY=$display
+# Settings of its own, so that the pictures show the board at its designed size.
+export XDG_CONFIG_HOME="$work/config"
 (cd "$work" && exec "$OLDPWD/$build/app/zentorra") >/dev/null 2>&1 &
 game=$!
 

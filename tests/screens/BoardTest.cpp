@@ -257,6 +257,17 @@ TEST_F(BoardStartup, FaultyDataStopsBeforeTheBoardIsShown) {
     EXPECT_FALSE(board->isVisible());
 }
 
+// Started from the desktop menu, the game runs in a folder the quiz master may not know of.
+TEST_F(BoardStartup, FailureEndsWithALineNamingTheFolderItRead) {
+    board = std::make_unique<screens::frmMain>(state, random, messageBoxes, Folder());
+    EXPECT_FALSE(board->Load());
+    ASSERT_EQ(messageBoxes.failures.size(), 1U);
+    const QStringList lines = messageBoxes.failures.front().split(u'\n');
+    EXPECT_THAT(lines.constFirst().toStdString(), ::testing::HasSubstr("icdata.csv"));
+    EXPECT_EQ(lines.constLast(),
+              QStringLiteral("フォルダ: ") + QDir::toNativeSeparators(Folder().absolutePath()));
+}
+
 TEST_F(BoardStartup, RestoreQuestionComesFromTheBoard) {
     WriteFile(Folder(), BackupFileName,
               BackupText(4, {{9, 1, 2, 3}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}));

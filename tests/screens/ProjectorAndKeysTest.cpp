@@ -81,18 +81,20 @@ TEST_P(BoardScales, ScaleEveryControlExactly) {
 
 INSTANTIATE_TEST_SUITE_P(Scales, BoardScales, ::testing::Values(1.0, 1.5, 2.0));
 
+// The largest steps, up to 4 and no larger than the screen, are tried on screens of their own
+// sizes in DesktopTest.cpp; this screen has room for 1.25.
 TEST_F(Projector, CtrlPlusAndMinusStepTheScaleAndCtrlZeroReturns) {
     board->StepScale(1);
     EXPECT_EQ(board->size(), QSize(At(1.25, 9480), At(1.25, 6795)));
-    for (int i = 0; i < 20; ++i) {
-        board->StepScale(1);
-    }
-    EXPECT_EQ(board->width(), At(4.0, 9480)) << "no larger than 4";
+    EXPECT_EQ(board->minimumSize(), board->maximumSize()) << "fixed size at every scale";
     for (int i = 0; i < 20; ++i) {
         board->StepScale(-1);
     }
     EXPECT_EQ(board->size(), QSize(632, 453)) << "no smaller than 1";
-    EXPECT_EQ(board->minimumSize(), board->maximumSize()) << "fixed size at every scale";
+    board->StepScale(1);
+    board->ResetScale();
+    EXPECT_EQ(board->size(), QSize(632, 453));
+    EXPECT_EQ(board->WindowedScale(), 1.0);
 }
 
 TEST_F(Projector, FullScreenFitsTheBoardCentredAndReturns) {

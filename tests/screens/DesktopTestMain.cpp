@@ -1,0 +1,22 @@
+// Runs the desktop tests on Qt's offscreen platform with two screens side by side, a small one
+// of 1024 x 768 and a large one of 3840 x 2160, and with settings of their own: no test reads or
+// writes the developer's settings, and parallel runs never share a file.
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "Geometry.h"
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" ZENTORRA_SCREEN_LAYOUT);
+    const QTemporaryDir config;
+    if (!config.isValid()) {
+        return 1;
+    }
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    QApplication app(argc, argv);
+    zentorra::screens::RegisterFontSubstitutes();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
