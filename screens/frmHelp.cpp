@@ -18,10 +18,18 @@ namespace {
 constexpr double TextPoints = 10.5;
 constexpr double HeadingPoints = 12;
 
+// The board's font at a size of its own: the help is read by the quiz master at the desk, at
+// whatever scale the board is shown for the room.
+QFont HelpFont(double points, bool bold = false) {
+    QFont font = BoardFont(points, bold);
+    font.setPointSizeF(points);
+    return font;
+}
+
 QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, bool bold = false) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
-    label->setFont(BoardFont(bold ? HeadingPoints : TextPoints, bold));
+    label->setFont(HelpFont(bold ? HeadingPoints : TextPoints, bold));
     label->setTextFormat(Qt::PlainText);
     return label;
 }
@@ -39,7 +47,7 @@ frmHelp::frmHelp(const QList<KeyHelp>& keys, const QDir& folder, QWidget* board)
     layout->addWidget(
         AddLabel(this, QStringLiteral("lblHelpKeys"), QStringLiteral("キー操作"), true));
     auto* table = new QGridLayout;
-    table->setHorizontalSpacing(Px(360));
+    table->setHorizontalSpacing(QFontMetrics(HelpFont(TextPoints)).height() * 2);
     for (qsizetype row = 0; row < keys.size(); ++row) {
         const auto index = QString::number(row);
         table->addWidget(AddLabel(this, QStringLiteral("lblKey(%1)").arg(index), keys[row].keys),
@@ -50,7 +58,7 @@ frmHelp::frmHelp(const QList<KeyHelp>& keys, const QDir& folder, QWidget* board)
     }
     layout->addLayout(table);
 
-    layout->addSpacing(Px(180));
+    layout->addSpacing(QFontMetrics(HelpFont(TextPoints)).height());
     layout->addWidget(
         AddLabel(this, QStringLiteral("lblHelpAbout"), QStringLiteral("このソフトについて"), true));
     layout->addWidget(AddLabel(this, QStringLiteral("lblVersion"),
@@ -67,7 +75,7 @@ frmHelp::frmHelp(const QList<KeyHelp>& keys, const QDir& folder, QWidget* board)
 
     auto* close = new QPushButton(QStringLiteral("閉じる"), this);
     close->setObjectName(QStringLiteral("cmdHelpClose"));
-    close->setFont(BoardFont(TextPoints));
+    close->setFont(HelpFont(TextPoints));
     close->setFocusPolicy(Qt::NoFocus);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     layout->addWidget(close, 0, Qt::AlignRight);

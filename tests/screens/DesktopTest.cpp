@@ -257,6 +257,17 @@ TEST_F(Help, EveryLineOfTheHelpIsDrawnWhole) {
         << "no ink after the folder's path";
 }
 
+// The help is read at the desk: a board scaled up for the room does not scale it.
+TEST_F(Help, KeepsItsSizeWhateverTheBoardsScale) {
+    const screens::frmHelp designed(board->KeysHelp(), Folder(), nullptr);
+    const QSize atOne = designed.sizeHint();
+    board->StepScale(2);
+    ASSERT_EQ(board->WindowedScale(), 1.5);
+    Press(Qt::Key_F1);
+    ASSERT_NE(HelpWindow(), nullptr);
+    EXPECT_EQ(HelpWindow()->size(), atOne);
+}
+
 // The help is the quiz master's and never stops the game: it is no modal window, the board
 // keeps the keyboard, and the buzzers and the judging keys act on the board while it is open.
 // F1 closes it again.
