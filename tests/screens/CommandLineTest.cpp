@@ -1,12 +1,15 @@
 // The game's command line, tried on the built program itself. --help and --version, and a
 // mistyped option, must answer without a display: the program is started with none at all, so
 // that a window system asked for would end it with a failure of its own.
+#include <QDir>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "CommandLine.h"
 #include "TestCourse.h"
 
 namespace zentorra::testing {
@@ -109,6 +112,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CommandLineVersion, IsOneLineWithTheProjectsVersion) {
     EXPECT_EQ(RunGame({QStringLiteral("-v")}).out,
               QStringLiteral("Zentorra " ZENTORRA_PROJECT_VERSION "\n"));
+}
+
+// Docks and task bars find the window's menu entry, and its icon, by the entry's id.
+TEST(ApplicationIdentity, NamesTheInstalledDesktopEntryAndTheProjectsVersion) {
+    screens::SetApplicationIdentity();
+    const QString entry = QGuiApplication::desktopFileName() + QStringLiteral(".desktop");
+    EXPECT_TRUE(QDir(QStringLiteral(ZENTORRA_PACKAGING_DIR)).exists(entry)) << entry.toStdString();
+    EXPECT_EQ(QCoreApplication::applicationVersion(), QStringLiteral(ZENTORRA_PROJECT_VERSION));
+    EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Zentorra"));
 }
 
 }  // namespace
