@@ -120,10 +120,10 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
                         QStringLiteral("%1: %2\n").arg(program, parser.errorText()) + tryHelp);
     }
     if (parser.isSet(help)) {
-        return Finished(ExitClosed, HelpText(parser, program));
+        return Finished(ExitSuccess, HelpText(parser, program));
     }
     if (parser.isSet(version)) {
-        return Finished(ExitClosed, QStringLiteral("Zentorra " ZENTORRA_VERSION "\n"));
+        return Finished(ExitSuccess, QStringLiteral("Zentorra " ZENTORRA_VERSION "\n"));
     }
     if (!parser.positionalArguments().isEmpty()) {
         return Finished(ExitUsage, QStringLiteral("%1: unexpected argument '%2'.\n")
@@ -157,8 +157,8 @@ CommandLine ReadCommandLine(int argc, char* argv[]) {
 
 int PrintAndExit(const CommandLine& line) {
     const QByteArray text = line.output.toLocal8Bit();
-    std::fputs(text.constData(), line.exitStatus == ExitClosed ? stdout : stderr);
-    return line.exitStatus.value_or(ExitClosed);
+    std::fputs(text.constData(), line.exitStatus == ExitSuccess ? stdout : stderr);
+    return line.exitStatus.value_or(ExitSuccess);
 }
 
 }  // namespace zentorra::screens

@@ -20,8 +20,9 @@ struct CommandLine {
     QString output;
 };
 
-// The exit statuses of the game.
-inline constexpr int ExitClosed = 0;
+// The exit statuses of the game: the board was closed, or --help or --version printed; the game
+// could not start; a wrong command line.
+inline constexpr int ExitSuccess = 0;
 inline constexpr int ExitCannotStart = 1;
 inline constexpr int ExitUsage = 2;
 

@@ -1,5 +1,7 @@
-// Runs the window tests on Qt's offscreen platform, with no display needed.
+// Runs the window tests on Qt's offscreen platform, with no display needed, and with settings of
+// their own, so that no test reads or writes the developer's.
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -7,6 +9,8 @@
 
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     QApplication app(argc, argv);
     zentorra::screens::RegisterFontSubstitutes();
     ::testing::InitGoogleTest(&argc, argv);
