@@ -35,8 +35,9 @@ foreach(size 16 32 48 64 128 256)
             RENAME ${ZENTORRA_ID}.png)
 endforeach()
 
-# Manual pages: zentorra-course's from its own --help and --version in the C locale, so that
-# the page always matches the program; the game's and the launcher's are written by hand.
+# Manual pages: the game's and zentorra-course's from their own --help and --version in the C
+# locale, so that a page always matches its program (the game's keys and files come from an
+# include file); the launcher's is written by hand.
 # gzip -n leaves no time stamp in the file, so a rebuild gives the same bytes.
 find_program(ZENTORRA_HELP2MAN help2man REQUIRED)
 find_program(ZENTORRA_GZIP gzip REQUIRED)
@@ -51,9 +52,16 @@ add_custom_command(
             $<TARGET_FILE:zentorra-course>
     DEPENDS zentorra-course
     COMMENT "Writing the manual page of zentorra-course")
-foreach(page zentorra.6 zentorra-launch.6)
-    configure_file(${CMAKE_CURRENT_LIST_DIR}/man/${page} ${man_dir}/${page} @ONLY)
-endforeach()
+add_custom_command(
+    OUTPUT ${man_dir}/zentorra.6
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${man_dir}
+    COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C LANG=C LANGUAGE=
+            ${ZENTORRA_HELP2MAN} --no-info --section=6 --manual=Games
+            --include=${CMAKE_CURRENT_LIST_DIR}/man/zentorra.h2m --output=${man_dir}/zentorra.6
+            $<TARGET_FILE:zentorra>
+    DEPENDS zentorra ${CMAKE_CURRENT_LIST_DIR}/man/zentorra.h2m
+    COMMENT "Writing the manual page of zentorra")
+configure_file(${CMAKE_CURRENT_LIST_DIR}/man/zentorra-launch.6 ${man_dir}/zentorra-launch.6 @ONLY)
 foreach(page zentorra-course.6:${man_dir}/zentorra-course.6
              zentorra.6:${man_dir}/zentorra.6
              zentorra-launch.6:${man_dir}/zentorra-launch.6)
