@@ -28,7 +28,7 @@ class QuizScreen final : public Screen {
     void ShowAdjust() override {}
     void SetFlash(bool /*on*/) override {}
     void SetEnabled(Button button, bool enabled) override;
-    bool AskRestore() override { return false; }
+    bool AskRestore(const QString& /*details*/) override { return false; }
     bool ConfirmUndo(const QString& /*text*/) override { return false; }
     void ShowWarning(const QString& /*caption*/, const QString& /*text*/) override {}
     void ReportStartupFailure(const QString& /*text*/) override {}

@@ -1,8 +1,10 @@
 #include "Backup.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
+#include "BoundedRead.h"
 #include "FieldReader.h"
 
 #ifdef Q_OS_UNIX
@@ -21,11 +23,36 @@ struct BackupField {
     int max;
 };
 
+// The numbers of the question count and the four team lines, the form of every version.
+constexpr int TeamNumbersEnd = 1 + TeamCount * 4;
+// The finishing places, the number of teams finished and the team buttons follow them.
+constexpr int PlacesStart = TeamNumbersEnd;
+constexpr int FinishedCountIndex = PlacesStart + TeamCount;
+constexpr int ButtonsStart = FinishedCountIndex + 1;
+constexpr int BackupNumberCount = ButtonsStart + TeamCount;
+// A stored flag: -1 for true, 0 for false.
+constexpr int FlagTrue = -1;
+
+QChar TeamLetter(int team) {
+    return QChar(u'A' + team);
+}
+
 BackupField FieldAt(int index) {
     if (index == 0) {
         return {QStringLiteral("終わった問題の数"), 0, Int16Max};
     }
-    const QChar team = QChar(u'A' + (index - 1) / 4);
+    if (index >= ButtonsStart) {
+        return {QStringLiteral("チーム%1のボタン").arg(TeamLetter(index - ButtonsStart)), FlagTrue,
+                0};
+    }
+    if (index == FinishedCountIndex) {
+        return {QStringLiteral("ゴールしたチームの数"), 0, TeamCount};
+    }
+    if (index >= PlacesStart) {
+        return {QStringLiteral("チーム%1の順位").arg(TeamLetter(index - PlacesStart)), 1,
+                NotFinished};
+    }
+    const QChar team = TeamLetter((index - 1) / 4);
     switch ((index - 1) % 4) {
         case 0:
             return {QStringLiteral("チーム%1の位置").arg(team), StartStop, GoalStop};
@@ -38,24 +65,88 @@ BackupField FieldAt(int index) {
     }
 }
 
-int16_t& ValueAt(BackupValues& values, int index) {
-    if (index == 0) {
-        return values.questionCount;
+using BackupNumbers = std::array<int, BackupNumberCount>;
+
+// Reads the numbers from index on, up to end, each checked against its range. Returns false,
+// with the reason in problem, at the first one missing or out of range.
+bool ReadNumbers(FieldReader& reader, int index, int end, BackupNumbers& numbers,
+                 QString& problem) {
+    for (; index < end; ++index) {
+        const BackupField field = FieldAt(index);
+        const std::optional<Field> read = reader.Next();
+        if (!read) {
+            problem = QStringLiteral("%1個の数のうち%2個しかありません。").arg(end).arg(index);
+            return false;
+        }
+        bool ok = false;
+        const int number = read->text.toInt(&ok);
+        if (!ok || number < field.min || number > field.max) {
+            problem = QStringLiteral("%1「%2」が%3から%4までの数ではありません。")
+                          .arg(field.meaning, read->text)
+                          .arg(field.min)
+                          .arg(field.max);
+            return false;
+        }
+        numbers[index] = number;
     }
-    TeamBackup& team = values.teams[(index - 1) / 4];
-    switch ((index - 1) % 4) {
-        case 0:
-            return team.pos;
-        case 1:
-            return team.rest;
-        case 2:
-            return team.gold;
-        default:
-            return team.status;
-    }
+    return true;
 }
 
-constexpr int BackupNumberCount = 1 + TeamCount * 4;
+BackupValues ValuesOf(const BackupNumbers& numbers) {
+    BackupValues values;
+    values.questionCount = static_cast<int16_t>(numbers[0]);
+    for (int team = 0; team < TeamCount; ++team) {
+        const int* line = &numbers[1 + team * 4];
+        values.teams[team] = {static_cast<int16_t>(line[0]), static_cast<int16_t>(line[1]),
+                              static_cast<int16_t>(line[2]), static_cast<int16_t>(line[3])};
+        values.finishOrder[team] = numbers[PlacesStart + team];
+        values.teamButtons[team] = numbers[ButtonsStart + team] == FlagTrue;
+    }
+    values.finishedCount = static_cast<int16_t>(numbers[FinishedCountIndex]);
+    return values;
+}
+
+// The places, the count and the buttons must tell the same story as the team lines: a place only
+// on the goal, no place twice, places 1 up to the count, and no enabled button for a finisher.
+QString Contradiction(const BackupValues& values) {
+    int finished = 0;
+    for (int team = 0; team < TeamCount; ++team) {
+        const int32_t place = values.finishOrder[team];
+        if (place == NotFinished) {
+            continue;
+        }
+        ++finished;
+        if (values.teams[team].pos != GoalStop) {
+            return QStringLiteral("チーム%1は%2位でゴールしたことになっていますが、位置が%3です。")
+                .arg(TeamLetter(team))
+                .arg(place)
+                .arg(values.teams[team].pos);
+        }
+        if (place > values.finishedCount) {
+            return QStringLiteral("チーム%1の順位%2が、ゴールしたチームの数%3を超えています。")
+                .arg(TeamLetter(team))
+                .arg(place)
+                .arg(values.finishedCount);
+        }
+        for (int other = 0; other < team; ++other) {
+            if (values.finishOrder[other] == place) {
+                return QStringLiteral("チーム%1とチーム%2の順位がどちらも%3です。")
+                    .arg(TeamLetter(other), TeamLetter(team))
+                    .arg(place);
+            }
+        }
+        if (values.teamButtons[team]) {
+            return QStringLiteral("ゴールしたチーム%1のボタンが押せることになっています。")
+                .arg(TeamLetter(team));
+        }
+    }
+    if (finished != values.finishedCount) {
+        return QStringLiteral("ゴールしたチームの数%1が、順位のあるチームの数%2と合いません。")
+            .arg(values.finishedCount)
+            .arg(finished);
+    }
+    return {};
+}
 
 void SyncFolder(const QString& path) {
 #ifdef Q_OS_UNIX
@@ -71,13 +162,17 @@ void SyncFolder(const QString& path) {
 
 }  // namespace
 
-BackupValues BackupValuesOf(const GameState& state) {
+BackupValues BackupValuesOf(const GameState& state,
+                            const std::array<bool, TeamCount>& teamButtons) {
     BackupValues values;
     values.questionCount = state.questionCount;
     for (int team = 0; team < TeamCount; ++team) {
         values.teams[team] = {state.teamPos[team], state.teamRest[team], state.teamGold[team],
                               state.teamStatus[team]};
     }
+    values.finishOrder = state.finishOrder;
+    values.finishedCount = state.finishedCount;
+    values.teamButtons = teamButtons;
     return values;
 }
 
@@ -89,6 +184,8 @@ void ApplyBackup(const BackupValues& values, GameState& state) {
         state.teamGold[team] = values.teams[team].gold;
         state.teamStatus[team] = values.teams[team].status;
     }
+    state.finishOrder = values.finishOrder;
+    state.finishedCount = values.finishedCount;
 }
 
 QByteArray FormatBackup(const BackupValues& values) {
@@ -97,44 +194,87 @@ QByteArray FormatBackup(const BackupValues& values) {
         text += QByteArray::number(team.pos) + ',' + QByteArray::number(team.rest) + ',' +
                 QByteArray::number(team.gold) + ',' + QByteArray::number(team.status) + "\r\n";
     }
+    for (const int32_t place : values.finishOrder) {
+        text += QByteArray::number(place) + ',';
+    }
+    text += QByteArray::number(values.finishedCount) + "\r\n";
+    for (int team = 0; team < TeamCount; ++team) {
+        text += QByteArray::number(values.teamButtons[team] ? FlagTrue : 0);
+        text += team + 1 < TeamCount ? "," : "\r\n";
+    }
     return text;
 }
 
 std::optional<BackupValues> ParseBackup(const QByteArray& bytes, QString& problem) {
     const QString text = QString::fromLatin1(bytes);
     FieldReader reader(text);
-    BackupValues values;
-    for (int index = 0; index < BackupNumberCount; ++index) {
-        const BackupField field = FieldAt(index);
-        const std::optional<Field> read = reader.Next();
-        if (!read) {
-            problem = QStringLiteral("%1個の数のうち%2個しかありません。")
-                          .arg(BackupNumberCount)
-                          .arg(index);
-            return std::nullopt;
+    BackupNumbers numbers{};
+    if (!ReadNumbers(reader, 0, TeamNumbersEnd, numbers, problem)) {
+        return std::nullopt;
+    }
+    // What follows the 17 numbers is read as a file of its own: is there anything at all?
+    FieldReader rest = reader;
+    if (!rest.Next()) {
+        // The form without places: every team racing, the buttons as the rests leave them.
+        BackupValues values = ValuesOf(numbers);
+        for (int team = 0; team < TeamCount; ++team) {
+            values.finishOrder[team] = NotFinished;
+            values.teamButtons[team] = values.teams[team].rest == 0;
         }
-        bool ok = false;
-        const int number = read->text.toInt(&ok);
-        if (!ok || number < field.min || number > field.max) {
-            problem = QStringLiteral("%1「%2」が%3から%4までの数ではありません。")
-                          .arg(field.meaning, read->text)
-                          .arg(field.min)
-                          .arg(field.max);
-            return std::nullopt;
-        }
-        ValueAt(values, index) = static_cast<int16_t>(number);
+        values.finishedCount = 0;
+        return values;
+    }
+    if (!ReadNumbers(reader, TeamNumbersEnd, BackupNumberCount, numbers, problem)) {
+        return std::nullopt;
+    }
+    const BackupValues values = ValuesOf(numbers);
+    problem = Contradiction(values);
+    if (!problem.isEmpty()) {
+        return std::nullopt;
     }
     return values;
 }
 
+QString DescribeBackup(const std::optional<BackupValues>& values, const QDateTime& saved,
+                       const QDateTime& now) {
+    QString what;
+    if (!values) {
+        what = QStringLiteral("内容を読み取れません");
+    } else if (values->questionCount == 0) {
+        what = QStringLiteral("最初の問題の前");
+    } else {
+        what = QStringLiteral("問題 %1 まで").arg(values->questionCount);
+    }
+    if (!saved.isValid()) {
+        return what;
+    }
+    const QString format = saved.date().year() == now.date().year()
+                               ? QStringLiteral("M月d日 HH:mm")
+                               : QStringLiteral("yyyy年M月d日 HH:mm");
+    return QStringLiteral("%1（%2 保存）").arg(what, saved.toString(format));
+}
+
 std::optional<OpenedBackup> BackupFile::OpenForReading() const {
-    QFile file(Path());
-    if (!file.open(QIODevice::ReadOnly)) {
+    const QFileInfo info(Path());
+    if (!info.exists() && !info.isSymLink()) {
         return std::nullopt;
     }
     OpenedBackup opened;
-    opened.bytes = file.readAll();
-    opened.complete = file.error() == QFileDevice::NoError;
+    opened.saved = info.lastModified();
+    const ReadOutcome read =
+        ReadBoundedFile(Path(), QDir::toNativeSeparators(Path()), opened.bytes);
+    switch (read.fault) {
+        case ReadFault::CannotOpen:
+            return std::nullopt;
+        case ReadFault::NotRegular:
+        case ReadFault::TooLarge:
+            // Not a file this game wrote: it is left for the quiz master to look at.
+            opened.refused = read.message;
+            break;
+        default:
+            opened.complete = read.Ok();
+            break;
+    }
     return opened;
 }
 

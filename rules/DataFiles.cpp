@@ -1,11 +1,11 @@
 #include "DataFiles.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <cmath>
 #include <optional>
 
+#include "BoundedRead.h"
 #include "FieldReader.h"
 #include "TextDecoding.h"
 
@@ -134,19 +134,12 @@ QString ReadRecords(const QByteArray& bytes, const RecordsWanted& wanted, ReadOn
 }  // namespace
 
 QString OpenDataFile(const QDir& folder, const QString& name, QByteArray& bytes) {
-    QFile file(folder.filePath(name));
-    if (!QFileInfo::exists(file.fileName())) {
+    const QString path = folder.filePath(name);
+    if (!QFileInfo::exists(path)) {
         return QStringLiteral("%1 が見つかりません。%2 に置いてください。")
             .arg(name, QDir::toNativeSeparators(folder.absolutePath()));
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        return QStringLiteral("%1 を開けません（%2）。").arg(name, file.errorString());
-    }
-    bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        return QStringLiteral("%1 を読み込めません（%2）。").arg(name, file.errorString());
-    }
-    return {};
+    return ReadBoundedFile(path, name, bytes).message;
 }
 
 QString ReadCourse(const QByteArray& bytes, GameState& state) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "DataFiles.h"
+#include "FinishingPlaces.h"
 #include "Standings.h"
 
 namespace zentorra {
@@ -168,9 +169,17 @@ void Game::OnAdjust() {
     BeginStep();
     const GameSnapshot before = TakeSnapshot(state_, TeamButtons());
     screen_.ShowAdjust();
+    const std::array<bool, TeamCount> released = TakeBackFinishesOffTheGoal(state_);
+    for (int team = 0; team < TeamCount; ++team) {
+        if (released[team]) {
+            SetTeamButton(team, false);  // the button comes back at the next close, as rests do
+        }
+    }
     DrawWholeBoard();
     if (TakeSnapshot(state_, TeamButtons()) != before) {
         RecordStep(StepKind::Adjustment);
+        // A crash right after this must bring back the game as the adjustment left it.
+        SaveBackup();
     } else if (!questionUnderWay) {
         stepStart_.reset();
     }
@@ -240,54 +249,14 @@ void Game::EndQuestion() {
     }
     state_.curTeam = NoTeam;
     Refresh();
+    // Written before the set-end message, so that a crash while it is open loses nothing.
+    SaveBackup();
     if (setEnds) {
         screen_.ShowMessage(Message::SetEnd, QStringLiteral("セット終了"),
                             QStringLiteral("ドライバー交代です"));
     }
-    SaveBackup();
     SetResultButtons(false);
     RecordStep(closing_);
-}
-
-void Game::SaveBackup() {
-    const QString error = backup_.Write(BackupValuesOf(state_));
-    if (!error.isEmpty()) {
-        screen_.ShowWarning(
-            QStringLiteral("バックアップファイル"),
-            QStringLiteral("バックアップファイル %1 を書き込めませんでした（%2）。\n"
-                           "ゲームはこのまま続けられますが、異常終了すると復元できません。")
-                .arg(BackupFileName, error));
-    }
-}
-
-bool Game::RestoreBackup() {
-    const std::optional<OpenedBackup> opened = backup_.OpenForReading();
-    if (!opened) {
-        const QString error = backup_.Write(BackupValues{});
-        if (!error.isEmpty()) {
-            screen_.ReportStartupFailure(
-                QStringLiteral("バックアップファイル %1 を作成できません（%2）。")
-                    .arg(QDir::toNativeSeparators(backup_.Path()), error));
-            return false;
-        }
-        return true;
-    }
-    if (!screen_.AskRestore()) {
-        return true;
-    }
-    QString problem = QStringLiteral("ファイルを最後まで読み込めません。");
-    const std::optional<BackupValues> values =
-        opened->complete ? ParseBackup(opened->bytes, problem) : std::nullopt;
-    if (!values) {
-        screen_.ShowWarning(
-            QStringLiteral("バックアップファイル"),
-            QStringLiteral("バックアップファイルが壊れているため、復元できません。\n"
-                           "%1\n新しいゲームを始めます。")
-                .arg(problem));
-        return true;
-    }
-    ApplyBackup(*values, state_);
-    return true;
 }
 
 }  // namespace zentorra

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "Backup.h"
+#include "BackupStatus.h"
 #include "Cards.h"
 #include "GameState.h"
 #include "Screen.h"
@@ -51,13 +52,18 @@ class Game {
     void OnUndo();
     // Number of steps that can be taken back.
     size_t UndoSteps() const { return history_.Size(); }
+    // How the writing of the backup stands.
+    const BackupStatus& BackupState() const { return backupStatus_; }
 
   private:
     template <class ReadTables>
     bool Start(ReadTables readTables);
     bool ReadDataFiles();
-    // Writes the backup file; tells the quiz master when it could not be written.
+    // Writes the backup file. The first write that fails is told to the quiz master, and so is the
+    // first that works again; in between the board shows the failure quietly.
     void SaveBackup();
+    // Notes the outcome of a write of the backup: an empty error is a success.
+    void NoteBackupWrite(const QString& error);
     // Offers the backup found at start-up, or creates the file of a new game. Returns false when
     // that file cannot be created.
     bool RestoreBackup();
@@ -108,6 +114,7 @@ class Game {
     int16_t closingTeam_ = NoTeam;
     UndoHistory history_;
     CardEffects cards_;
+    BackupStatus backupStatus_;
 };
 
 }  // namespace zentorra

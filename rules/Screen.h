@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "BackupStatus.h"
+
 namespace zentorra {
 
 // The buttons of the main board whose enabled state the rules set.
@@ -60,14 +62,17 @@ class Screen {
     // Enables or disables one button of the board; a disabled button delivers no click.
     virtual void SetEnabled(Button button, bool enabled) = 0;
 
-    // Asks in the standard message box whether the backup found should be restored.
-    virtual bool AskRestore() = 0;
+    // Asks in the standard message box whether the backup found should be restored; details
+    // says what the file holds and when it was saved.
+    virtual bool AskRestore(const QString& details) = 0;
     // Asks in the standard message box whether the step described in text should be taken back.
     virtual bool ConfirmUndo(const QString& text) = 0;
     // Tells the quiz master about a problem that the game survives (a backup not written).
     virtual void ShowWarning(const QString& caption, const QString& text) = 0;
     // Reports why the game cannot start; the program then ends before the board is shown.
     virtual void ReportStartupFailure(const QString& text) = 0;
+    // Shows, quietly, how the writing of the backup stands; called after every write.
+    virtual void ShowBackupStatus(const BackupStatus& /*status*/) {}
 };
 
 }  // namespace zentorra

@@ -9,9 +9,11 @@ namespace {
 using Buttons = QMessageBox::StandardButtons;
 
 QMessageBox::StandardButton Ask(QWidget* owner, const QString& caption, const QString& text,
-                                Buttons buttons, QMessageBox::StandardButton defaultButton) {
+                                Buttons buttons, QMessageBox::StandardButton defaultButton,
+                                const QString& details = QString()) {
     QMessageBox box(QMessageBox::Warning, caption, text, buttons, owner);
     box.setDefaultButton(defaultButton);
+    box.setInformativeText(details);
     box.exec();
     const auto* clicked = box.clickedButton();
     return clicked != nullptr ? box.standardButton(box.clickedButton()) : QMessageBox::NoButton;
@@ -24,10 +26,10 @@ bool StandardMessageBoxes::ConfirmExit(QWidget* owner) {
                QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
-bool StandardMessageBoxes::AskRestore(QWidget* owner) {
+bool StandardMessageBoxes::AskRestore(QWidget* owner, const QString& details) {
     return Ask(owner, QStringLiteral("バックアップファイル"),
                QStringLiteral("バックアップファイルがあります。復元しますか？"),
-               QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, details) == QMessageBox::Yes;
 }
 
 bool StandardMessageBoxes::ConfirmAdjust(QWidget* owner) {

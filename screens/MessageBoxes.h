@@ -12,8 +12,8 @@ class MessageBoxes {
     virtual ~MessageBoxes() = default;
     // "終了させます。よろしいですか？": true when the quiz master chose OK.
     virtual bool ConfirmExit(QWidget* owner) = 0;
-    // "バックアップファイルがあります。復元しますか？": true for Yes.
-    virtual bool AskRestore(QWidget* owner) = 0;
+    // "バックアップファイルがあります。復元しますか？", with details beneath: true for Yes.
+    virtual bool AskRestore(QWidget* owner, const QString& details) = 0;
     // "修正してよろしいですか？": true when the quiz master chose OK.
     virtual bool ConfirmAdjust(QWidget* owner) = 0;
     // The step to take back, described in text: true when the quiz master chose OK.
@@ -28,7 +28,7 @@ class MessageBoxes {
 class StandardMessageBoxes final : public MessageBoxes {
   public:
     bool ConfirmExit(QWidget* owner) override;
-    bool AskRestore(QWidget* owner) override;
+    bool AskRestore(QWidget* owner, const QString& details) override;
     bool ConfirmAdjust(QWidget* owner) override;
     bool ConfirmUndo(QWidget* owner, const QString& text) override;
     void Warn(QWidget* owner, const QString& caption, const QString& text) override;

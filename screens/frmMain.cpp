@@ -6,6 +6,7 @@
 
 #include "ModalWindow.h"
 #include "Standings.h"
+#include "ZentorraVersion.h"
 #include "frmAdjust.h"
 #include "frmCard.h"
 #include "frmDice.h"
@@ -159,6 +160,15 @@ void frmMain::ShowWarning(const QString& caption, const QString& text) {
 void frmMain::ReportStartupFailure(const QString& text) {
     messageBoxes_.ReportFailure(this, text + QStringLiteral("\n\nフォルダ: ") +
                                           QDir::toNativeSeparators(folder_.absolutePath()));
+}
+
+QString frmMain::Caption() {
+    return QStringLiteral("Zentorra Ver" ZENTORRA_VERSION);
+}
+
+void frmMain::ShowBackupStatus(const BackupStatus& status) {
+    setWindowTitle(status.failing ? Caption() + QStringLiteral("　［バックアップ未保存］")
+                                  : Caption());
 }
 
 // Closing the board ends the game: only after the quiz master confirms, and then a game that

@@ -50,10 +50,17 @@ class frmMain final : public QWidget, public Screen {
     void ShowAdjust() override;
     void SetFlash(bool on) override;
     void SetEnabled(Button button, bool enabled) override;
-    bool AskRestore() override { return messageBoxes_.AskRestore(this); }
+    bool AskRestore(const QString& details) override {
+        return messageBoxes_.AskRestore(this, details);
+    }
     bool ConfirmUndo(const QString& text) override { return messageBoxes_.ConfirmUndo(this, text); }
     void ShowWarning(const QString& caption, const QString& text) override;
     void ReportStartupFailure(const QString& text) override;
+    // While the backup cannot be written, the window title says so; otherwise it is the plain
+    // caption.
+    void ShowBackupStatus(const BackupStatus& status) override;
+    // How the writing of the backup stands.
+    const BackupStatus& BackupState() const { return game_.BackupState(); }
 
     // One tick of the flash timer: the selected team's rest label blinks "●".
     void FlashTick();
@@ -94,6 +101,9 @@ class frmMain final : public QWidget, public Screen {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    // The window's caption; while the backup cannot be written a mark follows it.
+    static QString Caption();
+
     void BuildWindow();
     void BuildHeader();
     void BuildPanel(int team);

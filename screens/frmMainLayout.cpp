@@ -3,7 +3,6 @@
 
 #include "BoardLayout.h"
 #include "Controls.h"
-#include "ZentorraVersion.h"
 #include "frmMain.h"
 
 namespace zentorra::screens {
@@ -107,7 +106,7 @@ StraightLine* MakeVerticalLine(QWidget* parent, const QString& name, int x) {
 }  // namespace
 
 void frmMain::BuildWindow() {
-    setWindowTitle(QStringLiteral("Zentorra Ver" ZENTORRA_VERSION));
+    setWindowTitle(Caption());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);

@@ -3,9 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-#include <csignal>
-
 #include "TestCourse.h"
 
 namespace zentorra::testing {
@@ -16,18 +13,23 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
+// Question 34 closed; B finished first on the goal; A's button enabled, the rest disabled.
 const QByteArray SavedGame =
-    BackupText(34, {{57, 1, 3, 2}, {120, 0, 0, 0}, {12, 3, 101, 1}, {0, 2, 0, 3}});
+    BackupText(34, {{57, 0, 3, 2}, {120, 0, 0, 0}, {12, 3, 101, 1}, {0, 2, 0, 3}}, {5, 1, 5, 5, 1},
+               {-1, 0, 0, 0});
 
-TEST(BackupFormat, WritesFiveLinesOfDecimalsWithCrLf) {
+TEST(BackupFormat, WritesTheTeamLinesThenThePlacesAndTheButtons) {
     GameState state;
     state.questionCount = 34;
     state.teamPos = {57, 120, 12, 0};
-    state.teamRest = {1, 0, 3, 2};
+    state.teamRest = {0, 0, 3, 2};
     state.teamGold = {3, 0, 101, 0};
     state.teamStatus = {2, 0, 1, 3};
-    EXPECT_EQ(FormatBackup(BackupValuesOf(state)),
-              QByteArray("34\r\n57,1,3,2\r\n120,0,0,0\r\n12,3,101,1\r\n0,2,0,3\r\n"));
+    state.finishOrder = {NotFinished, 1, NotFinished, NotFinished};
+    state.finishedCount = 1;
+    EXPECT_EQ(FormatBackup(BackupValuesOf(state, {true, false, false, false})),
+              QByteArray("34\r\n57,0,3,2\r\n120,0,0,0\r\n12,3,101,1\r\n0,2,0,3\r\n"
+                         "5,1,5,5,1\r\n-1,0,0,0\r\n"));
 }
 
 TEST(BackupFormat, ReadsBackWhatItWrote) {
@@ -37,12 +39,56 @@ TEST(BackupFormat, ReadsBackWhatItWrote) {
     EXPECT_EQ(FormatBackup(*values), SavedGame);
 }
 
-TEST(BackupFormat, ReadsAllNumbersOnOneLine) {
+// Every form of file the game reads, and the game it gives back.
+struct ReadableCase {
+    const char* name;
+    QByteArray bytes;
+    QByteArray sameAs;  // the file this game writes for the same game
+};
+
+class ReadableBackup : public ::testing::TestWithParam<ReadableCase> {};
+
+TEST_P(ReadableBackup, GivesTheGameOfTheFileThisVersionWrites) {
     QString problem;
-    const auto values = ParseBackup("34,57,1,3,2,120,0,0,0,12,3,101,1,0,2,0,3", problem);
-    ASSERT_TRUE(values);
-    EXPECT_EQ(FormatBackup(*values), SavedGame);
+    const std::optional<BackupValues> values = ParseBackup(GetParam().bytes, problem);
+    ASSERT_TRUE(values) << problem.toStdString();
+    EXPECT_EQ(FormatBackup(*values), GetParam().sameAs);
 }
+
+// Files without the last two lines hold no places: every team races, and the buttons are those
+// the close of the question left, the teams without rests.
+const QByteArray RacingGame =
+    BackupText(34, {{57, 1, 3, 2}, {120, 0, 0, 0}, {12, 3, 101, 1}, {0, 2, 0, 3}}, {5, 5, 5, 5, 0},
+               {0, -1, 0, 0});
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, ReadableBackup,
+    ::testing::Values(
+        ReadableCase{
+            "FiveLines",
+            FiveLineBackupText(34, {{57, 1, 3, 2}, {120, 0, 0, 0}, {12, 3, 101, 1}, {0, 2, 0, 3}}),
+            RacingGame},
+        ReadableCase{"SeventeenNumbersOnOneLine", "34,57,1,3,2,120,0,0,0,12,3,101,1,0,2,0,3",
+                     RacingGame},
+        ReadableCase{"FiveLinesWithLfOnly", "34\n57,1,3,2\n120,0,0,0\n12,3,101,1\n0,2,0,3\n",
+                     RacingGame},
+        ReadableCase{"WithPlacesAndButtons", SavedGame, SavedGame},
+        ReadableCase{"AllNumbersOnOneLine",
+                     "34,57,0,3,2,120,0,0,0,12,3,101,1,0,2,0,3,5,1,5,5,1,-1,0,0,0", SavedGame},
+        ReadableCase{
+            "EveryTeamFinished",
+            BackupText(80, {{120, 0, 0, 0}, {120, 0, 2, 0}, {120, 0, 0, 1}, {120, 0, 0, 0}},
+                       {3, 1, 4, 2, 4}, {0, 0, 0, 0}),
+            BackupText(80, {{120, 0, 0, 0}, {120, 0, 2, 0}, {120, 0, 0, 1}, {120, 0, 0, 0}},
+                       {3, 1, 4, 2, 4}, {0, 0, 0, 0})},
+        // A racing team may stand on the goal (after an adjustment) and may have an enabled
+        // button with rests left (an adjustment changes rests, not buttons).
+        ReadableCase{"RacingTeamOnTheGoalAndButtonWithRests",
+                     BackupText(5, {{120, 2, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}},
+                                {5, 5, 5, 5, 0}, {-1, 0, -1, -1}),
+                     BackupText(5, {{120, 2, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}},
+                                {5, 5, 5, 5, 0}, {-1, 0, -1, -1})}),
+    CaseName<ReadableCase>);
 
 struct DamagedCase {
     const char* name;
@@ -58,25 +104,91 @@ TEST_P(DamagedBackup, IsRefusedWithAReason) {
     EXPECT_THAT(problem.toStdString(), HasSubstr(GetParam().problemPart));
 }
 
+// A file of question 12 with the given places and count and the given buttons.
+QByteArray WithTail(const std::array<int, 5>& placesAndCount, const std::array<int, 4>& buttons) {
+    return BackupText(12, {{120, 0, 0, 0}, {120, 0, 0, 0}, {90, 0, 0, 0}, {3, 0, 0, 0}},
+                      placesAndCount, buttons);
+}
+
+const QByteArray TeamLines =
+    FiveLineBackupText(12, {{120, 0, 0, 0}, {120, 0, 0, 0}, {90, 0, 0, 0}, {3, 0, 0, 0}});
+
 INSTANTIATE_TEST_SUITE_P(
     Damage, DamagedBackup,
-    ::testing::Values(DamagedCase{"Empty", "", "0個"},
-                      DamagedCase{"CutShortByACrash", SavedGame.left(19), "17個"},
-                      DamagedCase{"NotANumber", "3\r\n1,0,x,0\r\n", "チームAの金貨"},
-                      DamagedCase{"PositionPastTheGoal", "3\r\n121,0,0,0\r\n", "チームAの位置"},
-                      DamagedCase{"PositionNegative", "3\r\n0,0,0,0\r\n-1,0,0,0\r\n",
-                                  "チームBの位置"},
-                      DamagedCase{"RestAboveThree", "3\r\n0,4,0,0\r\n", "チームAの休み"},
-                      DamagedCase{"CarriedStatus", "3\r\n0,0,0,11\r\n", "チームAの状態"},
-                      DamagedCase{"NegativeGold", "3\r\n0,0,-5,0\r\n", "チームAの金貨"},
-                      DamagedCase{"NegativeCount", "-1\r\n", "終わった問題の数"},
-                      DamagedCase{"CountBeyond16Bits", "40000\r\n", "終わった問題の数"},
-                      DamagedCase{"GoldBeyond16Bits", "3\r\n0,0,70000,0\r\n", "チームAの金貨"}),
+    ::testing::Values(
+        DamagedCase{"Empty", "", "0個"},
+        DamagedCase{"CutShortByACrash", SavedGame.left(19), "17個"},
+        DamagedCase{"NotANumber", "3\r\n1,0,x,0\r\n", "チームAの金貨"},
+        DamagedCase{"PositionPastTheGoal", "3\r\n121,0,0,0\r\n", "チームAの位置"},
+        DamagedCase{"PositionNegative", "3\r\n0,0,0,0\r\n-1,0,0,0\r\n", "チームBの位置"},
+        DamagedCase{"RestAboveThree", "3\r\n0,4,0,0\r\n", "チームAの休み"},
+        DamagedCase{"CarriedStatus", "3\r\n0,0,0,11\r\n", "チームAの状態"},
+        DamagedCase{"NegativeGold", "3\r\n0,0,-5,0\r\n", "チームAの金貨"},
+        DamagedCase{"NegativeCount", "-1\r\n", "終わった問題の数"},
+        DamagedCase{"CountBeyond16Bits", "40000\r\n", "終わった問題の数"},
+        DamagedCase{"GoldBeyond16Bits", "3\r\n0,0,70000,0\r\n", "チームAの金貨"},
+        DamagedCase{"PlacesWithoutButtons", TeamLines + "1,2,5,5,2\r\n", "26個"},
+        DamagedCase{"PlacesCutShort", TeamLines + "1,2\r\n", "26個"},
+        DamagedCase{"PlaceZero", WithTail({0, 5, 5, 5, 0}, {0, 0, 0, 0}), "チームAの順位"},
+        DamagedCase{"PlaceSix", WithTail({6, 5, 5, 5, 0}, {0, 0, 0, 0}), "チームAの順位"},
+        DamagedCase{"CountFive", WithTail({5, 5, 5, 5, 5}, {0, 0, 0, 0}), "ゴールしたチームの数"},
+        DamagedCase{"ButtonNotAFlag", WithTail({5, 5, 5, 5, 0}, {1, 0, 0, 0}), "チームAのボタン"},
+        DamagedCase{"PlaceOffTheGoal", WithTail({1, 2, 3, 5, 3}, {0, 0, 0, 0}), "チームCは3位"},
+        DamagedCase{"TwoTeamsOnePlace", WithTail({1, 1, 5, 5, 2}, {0, 0, 0, 0}),
+                    "チームAとチームBの順位がどちらも1"},
+        DamagedCase{"CountAboveThePlaces", WithTail({1, 5, 5, 5, 2}, {0, -1, -1, -1}),
+                    "ゴールしたチームの数2が、順位のあるチームの数1"},
+        DamagedCase{"CountBelowThePlaces", WithTail({1, 2, 5, 5, 1}, {0, 0, -1, -1}),
+                    "チームBの順位2が、ゴールしたチームの数1を超えて"},
+        DamagedCase{"NoPlaceOneBeforeTwo", WithTail({2, 5, 5, 5, 1}, {0, -1, -1, -1}),
+                    "チームAの順位2が"},
+        DamagedCase{"FinisherWithAnEnabledButton", WithTail({1, 5, 5, 5, 1}, {-1, -1, -1, -1}),
+                    "ゴールしたチームAのボタン"}),
     CaseName<DamagedCase>);
+
+struct DescriptionCase {
+    const char* name;
+    int questionCount;  // -1: a damaged file
+    QDateTime saved;
+    const char* text;
+};
+
+class RestoreDetails : public ::testing::TestWithParam<DescriptionCase> {};
+
+// The restore question says what the file holds and when, so that the backup of another event
+// is not restored by one press of Enter.
+TEST_P(RestoreDetails, NameTheLastQuestionAndTheTimeOfSaving) {
+    std::optional<BackupValues> values;
+    if (GetParam().questionCount >= 0) {
+        values = BackupValues{};
+        values->questionCount = static_cast<int16_t>(GetParam().questionCount);
+    }
+    const QDateTime now(QDate(2026, 12, 20), QTime(15, 0));
+    EXPECT_EQ(DescribeBackup(values, GetParam().saved, now).toStdString(), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, RestoreDetails,
+    ::testing::Values(DescriptionCase{"ThisYear", 24, QDateTime(QDate(2026, 12, 20), QTime(14, 3)),
+                                      "問題 24 まで（12月20日 14:03 保存）"},
+                      DescriptionCase{"AnotherYearShowsTheYear", 24,
+                                      QDateTime(QDate(2025, 3, 2), QTime(9, 5)),
+                                      "問題 24 まで（2025年3月2日 09:05 保存）"},
+                      DescriptionCase{"BeforeTheFirstQuestion", 0,
+                                      QDateTime(QDate(2026, 12, 20), QTime(14, 3)),
+                                      "最初の問題の前（12月20日 14:03 保存）"},
+                      DescriptionCase{"Damaged", -1, QDateTime(QDate(2026, 12, 20), QTime(14, 3)),
+                                      "内容を読み取れません（12月20日 14:03 保存）"},
+                      DescriptionCase{"TimeUnknown", 24, QDateTime(), "問題 24 まで"}),
+    CaseName<DescriptionCase>);
 
 class BackupAtStartup : public GameFixture {
   protected:
     void WithBackup(const QByteArray& bytes) { WriteFile(Folder(), BackupFileName, bytes); }
+    std::array<bool, 4> TeamButtons() const {
+        return {screen.IsEnabled(Button::Push0), screen.IsEnabled(Button::Push1),
+                screen.IsEnabled(Button::Push2), screen.IsEnabled(Button::Push3)};
+    }
 };
 
 TEST_F(BackupAtStartup, YesRestoresTheSavedGame) {
@@ -85,23 +197,51 @@ TEST_F(BackupAtStartup, YesRestoresTheSavedGame) {
     StartNewGame();
     EXPECT_EQ(state.questionCount, 34);
     EXPECT_THAT(state.teamPos, ElementsAre(57, 120, 12, 0));
-    EXPECT_THAT(state.teamRest, ElementsAre(1, 0, 3, 2));
+    EXPECT_THAT(state.teamRest, ElementsAre(0, 0, 3, 2));
     EXPECT_THAT(state.teamGold, ElementsAre(3, 0, 101, 0));
     EXPECT_THAT(state.teamStatus, ElementsAre(2, 0, 1, 3));
+    EXPECT_THAT(state.finishOrder, ElementsAre(NotFinished, 1, NotFinished, NotFinished));
+    EXPECT_EQ(state.finishedCount, 1);
+    EXPECT_EQ(state.teamRank[1], 1) << "the finisher ranks first";
+    EXPECT_THAT(TeamButtons(), ElementsAre(true, false, false, false));
     EXPECT_EQ(BackupOnDisk(), SavedGame) << "the file stays as it was";
 }
 
-// Finishing places are not kept: a team restored on the goal races on with an enabled button.
-TEST_F(BackupAtStartup, RestoredTeamsAreAllRacingWithEnabledButtons) {
+TEST_F(BackupAtStartup, TheQuestionShowsWhatTheFileHolds) {
     WithBackup(SavedGame);
+    screen.restoreAnswers = {false};
+    StartNewGame();
+    ASSERT_EQ(screen.restoreDetails.size(), 1U);
+    EXPECT_THAT(screen.restoreDetails.front().toStdString(), HasSubstr("問題 34 まで（"));
+    EXPECT_THAT(screen.restoreDetails.front().toStdString(), HasSubstr(" 保存）"));
+}
+
+// A and B finished before the crash: C, finishing after the restore, is third, not the winner.
+TEST_F(BackupAtStartup, FinishingPlacesGoOnAfterARestore) {
+    WithBackup(BackupText(40, {{120, 0, 0, 0}, {120, 0, 0, 0}, {118, 0, 0, 0}, {50, 0, 0, 0}},
+                          {1, 2, 5, 5, 2}, {0, 0, -1, -1}));
+    screen.restoreAnswers = {true};
+    StartNewGame();
+    EXPECT_THAT(state.teamRank, ElementsAre(1, 2, 3, 4));
+    Select(2);
+    screen.faces = {2};
+    game.OnCorrectAnswer();
+    EXPECT_THAT(state.finishOrder, ElementsAre(1, 2, 3, NotFinished));
+    EXPECT_EQ(state.finishedCount, 3);
+    EXPECT_THAT(TeamButtons(), ElementsAre(false, false, false, true));
+}
+
+// Files of earlier versions hold no places: every team races, and a team still resting does not
+// get its button back before the next close of a question.
+TEST_F(BackupAtStartup, FiveLineFileRestoresRacingTeamsWithTheButtonsOfTheirRests) {
+    WithBackup(
+        FiveLineBackupText(34, {{57, 1, 3, 2}, {120, 0, 0, 0}, {12, 3, 101, 1}, {0, 0, 0, 3}}));
     screen.restoreAnswers = {true};
     StartNewGame();
     EXPECT_THAT(state.finishOrder, Each(NotFinished));
     EXPECT_EQ(state.finishedCount, 0);
     EXPECT_EQ(state.teamRank[1], 1);
-    for (int team = 0; team < TeamCount; ++team) {
-        EXPECT_TRUE(screen.IsEnabled(PushButton(team))) << "team " << team;
-    }
+    EXPECT_THAT(TeamButtons(), ElementsAre(false, true, false, true));
 }
 
 TEST_F(BackupAtStartup, NoStartsANewGameAndLeavesTheFileUntilAQuestionCloses) {
@@ -151,46 +291,37 @@ TEST_F(BackupAtStartup, ExitDeletesTheFileAndCopesWhenItHasGone) {
     EXPECT_FALSE(QFile::exists(Folder().filePath(BackupFileName)));
 }
 
-// Simulates a full disk: the process may write no file larger than a few bytes.
-class FullDisk {
-  public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit tiny = old_;
-        tiny.rlim_cur = 8;
-        setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-
-  private:
-    rlimit old_{};
-    void (*previousHandler_)(int) = nullptr;
-};
-
-TEST_F(BackupAtStartup, FailedWriteWarnsEachTimeAndKeepsTheOldFileAndTheGame) {
+// A backup that cannot be written is said once, not at every question in front of the audience;
+// the status stays visible until a write works again, which is said once too.
+TEST_F(BackupAtStartup, FailedWritesWarnOnceAndTheRecoveryIsSaidOnce) {
     StartNewGame();
     const QByteArray before = BackupOnDisk();
+    ASSERT_FALSE(screen.backupStatus.failing);
+    const QDateTime firstGoodWrite = screen.backupStatus.lastGoodWrite;
+    ASSERT_TRUE(firstGoodWrite.isValid());
     Place(0, 33);
     {
         FullDisk full;
         game.OnThru();
         game.OnThru();
+        game.OnThru();
     }
-    EXPECT_THAT(screen.Calls("ShowWarning"), ElementsAre("ShowWarning(バックアップファイル)",
-                                                         "ShowWarning(バックアップファイル)"));
+    EXPECT_THAT(screen.Calls("ShowWarning"), ElementsAre("ShowWarning(バックアップファイル)"));
+    EXPECT_TRUE(screen.backupStatus.failing);
+    EXPECT_FALSE(screen.backupStatus.lastError.isEmpty());
+    EXPECT_EQ(screen.backupStatus.lastGoodWrite, firstGoodWrite);
     EXPECT_EQ(BackupOnDisk(), before);
-    EXPECT_EQ(state.questionCount, 2);
+    EXPECT_EQ(state.questionCount, 3);
     EXPECT_EQ(state.teamPos[0], 33);
     EXPECT_TRUE(screen.IsEnabled(Button::Thru)) << "the board returns to idle";
     game.OnThru();
+    game.OnThru();
+    ASSERT_EQ(screen.warnings.size(), 2U);
+    EXPECT_THAT(screen.warnings[1].toStdString(), HasSubstr("また書き込めるように"));
+    EXPECT_FALSE(screen.backupStatus.failing);
+    EXPECT_GE(screen.backupStatus.lastGoodWrite, firstGoodWrite);
     EXPECT_EQ(BackupOnDisk(),
-              BackupText(3, {{33, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}));
+              BackupText(5, {{33, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}));
 }
 
 TEST_F(BackupAtStartup, SetEndWritesExpiredStatusesNeverCarriedOnes) {

@@ -95,8 +95,9 @@ TEST_F(QuestionCycle, SetEndExpiresStatusesAndCarriesMarkedOnes) {
                 ElementsAre("ShowMessage(セット終了|ドライバー交代です)"));
 }
 
-// The board shows the next question before the message; the backup is written after it closes.
-TEST_F(QuestionCycle, SetEndMessageComesAfterTheRefreshAndBeforeTheBackup) {
+// The board shows the next question before the message, and the backup already holds it while
+// the message is open, so that a crash then loses nothing of the question.
+TEST_F(QuestionCycle, SetEndMessageComesAfterTheRefreshAndTheBackup) {
     state.questionCount = 19;
     state.teamStatus[1] = 11;
     QByteArray backupWhileOpen;
@@ -106,10 +107,10 @@ TEST_F(QuestionCycle, SetEndMessageComesAfterTheRefreshAndBeforeTheBackup) {
     const auto message = std::find(screen.log.begin(), screen.log.end(),
                                    "ShowMessage(セット終了|ドライバー交代です)");
     EXPECT_LT(refresh, message);
-    EXPECT_EQ(backupWhileOpen,
-              BackupText(0, {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}));
-    EXPECT_EQ(BackupOnDisk(),
-              BackupText(20, {{0, 0, 0, 0}, {0, 0, 0, 1}, {0, 0, 0, 0}, {0, 0, 0, 0}}));
+    const QByteArray closed =
+        BackupText(20, {{0, 0, 0, 0}, {0, 0, 0, 1}, {0, 0, 0, 0}, {0, 0, 0, 0}});
+    EXPECT_EQ(backupWhileOpen, closed);
+    EXPECT_EQ(BackupOnDisk(), closed);
 }
 
 TEST_F(QuestionCycle, NoSetEndBetweenMultiplesOfTen) {
@@ -128,8 +129,9 @@ TEST_F(QuestionCycle, FinishedTeamKeepsADisabledButton) {
     EXPECT_THAT(TeamButtons(), ElementsAre(true, false, true, true));
 }
 
-TEST_F(QuestionCycle, AdjustRedrawsTheBoardAndLeavesButtonsAndBackupAlone) {
-    const QByteArray backup = BackupOnDisk();
+// A confirmed adjustment is written at once, with the buttons as they stand: a crash right after
+// it brings back the adjusted game.
+TEST_F(QuestionCycle, AdjustRedrawsTheBoardLeavesTheButtonsAndWritesTheBackup) {
     screen.adjust = [](GameState& s) {
         s.teamPos[2] = 40;
         s.teamRest[0] = 2;
@@ -137,8 +139,16 @@ TEST_F(QuestionCycle, AdjustRedrawsTheBoardAndLeavesButtonsAndBackupAlone) {
     game.OnAdjust();
     EXPECT_THAT(screen.log, ElementsAre("ShowAdjust", "RefreshTeams", "DrawRoad(0)", "DrawRoad(1)",
                                         "DrawRoad(2)", "DrawRoad(3)", "DrawBuses"));
-    EXPECT_EQ(BackupOnDisk(), backup);
     EXPECT_TRUE(screen.IsEnabled(Button::Push0)) << "rests govern the buttons from the next close";
+    EXPECT_EQ(BackupOnDisk(),
+              BackupText(0, {{0, 2, 0, 0}, {0, 0, 0, 0}, {40, 0, 0, 0}, {0, 0, 0, 0}},
+                         {5, 5, 5, 5, 0}, {-1, -1, -1, -1}));
+}
+
+TEST_F(QuestionCycle, AdjustmentThatChangesNothingWritesNothing) {
+    WriteFile(Folder(), BackupFileName, "untouched");
+    game.OnAdjust();
+    EXPECT_EQ(BackupOnDisk(), QByteArray("untouched"));
 }
 
 TEST_F(QuestionCycle, AdjustedQuestionNumberCanEndASetAtTheNextClose) {

@@ -92,8 +92,9 @@ void RecordingScreen::SetEnabled(Button button, bool enabled) {
     log.push_back((enabled ? "Enable(" : "Disable(") + ButtonName(button) + ")");
 }
 
-bool RecordingScreen::AskRestore() {
+bool RecordingScreen::AskRestore(const QString& details) {
     log.emplace_back("AskRestore");
+    restoreDetails.push_back(details);
     if (restoreAnswers.empty()) {
         ADD_FAILURE() << "the restore question was asked with no answer scripted";
         return false;

@@ -27,10 +27,11 @@ class RecordingScreen final : public Screen {
     void ShowAdjust() override;
     void SetFlash(bool on) override;
     void SetEnabled(Button button, bool enabled) override;
-    bool AskRestore() override;
+    bool AskRestore(const QString& details) override;
     bool ConfirmUndo(const QString& text) override;
     void ShowWarning(const QString& caption, const QString& text) override;
     void ReportStartupFailure(const QString& text) override;
+    void ShowBackupStatus(const BackupStatus& status) override { backupStatus = status; }
 
     bool IsEnabled(Button button) const { return enabled_.at(button); }
     bool FlashOn() const { return flash_; }
@@ -55,6 +56,9 @@ class RecordingScreen final : public Screen {
     std::function<void()> whileMessageOpen;
     std::vector<QString> warnings;
     std::vector<QString> failures;
+    // What the restore question showed beneath it, and the last backup status shown.
+    std::vector<QString> restoreDetails;
+    BackupStatus backupStatus;
 
   private:
     GameState& state_;

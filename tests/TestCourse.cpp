@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QStringEncoder>
 
+#include <csignal>
+
 namespace zentorra::testing {
 
 void SetCourse(GameState& state, std::initializer_list<std::pair<int, int16_t>> specialStops) {
@@ -70,13 +72,53 @@ QByteArray ReadFile(const QDir& folder, const QString& name) {
     return file.readAll();
 }
 
-QByteArray BackupText(int questionCount, std::initializer_list<std::array<int, 4>> teams) {
+namespace {
+
+QByteArray Line(const int* numbers, size_t count) {
+    QByteArray line;
+    for (size_t i = 0; i < count; ++i) {
+        line += QByteArray::number(numbers[i]) + (i + 1 < count ? "," : "\r\n");
+    }
+    return line;
+}
+
+}  // namespace
+
+QByteArray FiveLineBackupText(int questionCount, std::initializer_list<std::array<int, 4>> teams) {
     QByteArray text = QByteArray::number(questionCount) + "\r\n";
     for (const auto& team : teams) {
-        text += QByteArray::number(team[0]) + ',' + QByteArray::number(team[1]) + ',' +
-                QByteArray::number(team[2]) + ',' + QByteArray::number(team[3]) + "\r\n";
+        text += Line(team.data(), team.size());
     }
     return text;
+}
+
+QByteArray BackupText(int questionCount, std::initializer_list<std::array<int, 4>> teams,
+                      const std::array<int, 5>& placesAndCount, const std::array<int, 4>& buttons) {
+    return FiveLineBackupText(questionCount, teams) +
+           Line(placesAndCount.data(), placesAndCount.size()) +
+           Line(buttons.data(), buttons.size());
+}
+
+QByteArray BackupText(int questionCount, std::initializer_list<std::array<int, 4>> teams) {
+    std::array<int, 4> buttons{};
+    size_t team = 0;
+    for (const auto& line : teams) {
+        buttons[team++] = line[1] == 0 ? -1 : 0;
+    }
+    return BackupText(questionCount, teams, {5, 5, 5, 5, 0}, buttons);
+}
+
+FullDisk::FullDisk() {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tiny = old_;
+    tiny.rlim_cur = 8;
+    setrlimit(RLIMIT_FSIZE, &tiny);
+}
+
+FullDisk::~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, previousHandler_);
 }
 
 GameFixture::GameFixture() : screen(state), game(state, screen, Folder()) {

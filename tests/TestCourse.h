@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <initializer_list>
 #include <utility>
 
@@ -31,8 +33,28 @@ QByteArray CardFileText(const GameState& state);
 void WriteFile(const QDir& folder, const QString& name, const QByteArray& bytes);
 QByteArray ReadFile(const QDir& folder, const QString& name);
 
-// The backup file of a game, line by line, for comparing with what is on disk.
+// The backup file of a game, line by line, for comparing with what is on disk: the question
+// count and the team lines (position, rest, gold, status), then every team racing and the buttons
+// of the teams without rests enabled, as the close of a question leaves them.
 QByteArray BackupText(int questionCount, std::initializer_list<std::array<int, 4>> teams);
+// The same with the finishing places and count, and the team buttons (-1 enabled, 0 disabled).
+QByteArray BackupText(int questionCount, std::initializer_list<std::array<int, 4>> teams,
+                      const std::array<int, 5>& placesAndCount, const std::array<int, 4>& buttons);
+// Only the question count and the team lines, as earlier versions wrote the file.
+QByteArray FiveLineBackupText(int questionCount, std::initializer_list<std::array<int, 4>> teams);
+
+// Simulates a full disk while it lives: the process may write no file larger than a few bytes.
+class FullDisk {
+  public:
+    FullDisk();
+    ~FullDisk();
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+  private:
+    rlimit old_{};
+    void (*previousHandler_)(int) = nullptr;
+};
 
 // Names a case of a parameterised test after the `name` of its row.
 template <class Case>

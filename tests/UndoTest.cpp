@@ -91,6 +91,40 @@ TEST_F(Undo, GoalLosesItsFinishingPlace) {
     EXPECT_EQ(state.finishedCount, 0);
     EXPECT_EQ(state.teamPos[2], 118);
     EXPECT_TRUE(screen.IsEnabled(Button::Push2));
+    EXPECT_EQ(BackupOnDisk(),
+              BackupText(0, {{0, 0, 0, 0}, {0, 0, 0, 0}, {118, 0, 0, 0}, {0, 0, 0, 0}}))
+        << "the file loses the place too";
+}
+
+// The quiz master takes B, second at the goal, back onto the course: B has not finished after
+// all, C moves up to second, and B's button comes back at the next close as rests do. The file
+// follows at once, and taking the adjustment back restores B's place.
+TEST_F(Undo, AdjustmentOffTheGoalTakesBackTheFinishAndUndoGivesItBack) {
+    Place(0, 120);
+    Place(1, 120);
+    Place(2, 120);
+    state.finishOrder = {1, 2, 3, NotFinished};
+    state.finishedCount = 3;
+    game.OnThru();
+    ASSERT_THAT(TeamButtons(), ElementsAre(false, false, false, true));
+    screen.adjust = [](GameState& s) { s.teamPos[1] = 100; };
+    game.OnAdjust();
+    EXPECT_THAT(state.finishOrder, ElementsAre(1, NotFinished, 2, NotFinished));
+    EXPECT_EQ(state.finishedCount, 2);
+    EXPECT_THAT(TeamButtons(), ElementsAre(false, false, false, true));
+    EXPECT_EQ(BackupOnDisk(),
+              BackupText(1, {{120, 0, 0, 0}, {100, 0, 0, 0}, {120, 0, 0, 0}, {0, 0, 0, 0}},
+                         {1, 5, 2, 5, 2}, {0, 0, 0, -1}));
+    game.OnThru();
+    EXPECT_THAT(TeamButtons(), ElementsAre(false, true, false, true));
+    UndoConfirmed();
+    UndoConfirmed();
+    EXPECT_THAT(state.finishOrder, ElementsAre(1, 2, 3, NotFinished));
+    EXPECT_EQ(state.finishedCount, 3);
+    EXPECT_THAT(TeamButtons(), ElementsAre(false, false, false, true));
+    EXPECT_EQ(BackupOnDisk(),
+              BackupText(1, {{120, 0, 0, 0}, {120, 0, 0, 0}, {120, 0, 0, 0}, {0, 0, 0, 0}},
+                         {1, 2, 3, 5, 3}, {0, 0, 0, -1}));
 }
 
 TEST_F(Undo, AdjustmentIsAStepOfItsOwn) {

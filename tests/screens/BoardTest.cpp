@@ -229,6 +229,30 @@ TEST_F(Board, QuestionPlayedThroughTheButtons) {
               BackupText(2, {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}));
 }
 
+// A backup that cannot be written: one warning, then only a mark in the title until a write
+// works again, which is said once; then the title is the plain caption again.
+TEST_F(Board, FailingBackupShowsInTheTitleUntilItWorksAgain) {
+    const QString caption = QStringLiteral("Zentorra Ver1.99");
+    {
+        FullDisk full;
+        Click(board.get(), "cmdThru");
+        EXPECT_THAT(messageBoxes.asked, ElementsAre("Warn(バックアップファイル)"));
+        EXPECT_TRUE(board->windowTitle().startsWith(caption));
+        EXPECT_TRUE(board->windowTitle().contains(QStringLiteral("バックアップ未保存")));
+        Click(board.get(), "cmdThru");
+        EXPECT_EQ(messageBoxes.asked.size(), 1U) << "no second warning in front of the audience";
+        EXPECT_TRUE(board->BackupState().failing);
+    }
+    Click(board.get(), "cmdThru");
+    EXPECT_EQ(board->windowTitle(), caption);
+    EXPECT_THAT(messageBoxes.asked,
+                ElementsAre("Warn(バックアップファイル)", "Warn(バックアップファイル)"));
+    ASSERT_EQ(messageBoxes.warnings.size(), 2U);
+    EXPECT_TRUE(messageBoxes.warnings[1].contains(QStringLiteral("また書き込める")));
+    EXPECT_FALSE(board->BackupState().failing);
+    EXPECT_TRUE(board->BackupState().lastGoodWrite.isValid());
+}
+
 TEST_F(Board, DeclinedExitLeavesEverythingAsItWas) {
     Click(board.get(), "cmdPush(2)");
     messageBoxes.exitAnswers = {false};
@@ -277,7 +301,11 @@ TEST_F(BoardStartup, RestoreQuestionComesFromTheBoard) {
     EXPECT_EQ(TextOf(board.get(), QStringLiteral("lblQcount")), QStringLiteral("5"));
     EXPECT_EQ(TextOf(board.get(), QStringLiteral("lblStatus(0)")), QStringLiteral("ゴーカード"));
     EXPECT_EQ(TextOf(board.get(), QStringLiteral("lblRest(0)")), QStringLiteral("×"));
-    EXPECT_TRUE(ButtonNamed(QStringLiteral("cmdPush(0)"))->isEnabled());
+    EXPECT_FALSE(ButtonNamed(QStringLiteral("cmdPush(0)"))->isEnabled())
+        << "a team still resting when the question closed sits the next one out";
+    EXPECT_TRUE(ButtonNamed(QStringLiteral("cmdPush(1)"))->isEnabled());
+    ASSERT_EQ(messageBoxes.restoreDetails.size(), 1U);
+    EXPECT_TRUE(messageBoxes.restoreDetails.front().startsWith(QStringLiteral("問題 4 まで（")));
 }
 
 }  // namespace

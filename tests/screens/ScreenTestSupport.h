@@ -37,7 +37,10 @@ class SteadyRandom final : public RandomSource {
 class ScriptedMessageBoxes final : public screens::MessageBoxes {
   public:
     bool ConfirmExit(QWidget* owner) override { return Answer("ConfirmExit", owner, exitAnswers); }
-    bool AskRestore(QWidget* owner) override { return Answer("AskRestore", owner, restoreAnswers); }
+    bool AskRestore(QWidget* owner, const QString& details) override {
+        restoreDetails.push_back(details);
+        return Answer("AskRestore", owner, restoreAnswers);
+    }
     bool ConfirmAdjust(QWidget* owner) override {
         return Answer("ConfirmAdjust", owner, adjustAnswers);
     }
@@ -53,6 +56,7 @@ class ScriptedMessageBoxes final : public screens::MessageBoxes {
     std::deque<bool> adjustAnswers;
     std::deque<bool> undoAnswers;
     std::vector<QString> undoTexts;
+    std::vector<QString> restoreDetails;
     std::vector<std::string> asked;
     std::vector<QString> failures;
     std::vector<QString> warnings;

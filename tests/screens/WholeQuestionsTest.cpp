@@ -122,6 +122,8 @@ TEST_F(WholeQuestion, AdjustmentCanMakeTheNextCloseASetEnd) {
     });
     Click(board.get(), "cmdAdjust");
     EXPECT_EQ(TextOf(board.get(), QStringLiteral("lblQcount")), QStringLiteral("10"));
+    EXPECT_EQ(BackupOnDisk(),
+              BackupText(9, {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}));
     QByteArray backupWhileOpen;
     driver.Then([&](QWidget* window) {
         backupWhileOpen = BackupOnDisk();
@@ -129,10 +131,10 @@ TEST_F(WholeQuestion, AdjustmentCanMakeTheNextCloseASetEnd) {
     });
     Click(board.get(), "cmdThru");
     EXPECT_THAT(driver.captions, ElementsAre("ADJUST", "セット終了"));
-    EXPECT_EQ(backupWhileOpen,
-              BackupText(0, {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}));
-    EXPECT_EQ(BackupOnDisk(),
-              BackupText(10, {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}));
+    const QByteArray closed =
+        BackupText(10, {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}});
+    EXPECT_EQ(backupWhileOpen, closed) << "written before the set-end message";
+    EXPECT_EQ(BackupOnDisk(), closed);
 }
 
 // The flash goes on blinking while a modal window is open.
@@ -166,7 +168,8 @@ TEST(StandardMessageBoxes, AskInTheStandardBoxWithTheWarningIcon) {
         {[](auto& q) { return q.ConfirmExit(nullptr); }, QStringLiteral("終了"),
          QStringLiteral("終了させます。よろしいですか？"), QMessageBox::Cancel, QMessageBox::Cancel,
          false},
-        {[](auto& q) { return q.AskRestore(nullptr); }, QStringLiteral("バックアップファイル"),
+        {[](auto& q) { return q.AskRestore(nullptr, QString()); },
+         QStringLiteral("バックアップファイル"),
          QStringLiteral("バックアップファイルがあります。復元しますか？"), QMessageBox::Yes,
          QMessageBox::No, false},
         {[](auto& q) {

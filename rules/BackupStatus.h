@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+namespace zentorra {
+
+// How the writing of the backup stands during play, for the board's title and for any other
+// view of the game that wants to show it.
+struct BackupStatus {
+    // True from a write that failed until the next one that succeeds.
+    bool failing = false;
+    // When the backup was last written whole; invalid before the first write.
+    QDateTime lastGoodWrite;
+    // Why the last write failed; empty while writing works.
+    QString lastError;
+};
+
+}  // namespace zentorra

@@ -1,0 +1,84 @@
+// The game's side of the backup: writing it after every step, and offering it at start-up.
+#include "Game.h"
+
+namespace zentorra {
+
+namespace {
+
+const QString BackupCaption = QStringLiteral("バックアップファイル");
+
+}  // namespace
+
+void Game::SaveBackup() {
+    NoteBackupWrite(backup_.Write(BackupValuesOf(state_, TeamButtons())));
+}
+
+// A failing backup is said once, not at every question in front of the audience; the board
+// shows it quietly until a write works again, and that is said once too.
+void Game::NoteBackupWrite(const QString& error) {
+    const bool wasFailing = backupStatus_.failing;
+    if (error.isEmpty()) {
+        backupStatus_ = {false, QDateTime::currentDateTime(), QString()};
+    } else {
+        backupStatus_.failing = true;
+        backupStatus_.lastError = error;
+    }
+    screen_.ShowBackupStatus(backupStatus_);
+    if (error.isEmpty() && wasFailing) {
+        screen_.ShowWarning(BackupCaption,
+                            QStringLiteral("バックアップファイル %1 をまた書き込めるようになりました。")
+                                .arg(BackupFileName));
+    } else if (!error.isEmpty() && !wasFailing) {
+        screen_.ShowWarning(
+            BackupCaption,
+            QStringLiteral("バックアップファイル %1 を書き込めませんでした（%2）。\n"
+                           "ゲームはこのまま続けられますが、異常終了すると復元できません。\n"
+                           "書き込めない間はタイトルバーに表示し、書き込めるようになったら"
+                           "お知らせします。")
+                .arg(BackupFileName, error));
+    }
+}
+
+bool Game::RestoreBackup() {
+    const std::optional<OpenedBackup> opened = backup_.OpenForReading();
+    if (!opened) {
+        const QString error = backup_.Write(BackupValues{});
+        if (!error.isEmpty()) {
+            screen_.ReportStartupFailure(
+                QStringLiteral("バックアップファイル %1 を作成できません（%2）。")
+                    .arg(QDir::toNativeSeparators(backup_.Path()), error));
+            return false;
+        }
+        NoteBackupWrite(error);
+        return true;
+    }
+    if (!opened->refused.isEmpty()) {
+        screen_.ReportStartupFailure(
+            QStringLiteral("%1\nバックアップファイルとして使えません。確かめて、移すか消してから"
+                           "起動してください。")
+                .arg(opened->refused));
+        return false;
+    }
+    QString problem = QStringLiteral("ファイルを最後まで読み込めません。");
+    const std::optional<BackupValues> values =
+        opened->complete ? ParseBackup(opened->bytes, problem) : std::nullopt;
+    if (!screen_.AskRestore(DescribeBackup(values, opened->saved))) {
+        return true;
+    }
+    if (!values) {
+        screen_.ShowWarning(
+            BackupCaption,
+            QStringLiteral("バックアップファイルが壊れているため、復元できません。\n"
+                           "%1\n新しいゲームを始めます。")
+                .arg(problem));
+        return true;
+    }
+    ApplyBackup(*values, state_);
+    // The buttons as the last close of a question left them: rests and finishers.
+    for (int team = 0; team < TeamCount; ++team) {
+        SetTeamButton(team, values->teamButtons[team]);
+    }
+    return true;
+}
+
+}  // namespace zentorra
