@@ -19,8 +19,8 @@ namespace {
 ReadOutcome TooLarge(const QString& shownName, qint64 size) {
     return {ReadFault::TooLarge,
             QStringLiteral("%1 が大きすぎるため読み込みません（%2 バイト。上限は %3 バイトです）。")
-        .arg(shownName)
-        .arg(size)
+                .arg(shownName)
+                .arg(size)
                 .arg(MaxReadBytes)};
 }
 

@@ -2,8 +2,11 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "BoundedRead.h"
 #include "FieldReader.h"
@@ -103,12 +106,84 @@ bool ReadCard(FieldReader& reader, int card, GameState& state, QString& error) {
     return true;
 }
 
-// What a data file holds: its name, what one record describes, and how many are needed.
+// What a data file holds: its name, what one record describes, how many are needed, and the
+// fields of one record, as a count and as names for messages.
 struct RecordsWanted {
     const QString& file;
     QString unit;
     int count;
+    int fieldsPerRecord;
+    QString fieldNames;
 };
+
+// The number of fields on each line that holds the first records, in the order of the lines.
+std::vector<std::pair<int, int>> FieldsPerLine(const QString& text, int lines) {
+    std::vector<std::pair<int, int>> perLine;
+    FieldReader reader(text);
+    for (std::optional<Field> field = reader.Next(); field; field = reader.Next()) {
+        if (perLine.empty() || perLine.back().first != field->line) {
+            if (static_cast<int>(perLine.size()) == lines) {
+                break;
+            }
+            perLine.emplace_back(field->line, 0);
+        }
+        ++perLine.back().second;
+    }
+    return perLine;
+}
+
+// A record that does not stand on a line of its own puts every record after it out of step, so
+// the reader's complaint falls on a later line. This names the first line whose number of fields
+// is not that of a record, with a hint when every line is off in the same way; or returns an
+// empty text when every line is as it should be.
+QString LineShapeProblem(const QString& text, const RecordsWanted& wanted) {
+    const std::vector<std::pair<int, int>> perLine = FieldsPerLine(text, wanted.count);
+    const auto wrong = std::find_if(perLine.begin(), perLine.end(), [&wanted](const auto& line) {
+        return line.second != wanted.fieldsPerRecord;
+    });
+    if (wrong == perLine.end()) {
+        return {};
+    }
+    const bool fileEndsThere =
+        std::next(wrong) == perLine.end() && wrong->second < wanted.fieldsPerRecord;
+    if (fileEndsThere) {
+        return {};  // a file cut short: the count of records says it best
+    }
+    QString message = QStringLiteral("%1 %2行目の項目が%3個あります。1行に%4個（%5）のはずです。")
+                          .arg(wanted.file)
+                          .arg(wrong->first)
+                          .arg(wrong->second)
+                          .arg(wanted.fieldsPerRecord)
+                          .arg(wanted.fieldNames);
+    const bool allAlike =
+        perLine.size() > 1 && std::all_of(perLine.begin(), perLine.end(), [&](const auto& line) {
+            return line.second == wrong->second;
+        });
+    if (!allAlike) {
+        return message;
+    }
+    if (wrong->second == 1 && text.contains(u'\t')) {
+        return message + QStringLiteral(
+                             "\nタブ区切りになっています。カンマ区切り（CSV）で保存して"
+                             "ください。");
+    }
+    if (wrong->second > wanted.fieldsPerRecord) {
+        return message + QStringLiteral(
+                             "\nすべての行に余分な項目があります。備考などの列を"
+                             "消してください。");
+    }
+    return message + QStringLiteral("\nすべての行で項目が足りません。");
+}
+
+// A header row has the right number of fields, but its number field does not read.
+QString WithHeaderHint(const QString& problem, const QString& text, const RecordsWanted& wanted) {
+    const std::vector<std::pair<int, int>> first = FieldsPerLine(text, 1);
+    if (problem.contains(QStringLiteral("%1 1行目（").arg(wanted.file)) && !first.empty() &&
+        first.front().first == 1) {
+        return problem + QStringLiteral("\n1行目が見出しの行なら、消してください。");
+    }
+    return problem;
+}
 
 // Decodes a data file and reads its records one by one with readOne, which returns false when
 // the file ends before the record does and leaves a fault in its record in problem.
@@ -122,10 +197,11 @@ QString ReadRecords(const QByteArray& bytes, const RecordsWanted& wanted, ReadOn
     for (int record = 0; record < wanted.count; ++record) {
         QString problem;
         if (!readOne(reader, record, problem)) {
-            return TooFewRecords(wanted.file, record, wanted.count, wanted.unit);
+            problem = TooFewRecords(wanted.file, record, wanted.count, wanted.unit);
         }
         if (!problem.isEmpty()) {
-            return problem;
+            const QString shape = LineShapeProblem(*text, wanted);
+            return shape.isEmpty() ? WithHeaderHint(problem, *text, wanted) : shape;
         }
     }
     return {};
@@ -143,7 +219,9 @@ QString OpenDataFile(const QDir& folder, const QString& name, QByteArray& bytes)
 }
 
 QString ReadCourse(const QByteArray& bytes, GameState& state) {
-    QString error = ReadRecords(bytes, {CourseFileName, QStringLiteral("停留所"), StopCount},
+    QString error = ReadRecords(bytes,
+                                {CourseFileName, QStringLiteral("停留所"), StopCount, 3,
+                                 QStringLiteral("停留所名、ラベル、種類")},
                                 [&state](FieldReader& reader, int stop, QString& problem) {
                                     return ReadStop(reader, stop, state, problem);
                                 });
@@ -157,7 +235,9 @@ QString ReadCourse(const QByteArray& bytes, GameState& state) {
 }
 
 QString ReadCards(const QByteArray& bytes, GameState& state) {
-    return ReadRecords(bytes, {CardFileName, QStringLiteral("カード"), CardCount},
+    return ReadRecords(bytes,
+                       {CardFileName, QStringLiteral("カード"), CardCount, 2,
+                        QStringLiteral("タイトル、しきい値")},
                        [&state](FieldReader& reader, int card, QString& problem) {
                            return ReadCard(reader, card, state, problem);
                        });

@@ -25,9 +25,10 @@ void Game::NoteBackupWrite(const QString& error) {
     }
     screen_.ShowBackupStatus(backupStatus_);
     if (error.isEmpty() && wasFailing) {
-        screen_.ShowWarning(BackupCaption,
-                            QStringLiteral("バックアップファイル %1 をまた書き込めるようになりました。")
-                                .arg(BackupFileName));
+        screen_.ShowWarning(
+            BackupCaption,
+            QStringLiteral("バックアップファイル %1 をまた書き込めるようになりました。")
+                .arg(BackupFileName));
     } else if (!error.isEmpty() && !wasFailing) {
         screen_.ShowWarning(
             BackupCaption,
@@ -67,10 +68,9 @@ bool Game::RestoreBackup() {
     }
     if (!values) {
         screen_.ShowWarning(
-            BackupCaption,
-            QStringLiteral("バックアップファイルが壊れているため、復元できません。\n"
-                           "%1\n新しいゲームを始めます。")
-                .arg(problem));
+            BackupCaption, QStringLiteral("バックアップファイルが壊れているため、復元できません。\n"
+                                          "%1\n新しいゲームを始めます。")
+                               .arg(problem));
         return true;
     }
     ApplyBackup(*values, state_);

@@ -162,6 +162,19 @@ QByteArray CardsOf(int count) {
     return text;
 }
 
+// The course file with every line ending in ",note", or with tabs in place of the commas.
+QByteArray CourseWithNotesColumn() {
+    QByteArray text = CourseWithRecord(-1, "");
+    text.replace("\r\n", ",note\r\n");
+    return text;
+}
+
+QByteArray CourseTabSeparated() {
+    QByteArray text = CourseWithRecord(-1, "");
+    text.replace(',', '\t');
+    return text;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Faults, DataFileFaults,
     ::testing::Values(
@@ -195,7 +208,33 @@ INSTANTIATE_TEST_SUITE_P(
                   QByteArray("\xFF\xFE,x,1"),
                   {"icdata.csv", "文字コード"}},
         FaultCase{
-            "CardsCutOffCharacter", false, CardsOf(16) + "\x82", {"carddata.csv", "文字コード"}}),
+            "CardsCutOffCharacter", false, CardsOf(16) + "\x82", {"carddata.csv", "文字コード"}},
+        // A record off its line puts every later record out of step: the line at fault is
+        // named, not the later line where a field first fails to read.
+        FaultCase{"TrailingCommaOnLine51",
+                  true,
+                  CourseWithRecord(50, "S50,50,0,\r\n"),
+                  {"icdata.csv 51行目の項目が4個", "1行に3個"}},
+        FaultCase{"FieldMissingOnLine7",
+                  true,
+                  CourseWithRecord(6, "S6,0\r\n"),
+                  {"icdata.csv 7行目の項目が2個"}},
+        FaultCase{"DecimalCommaOnLine9",
+                  false,
+                  CardsWithRecord(8, "C8,57,5\r\n"),
+                  {"carddata.csv 9行目の項目が3個", "1行に2個"}},
+        FaultCase{"NotesColumnOnEveryLine",
+                  true,
+                  CourseWithNotesColumn(),
+                  {"icdata.csv 1行目の項目が4個", "備考"}},
+        FaultCase{"TabSeparated",
+                  true,
+                  CourseTabSeparated(),
+                  {"icdata.csv 1行目の項目が1個", "タブ区切り"}},
+        FaultCase{"HeaderRow",
+                  true,
+                  Cp932("停留所名,ラベル,種類\r\n") + CourseWithRecord(-1, ""),
+                  {"icdata.csv 1行目", "「種類」", "見出し"}}),
     CaseName<FaultCase>);
 
 TEST(DataFiles, MissingFileIsNamed) {

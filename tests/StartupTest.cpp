@@ -1,7 +1,16 @@
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <thread>
 
 #include "TestCourse.h"
 
@@ -95,6 +104,100 @@ TEST_F(Startup, ShippedCourseAndCardsStartAGame) {
     WriteFile(Folder(), CardFileName, ReadFile(data, CardFileName));
     ASSERT_TRUE(game.Load()) << Failure();
     EXPECT_EQ(state.stopKind[GoalStop], KindGoal);
+}
+
+// Ends the test program if the guarded code has not returned within the limit: a read that blocks
+// on a pipe would otherwise hang the run until its timeout.
+class HangGuard {
+  public:
+    explicit HangGuard(std::chrono::milliseconds limit)
+        : watcher_([this, limit] {
+              const auto end = std::chrono::steady_clock::now() + limit;
+              while (!done_ && std::chrono::steady_clock::now() < end) {
+                  std::this_thread::sleep_for(std::chrono::milliseconds(10));
+              }
+              if (!done_) {
+                  std::fputs("the start-up did not return in time\n", stderr);
+                  std::_Exit(1);
+              }
+          }) {}
+    ~HangGuard() {
+        done_ = true;
+        watcher_.join();
+    }
+    HangGuard(const HangGuard&) = delete;
+    HangGuard& operator=(const HangGuard&) = delete;
+
+  private:
+    std::atomic<bool> done_{false};
+    std::thread watcher_;
+};
+
+enum class Stranger { Pipe, ZeroDevice, Oversized };
+
+struct RefusedCase {
+    const char* name;
+    QString file;
+    Stranger what;
+    const char* messagePart;
+};
+
+class RefusedInput : public Startup, public ::testing::WithParamInterface<RefusedCase> {};
+
+// A pipe, a link to an endless device or a huge file in place of a data or backup file is
+// refused at once with a message naming it: it never blocks the start nor fills the memory.
+TEST_P(RefusedInput, IsRefusedAtOnceWithItsName) {
+    WriteDataFiles();
+    const QString path = Folder().filePath(GetParam().file);
+    QFile::remove(path);
+    switch (GetParam().what) {
+        case Stranger::Pipe:
+            ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+            break;
+        case Stranger::ZeroDevice:
+            ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path));
+            break;
+        case Stranger::Oversized:
+            WriteFile(Folder(), GetParam().file, QByteArray(1024 * 1024 + 1, '0'));
+            break;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    {
+        HangGuard guard(std::chrono::seconds(1));
+        EXPECT_FALSE(game.Load());
+    }
+    std::printf("%s refused after %lld ms\n", GetParam().name,
+                static_cast<long long>(clock.elapsed()));
+    EXPECT_THAT(Failure(), HasSubstr(GetParam().file.toStdString()));
+    EXPECT_THAT(Failure(), HasSubstr(GetParam().messagePart));
+    EXPECT_THAT(screen.Calls("RefreshTeams"), IsEmpty());
+    EXPECT_THAT(screen.Calls("AskRestore"), IsEmpty());
+}
+
+const char* const NotAFile = "通常のファイルではない";
+const char* const TooLarge = "大きすぎる";
+
+INSTANTIATE_TEST_SUITE_P(
+    Strangers, RefusedInput,
+    ::testing::Values(
+        RefusedCase{"CoursePipe", CourseFileName, Stranger::Pipe, NotAFile},
+        RefusedCase{"CourseLinkToZeroDevice", CourseFileName, Stranger::ZeroDevice, NotAFile},
+        RefusedCase{"CourseOversized", CourseFileName, Stranger::Oversized, TooLarge},
+        RefusedCase{"CardsPipe", CardFileName, Stranger::Pipe, NotAFile},
+        RefusedCase{"CardsOversized", CardFileName, Stranger::Oversized, TooLarge},
+        RefusedCase{"BackupPipe", BackupFileName, Stranger::Pipe, NotAFile},
+        RefusedCase{"BackupLinkToZeroDevice", BackupFileName, Stranger::ZeroDevice, NotAFile},
+        RefusedCase{"BackupOversized", BackupFileName, Stranger::Oversized, TooLarge}),
+    CaseName<RefusedCase>);
+
+// A stranger in the backup's place is left for the quiz master to look at, not replaced.
+TEST_F(Startup, RefusedBackupIsLeftAsItWas) {
+    WriteDataFiles();
+    const QByteArray huge(1024 * 1024 + 1, '7');
+    WriteFile(Folder(), BackupFileName, huge);
+    EXPECT_FALSE(game.Load());
+    EXPECT_EQ(BackupOnDisk(), huge);
 }
 
 }  // namespace
