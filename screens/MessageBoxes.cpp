@@ -2,6 +2,8 @@
 
 #include <QMessageBox>
 
+#include <cstdio>
+
 namespace zentorra::screens {
 
 namespace {
@@ -46,7 +48,10 @@ void StandardMessageBoxes::Warn(QWidget* owner, const QString& caption, const QS
     Ask(owner, caption, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
+// The reason also goes to the standard error, for a start from a terminal or a script.
 void StandardMessageBoxes::ReportFailure(QWidget* owner, const QString& text) {
+    std::fprintf(stderr, "zentorra: %s\n", text.toLocal8Bit().constData());
+    std::fflush(stderr);
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Zentorra"), text, QMessageBox::Ok,
                     owner);
     box.exec();

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "CommandLine.h"
+#include "FolderLock.h"
 #include "GameState.h"
 #include "Geometry.h"
 #include "MessageBoxes.h"
@@ -37,9 +38,17 @@ void ShowAsLastShown(frmMain& board) {
 int RunGame(QApplication& app, const std::function<void()>& whenIdle) {
     QTranslator translator;
     SetUpApplication(app, translator);
+    StandardMessageBoxes messageBoxes;
+    // One game per folder: a second copy says so and ends before it touches any file.
+    FolderLock lock(QDir::current());
+    const QString locked = lock.Acquire();
+    if (!locked.isEmpty()) {
+        messageBoxes.ReportFailure(nullptr, locked);
+        return ExitCannotStart;
+    }
+    lock.RemoveLeftoverTemporaries();
     GameState state;
     SystemRandom random;
-    StandardMessageBoxes messageBoxes;
     frmMain board(state, random, messageBoxes, QDir::current());
     board.CentreOnScreen();
     if (!board.Load()) {

@@ -1,0 +1,54 @@
+#include "FolderLock.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include "Backup.h"
+
+namespace zentorra {
+
+FolderLock::FolderLock(const QDir& folder) : folder_(folder), lock_(folder.filePath(LockFileName)) {
+    // A game runs for hours: only a lock whose process has gone is stale, never an old one.
+    lock_.setStaleLockTime(0);
+}
+
+QString FolderLock::Acquire() {
+    if (lock_.tryLock(0)) {
+        return {};
+    }
+    const QString folder = QDir::toNativeSeparators(folder_.absolutePath());
+    if (lock_.error() == QLockFile::LockFailedError) {
+        return QStringLiteral(
+                   "このフォルダではすでにゲームが実行中です。\n"
+                   "フォルダ: %1\n"
+                   "同じフォルダで二つ目のゲームは始められません。実行中のゲームの"
+                   "ウィンドウを使ってください。")
+            .arg(folder);
+    }
+    return QStringLiteral(
+               "フォルダ %1 にロックファイル %2 を作れないため、ゲームを始められません。"
+               "書き込めるフォルダで起動してください。")
+        .arg(folder, LockFileName);
+}
+
+int FolderLock::RemoveLeftoverTemporaries() const {
+    if (!lock_.isLocked()) {
+        return 0;
+    }
+    // The temporary file of a write is the backup's name with six letters or digits added.
+    static const QRegularExpression leftover(
+        QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(BackupFileName)));
+    int removed = 0;
+    const QStringList names = folder_.entryList({BackupFileName + QStringLiteral(".*")},
+                                                QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        const QFileInfo info(folder_.filePath(name));
+        if (leftover.match(name).hasMatch() && info.isFile() && !info.isSymLink() &&
+            QFile::remove(info.filePath())) {
+            ++removed;
+        }
+    }
+    return removed;
+}
+
+}  // namespace zentorra

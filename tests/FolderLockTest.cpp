@@ -1,0 +1,128 @@
+#include <QDateTime>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "Backup.h"
+#include "FolderLock.h"
+#include "TestCourse.h"
+
+namespace zentorra::testing {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::UnorderedElementsAre;
+
+// Every entry of a folder with its size and time of change, to see that nothing was touched.
+QStringList Listing(const QDir& folder) {
+    QStringList entries;
+    for (const QFileInfo& info : folder.entryInfoList(
+             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
+        entries << QStringLiteral("%1 %2 %3")
+                       .arg(info.fileName())
+                       .arg(info.size())
+                       .arg(info.lastModified().toMSecsSinceEpoch());
+    }
+    return entries;
+}
+
+// Runs body in a child process, which body ends with Crash() while its objects are alive.
+void Crash() {
+    ::raise(SIGKILL);
+}
+
+void InAKilledChild(const std::function<void()>& body) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        body();
+        ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+}
+
+class FolderLockTest : public ::testing::Test {
+  protected:
+    QDir Folder() const { return QDir(dir_.path()); }
+    QTemporaryDir dir_;
+};
+
+TEST_F(FolderLockTest, SecondCopyIsRefusedAndTouchesNoFile) {
+    WriteFile(Folder(), BackupFileName, "running game");
+    FolderLock running(Folder());
+    ASSERT_EQ(running.Acquire(), QString());
+    const QStringList before = Listing(Folder());
+    FolderLock second(Folder());
+    const QString message = second.Acquire();
+    EXPECT_THAT(message.toStdString(), HasSubstr("このフォルダではすでにゲームが実行中です。"));
+    EXPECT_THAT(message.toStdString(), HasSubstr(Folder().absolutePath().toStdString()));
+    EXPECT_FALSE(second.Held());
+    EXPECT_EQ(Listing(Folder()), before);
+}
+
+TEST_F(FolderLockTest, LockOfAKilledCopyIsStaleAndTakenOver) {
+    InAKilledChild([this] {
+        FolderLock crashed(Folder());
+        if (!crashed.Acquire().isEmpty()) {
+            ::_exit(1);
+        }
+        Crash();
+    });
+    ASSERT_TRUE(QFileInfo::exists(Folder().filePath(LockFileName))) << "the crash left its lock";
+    FolderLock next(Folder());
+    EXPECT_EQ(next.Acquire(), QString());
+    EXPECT_TRUE(next.Held());
+}
+
+TEST_F(FolderLockTest, LockIsGoneAfterANormalEnd) {
+    {
+        FolderLock game(Folder());
+        ASSERT_EQ(game.Acquire(), QString());
+    }
+    EXPECT_FALSE(QFileInfo::exists(Folder().filePath(LockFileName)));
+}
+
+TEST_F(FolderLockTest, FolderThatCannotHoldALockIsRefused) {
+    FolderLock nowhere(QDir(Folder().filePath(QStringLiteral("missing"))));
+    EXPECT_THAT(nowhere.Acquire().toStdString(), HasSubstr(LockFileName.toStdString()));
+    EXPECT_FALSE(nowhere.Held());
+}
+
+// A crash between the creation of the temporary file and its rename leaves it behind (where the
+// file system has no unnamed temporary files): the backup's name and six letters or digits. The
+// next start removes them once it holds the folder, and nothing else that only looks like them.
+TEST_F(FolderLockTest, LeftoverTemporariesOfTheBackupAreRemovedOnlyWhileHeld) {
+    WriteFile(Folder(), BackupFileName, "the backup");
+    WriteFile(Folder(), BackupFileName + QStringLiteral(".aB3dE9"), "12\r\n3,");
+    WriteFile(Folder(), BackupFileName + QStringLiteral(".Zz9Yy8"), "");
+    WriteFile(Folder(), BackupFileName + QStringLiteral(".notes.txt"), "kept");
+    WriteFile(Folder(), BackupFileName + QStringLiteral(".Ab12C"), "kept");
+    WriteFile(Folder(), QStringLiteral("other.tmp.Ab12Cd"), "kept");
+    ASSERT_TRUE(Folder().mkdir(BackupFileName + QStringLiteral(".Dir123")));
+
+    FolderLock lock(Folder());
+    EXPECT_EQ(lock.RemoveLeftoverTemporaries(), 0) << "not before the folder is held";
+    EXPECT_TRUE(QFileInfo::exists(Folder().filePath(BackupFileName + QStringLiteral(".aB3dE9"))));
+    ASSERT_EQ(lock.Acquire(), QString());
+    EXPECT_EQ(lock.RemoveLeftoverTemporaries(), 2);
+    std::vector<std::string> left;
+    for (const QString& name :
+         Folder().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        left.push_back(name.toStdString());
+    }
+    EXPECT_THAT(left, UnorderedElementsAre("_ztbak.tmp", "_ztbak.tmp.notes.txt", "_ztbak.tmp.Ab12C",
+                                           "other.tmp.Ab12Cd", "_ztbak.tmp.Dir123", "_ztbak.lock"));
+    EXPECT_EQ(ReadFile(Folder(), BackupFileName), QByteArray("the backup"));
+}
+
+}  // namespace
+}  // namespace zentorra::testing
