@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CrashChild.h"
 #include "Geometry.h"
 
 int main(int argc, char* argv[]) {
@@ -13,6 +14,9 @@ int main(int argc, char* argv[]) {
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     QApplication app(argc, argv);
     zentorra::screens::RegisterFontSubstitutes();
+    if (const std::optional<int> crashed = zentorra::testing::RunCrashChildIfAsked()) {
+        return *crashed;
+    }
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
