@@ -46,6 +46,19 @@ void FuzzBackup(const QByteArray& bytes) {
         Check(team.gold >= 0);
         Check(team.status >= zentorra::StatusNone && team.status <= zentorra::StatusGoCard);
     }
+    // Places only on the goal, each once, as many as the count of finishers.
+    int finished = 0;
+    for (int team = 0; team < zentorra::TeamCount; ++team) {
+        const int32_t place = values->finishOrder[team];
+        Check(place >= 1 && place <= zentorra::NotFinished);
+        if (place != zentorra::NotFinished) {
+            ++finished;
+            Check(values->teams[team].pos == zentorra::GoalStop);
+            Check(place <= values->finishedCount);
+            Check(!values->teamButtons[team]);
+        }
+    }
+    Check(finished == values->finishedCount);
     // What was accepted must read back the same after being written again.
     QString again;
     Check(zentorra::ParseBackup(zentorra::FormatBackup(*values), again).has_value());

@@ -160,6 +160,7 @@ TEST(StandardMessageBoxes, AskInTheStandardBoxWithTheWarningIcon) {
         QMessageBox::StandardButton defaultButton;
         QMessageBox::StandardButton press;
         bool answer;
+        QString details = QString();  // the informative text beneath the question
     };
     const std::vector<Case> cases = {
         {[](auto& q) { return q.ConfirmExit(nullptr); }, QStringLiteral("終了"),
@@ -168,10 +169,12 @@ TEST(StandardMessageBoxes, AskInTheStandardBoxWithTheWarningIcon) {
         {[](auto& q) { return q.ConfirmExit(nullptr); }, QStringLiteral("終了"),
          QStringLiteral("終了させます。よろしいですか？"), QMessageBox::Cancel, QMessageBox::Cancel,
          false},
-        {[](auto& q) { return q.AskRestore(nullptr, QString()); },
+        {[](auto& q) {
+             return q.AskRestore(nullptr, QStringLiteral("問題 24 まで（12月20日 14:03 保存）"));
+         },
          QStringLiteral("バックアップファイル"),
          QStringLiteral("バックアップファイルがあります。復元しますか？"), QMessageBox::Yes,
-         QMessageBox::No, false},
+         QMessageBox::No, false, QStringLiteral("問題 24 まで（12月20日 14:03 保存）")},
         {[](auto& q) {
              return q.ConfirmUndo(nullptr,
                                   QStringLiteral("3問目（THRU）を取り消します。よろしいですか？"));
@@ -190,6 +193,7 @@ TEST(StandardMessageBoxes, AskInTheStandardBoxWithTheWarningIcon) {
             ASSERT_NE(box, nullptr);
             EXPECT_EQ(box->windowTitle(), c.title);
             EXPECT_EQ(box->text(), c.text);
+            EXPECT_EQ(box->informativeText(), c.details);
             EXPECT_EQ(box->icon(), QMessageBox::Warning);
             EXPECT_EQ(box->defaultButton(), box->button(c.defaultButton));
             box->button(c.press)->click();
