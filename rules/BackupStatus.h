@@ -10,7 +10,8 @@ namespace zentorra {
 struct BackupStatus {
     // True from a write that failed until the next one that succeeds.
     bool failing = false;
-    // When the backup was last written whole; invalid before the first write.
+    // When the backup was last written whole, in UTC (cheap to take at every question); invalid
+    // before the first write.
     QDateTime lastGoodWrite;
     // Why the last write failed; empty while writing works.
     QString lastError;

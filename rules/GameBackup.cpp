@@ -18,7 +18,7 @@ void Game::SaveBackup() {
 void Game::NoteBackupWrite(const QString& error) {
     const bool wasFailing = backupStatus_.failing;
     if (error.isEmpty()) {
-        backupStatus_ = {false, QDateTime::currentDateTime(), QString()};
+        backupStatus_ = {false, QDateTime::currentDateTimeUtc(), QString()};
     } else {
         backupStatus_.failing = true;
         backupStatus_.lastError = error;
