@@ -13,5 +13,5 @@ int main(int argc, char* argv[]) {
         return PrintAndExit(line);
     }
     QApplication app(argc, argv);
-    return RunGame(app);
+    return RunGame(app, line.options);
 }

@@ -108,8 +108,10 @@ set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_STRIP_FILES ON)
-# The Qt libraries are found from the programs themselves; the font, Qt's Japanese texts and
-# the window system plugins are needed at run time only.
+# The Qt libraries are found from the programs themselves; the font, Qt's Japanese texts, the
+# window system plugins and the media plugins that play the sounds (shipped with Qt Multimedia's
+# library) are needed at run time only.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, qt6-translations-l10n, qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-ipafont-gothic, qt6-translations-l10n, qt6-qpa-plugins, libqt6multimedia6")
 include(CPack)

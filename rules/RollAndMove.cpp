@@ -42,6 +42,7 @@ bool Game::MoveBus() {
         Refresh();
         screen_.DrawRoad(team);
         screen_.DrawBuses();
+        screen_.BusStep(team);
         const int16_t kind = KindUnder(state_, team);
         const int16_t pos = state_.teamPos[team];
         if (pos == target || kind == KindJunction || kind > KindCardPoint || pos >= GoalStop) {

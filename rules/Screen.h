@@ -44,6 +44,9 @@ class Screen {
     virtual void DrawRoad(int16_t team) = 0;
     // Places every bus picture against the stretches last drawn.
     virtual void DrawBuses() = 0;
+    // The team's bus has just moved on by one stop of its roll, and is drawn there; a view may
+    // make the step heard. Nothing by default.
+    virtual void BusStep(int16_t /*team*/) {}
     // Fills the table of stop colours before the first drawing.
     virtual void FillStopColors() = 0;
 

@@ -105,6 +105,9 @@ void frmMain::ConnectKeys() {
            QStringLiteral("ウィンドウを 1/4 ずつ縮小"), [this] { StepScale(-1); });
     action({QKeySequence(Qt::CTRL | Qt::Key_0)}, QStringLiteral("Ctrl+0"),
            QStringLiteral("ウィンドウを元の大きさに戻す"), [this] { ResetScale(); });
+    // Mutes the game's sounds, or brings them back; kept for the next run.
+    action({QKeySequence(Qt::Key_M)}, QStringLiteral("M"), QStringLiteral("音を消す / 戻す"),
+           [this] { sounds_.ToggleMute(); });
     action({QKeySequence(Qt::Key_F1)}, QStringLiteral("F1"),
            QStringLiteral("このヘルプを開く / 閉じる"), [this] { ToggleHelp(); });
     // The modal windows take these keys themselves.

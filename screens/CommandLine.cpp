@@ -26,7 +26,12 @@ struct OptionRow {
 };
 
 const std::vector<OptionRow>& GameOptionRows() {
-    static const std::vector<OptionRow> rows = {};
+    static const std::vector<OptionRow> rows = {
+        {QCommandLineOption(
+             QStringLiteral("no-sound"),
+             QStringLiteral("Play none of the game's sounds; messages beep instead.")),
+         &GameOptions::noSound},
+    };
     return rows;
 }
 

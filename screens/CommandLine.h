@@ -9,7 +9,10 @@ namespace zentorra::screens {
 
 // What the command line asks of the game. An option is one row of the table in CommandLine.cpp
 // and one field here.
-struct GameOptions {};
+struct GameOptions {
+    // --no-sound: no sound is loaded or played, and the message dialog beeps as it always has.
+    bool noSound = false;
+};
 
 // The command line read: the options to run the game with, or, when exitStatus is set, a text
 // to print instead of opening any window (on standard output for status 0, on standard error

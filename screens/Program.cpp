@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "CommandLine.h"
+#include "EffectSounds.h"
 #include "FolderLock.h"
 #include "GameState.h"
 #include "Geometry.h"
@@ -35,7 +36,7 @@ void ShowAsLastShown(frmMain& board) {
     });
 }
 
-int RunGame(QApplication& app, const std::function<void()>& whenIdle) {
+int RunGame(QApplication& app, const GameOptions& options, const std::function<void()>& whenIdle) {
     QTranslator translator;
     SetUpApplication(app, translator);
     StandardMessageBoxes messageBoxes;
@@ -49,12 +50,16 @@ int RunGame(QApplication& app, const std::function<void()>& whenIdle) {
     lock.RemoveLeftoverTemporaries();
     GameState state;
     SystemRandom random;
-    frmMain board(state, random, messageBoxes, QDir::current());
+    EffectSounds sounds(!options.noSound);
+    frmMain board(state, random, messageBoxes, QDir::current(), sounds);
     board.CentreOnScreen();
     if (!board.Load()) {
         return ExitCannotStart;
     }
     ShowAsLastShown(board);
+    // The sounds load once the board is on its way to the screen, so its first paint waits for
+    // nothing; until then no key of the board has been pressed.
+    QTimer::singleShot(0, &app, [&sounds] { sounds.Load(); });
     if (whenIdle) {
         QTimer::singleShot(0, &app, whenIdle);
     }

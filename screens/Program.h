@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "CommandLine.h"
 #include "frmMain.h"
 
 namespace zentorra::screens {
@@ -21,7 +22,8 @@ void ShowAsLastShown(frmMain& board);
 // Runs the game on the course and cards of the working folder until the board is closed, holding
 // the folder so that no second copy plays there. A game that cannot start (also because another
 // copy runs in the folder) has said why in a message box and gives 1 before the board is shown.
-// whenIdle, if given, runs once the board is idle on screen.
-int RunGame(QApplication& app, const std::function<void()>& whenIdle = {});
+// whenIdle, if given, runs once the board is idle on screen, its sounds loaded.
+int RunGame(QApplication& app, const GameOptions& options = {},
+            const std::function<void()>& whenIdle = {});
 
 }  // namespace zentorra::screens

@@ -15,4 +15,19 @@ struct DisplaySettings {
 DisplaySettings LoadDisplaySettings();
 void SaveDisplaySettings(const DisplaySettings& display);
 
+// The game's sounds as last left, kept beside the display settings.
+struct SoundSettings {
+    // False switches the sounds off for good: the message dialog then beeps as it always has.
+    bool enabled = true;
+    // The M key's mute.
+    bool muted = false;
+    // From 0, silent, to 1, full.
+    double volume = 1.0;
+};
+
+// The settings as last saved; a missing or unreadable value gives its default, and the volume
+// is kept within 0 to 1.
+SoundSettings LoadSoundSettings();
+void SaveSoundSettings(const SoundSettings& sound);
+
 }  // namespace zentorra::screens

@@ -1,5 +1,7 @@
 #include "SpinningWindow.h"
 
+#include <QShowEvent>
+
 namespace zentorra::screens {
 
 namespace {
@@ -8,8 +10,24 @@ constexpr int TickMilliseconds = 40;
 
 }  // namespace
 
-SpinningWindow::SpinningWindow(QWidget* owner, const QString& caption, const TwipRect& size)
-    : ModalWindow(owner, caption, size), spin_(this) {}
+SpinningWindow::SpinningWindow(QWidget* owner, const QString& caption, const TwipRect& size,
+                               Sounds& sounds, SpinSounds spinSounds)
+    : ModalWindow(owner, caption, size), spin_(this), sounds_(sounds), spinSounds_(spinSounds) {}
+
+void SpinningWindow::showEvent(QShowEvent* event) {
+    ModalWindow::showEvent(event);
+    if (!stopped_ && !looping_) {
+        sounds_.StartLoop(spinSounds_.loop);
+        looping_ = true;
+    }
+}
+
+void SpinningWindow::EndLoop() {
+    if (looping_) {
+        sounds_.StopLoop(spinSounds_.loop);
+        looping_ = false;
+    }
+}
 
 void SpinningWindow::StartSpinning(QPushButton* button, const QString& timerName) {
     button_ = button;
@@ -29,6 +47,8 @@ void SpinningWindow::StopClicked() {
         return;
     }
     spin_.stop();
+    EndLoop();
+    sounds_.Play(spinSounds_.stop);
     stopped_ = true;
     ShowStopped();
     button_->setText(QStringLiteral("OK"));
@@ -44,6 +64,7 @@ void SpinningWindow::StopPressed() {
 
 void SpinningWindow::done(int result) {
     spin_.stop();
+    EndLoop();
     QDialog::done(result);
 }
 

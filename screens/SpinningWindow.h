@@ -4,8 +4,15 @@
 #include <QTimer>
 
 #include "ModalWindow.h"
+#include "Sounds.h"
 
 namespace zentorra::screens {
+
+// The sounds of a spinning window: one looped while it spins on screen, one on STOP.
+struct SpinSounds {
+    Sound loop;
+    Sound stop;
+};
 
 // The base of the dice and card windows: what they show changes at every tick of a 40 ms timer
 // until STOP, and OK then takes what was stopped on. Whether the window has stopped, and
@@ -28,19 +35,27 @@ class SpinningWindow : public ModalWindow {
     void done(int result) override;
 
   protected:
-    SpinningWindow(QWidget* owner, const QString& caption, const TwipRect& size);
+    SpinningWindow(QWidget* owner, const QString& caption, const TwipRect& size, Sounds& sounds,
+                   SpinSounds spinSounds);
 
     // Makes button the STOP / OK button, names the timer, and starts the spin.
     void StartSpinning(QPushButton* button, const QString& timerName);
     // Shows what the spin stopped on, when STOP is pressed.
     virtual void ShowStopped() = 0;
+    // A window that opens still spinning starts its loop.
+    void showEvent(QShowEvent* event) override;
 
   private:
+    void EndLoop();
+
     QPushButton* button_ = nullptr;
     QTimer spin_;
     RepeatGuard stopGuard_;
     bool stopped_ = false;
     bool taken_ = false;
+    Sounds& sounds_;
+    SpinSounds spinSounds_;
+    bool looping_ = false;
 };
 
 }  // namespace zentorra::screens

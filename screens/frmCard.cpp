@@ -20,8 +20,11 @@ constexpr TwipRect StopRect{1920, 2520, 1815, 615};
 
 }  // namespace
 
-frmCard::frmCard(GameState& state, RandomSource& random, QWidget* owner)
-    : SpinningWindow(owner, QStringLiteral("カード"), WindowSize), state_(state), random_(random) {
+frmCard::frmCard(GameState& state, RandomSource& random, QWidget* owner, Sounds& sounds)
+    : SpinningWindow(owner, QStringLiteral("カード"), WindowSize, sounds,
+                     {Sound::CardShuffle, Sound::CardReveal}),
+      state_(state),
+      random_(random) {
     setObjectName(QStringLiteral("frmCard"));
     lblCard_ = MakeLabel(this, QStringLiteral("lblCard"), CardRect, QString(),
                          {36, false, false, Qt::AlignHCenter, BgrBlack, BgrWhite, true});

@@ -13,8 +13,9 @@ constexpr TwipRect StopRect{120, 2280, 2055, 855};
 
 }  // namespace
 
-frmDice::frmDice(GameState& state, RandomSource& random, QWidget* owner)
-    : SpinningWindow(owner, QStringLiteral("サイコロ"), WindowSize),
+frmDice::frmDice(GameState& state, RandomSource& random, QWidget* owner, Sounds& sounds)
+    : SpinningWindow(owner, QStringLiteral("サイコロ"), WindowSize, sounds,
+                     {Sound::DiceTick, Sound::DiceStop}),
       state_(state),
       random_(random) {
     setObjectName(QStringLiteral("frmDice"));

@@ -10,11 +10,12 @@ namespace zentorra::screens {
 
 // The dice window: a face that changes every 40 ms until STOP, then OK to take it. A die that
 // cannot vary (five faces or one) opens stopped on its face. Closed any other way than by OK,
-// it leaves no roll (diceResult 0).
+// it leaves no roll (diceResult 0). A tick loop sounds while the die spins, and STOP has its own
+// sound.
 class frmDice final : public SpinningWindow {
     Q_OBJECT
   public:
-    frmDice(GameState& state, RandomSource& random, QWidget* owner);
+    frmDice(GameState& state, RandomSource& random, QWidget* owner, Sounds& sounds = Silence());
 
     void Tick() override;
     void done(int result) override;

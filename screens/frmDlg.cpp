@@ -17,8 +17,8 @@ constexpr double MessagePoints = 24;
 
 }  // namespace
 
-frmDlg::frmDlg(const GameState& state, QWidget* owner)
-    : ModalWindow(owner, state.messageCaption, DialogSize) {
+frmDlg::frmDlg(const GameState& state, QWidget* owner, bool beep)
+    : ModalWindow(owner, state.messageCaption, DialogSize), beep_(beep) {
     setObjectName(QStringLiteral("frmDlg"));
     lblMessage_ = MakeLabel(this, QStringLiteral("lblMessage"), MessageRect, QString(),
                             {MessagePoints, false, false, Qt::AlignHCenter});
@@ -33,7 +33,9 @@ frmDlg::frmDlg(const GameState& state, QWidget* owner)
 
 void frmDlg::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    QApplication::beep();
+    if (beep_) {
+        QApplication::beep();
+    }
 }
 
 }  // namespace zentorra::screens

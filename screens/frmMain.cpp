@@ -39,11 +39,12 @@ QString StatusText(int16_t status) {
 }  // namespace
 
 frmMain::frmMain(GameState& state, RandomSource& random, MessageBoxes& messageBoxes,
-                 const QDir& folder)
+                 const QDir& folder, Sounds& sounds)
     : state_(state),
       random_(random),
       messageBoxes_(messageBoxes),
       folder_(folder),
+      sounds_(sounds),
       game_(state, *this, folder),
       tmrFlash_(this) {
     setObjectName(QStringLiteral("frmMain"));
@@ -62,11 +63,16 @@ void frmMain::CentreOnScreen() {
 
 void frmMain::ConnectButtons() {
     for (int16_t team = 0; team < TeamCount; ++team) {
-        connect(cmdPush_[team], &QPushButton::clicked, this,
-                [this, team] { game_.OnTeamButton(team); });
+        connect(cmdPush_[team], &QPushButton::clicked, this, [this, team] {
+            sounds_.Play(BuzzOf(team));
+            game_.OnTeamButton(team);
+        });
     }
     connect(cmdOK_, &QPushButton::clicked, this, [this] { game_.OnCorrectAnswer(); });
-    connect(cmdNo_, &QPushButton::clicked, this, [this] { game_.OnWrongAnswer(); });
+    connect(cmdNo_, &QPushButton::clicked, this, [this] {
+        sounds_.Play(Sound::WrongAnswer);
+        game_.OnWrongAnswer();
+    });
     connect(cmdThru_, &QPushButton::clicked, this, [this] { game_.OnThru(); });
     connect(cmdCancel_, &QPushButton::clicked, this, [this] { game_.OnCancel(); });
     connect(cmdAdjust_, &QPushButton::clicked, this, [this] { game_.OnAdjust(); });
@@ -130,6 +136,10 @@ void frmMain::SetEnabled(Button button, bool enabled) {
     ButtonOf(button)->setEnabled(enabled);
 }
 
+void frmMain::BusStep(int16_t /*team*/) {
+    sounds_.Play(Sound::Step);
+}
+
 void frmMain::ShowMessage(Message /*message*/, const QString& caption, const QString& text) {
     state_.messageCaption = caption;
     state_.messageText = text;
@@ -138,12 +148,12 @@ void frmMain::ShowMessage(Message /*message*/, const QString& caption, const QSt
 }
 
 void frmMain::ShowDice() {
-    frmDice dice(state_, random_, this);
+    frmDice dice(state_, random_, this, sounds_);
     dice.exec();
 }
 
 void frmMain::ShowCard() {
-    frmCard card(state_, random_, this);
+    frmCard card(state_, random_, this, sounds_);
     card.exec();
 }
 

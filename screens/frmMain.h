@@ -16,6 +16,7 @@
 #include "MessageBoxes.h"
 #include "RandomSource.h"
 #include "Screen.h"
+#include "Sounds.h"
 
 namespace zentorra::screens {
 
@@ -29,11 +30,13 @@ struct KeyHelp {
 
 // The main board: the question number, the mini-map, the four team panels with their road strips
 // and buses, and the quiz master's buttons. It owns the rules of the game, delivers the clicks of
-// its buttons to them, and carries out their screen operations, opening the modal windows.
+// its buttons to them, and carries out their screen operations, opening the modal windows. It
+// makes the moments of the game heard through sounds, and M mutes them.
 class frmMain final : public QWidget, public Screen {
     Q_OBJECT
   public:
-    frmMain(GameState& state, RandomSource& random, MessageBoxes& messageBoxes, const QDir& folder);
+    frmMain(GameState& state, RandomSource& random, MessageBoxes& messageBoxes, const QDir& folder,
+            Sounds& sounds = Silence());
 
     // Runs the start-up of the board; false when the game cannot start (already reported).
     bool Load() { return game_.Load(); }
@@ -43,6 +46,7 @@ class frmMain final : public QWidget, public Screen {
     void RefreshTeams() override;
     void DrawRoad(int16_t team) override;
     void DrawBuses() override;
+    void BusStep(int16_t team) override;
     void FillStopColors() override;
     void ShowMessage(Message message, const QString& caption, const QString& text) override;
     void ShowDice() override;
@@ -124,6 +128,7 @@ class frmMain final : public QWidget, public Screen {
     RandomSource& random_;
     MessageBoxes& messageBoxes_;
     QDir folder_;
+    Sounds& sounds_;
     Game game_;
 
     QWidget* canvas_ = nullptr;

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ make dpkg-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev libgl-dev qt6-translations-l10n qt6-l10n-tools help2man
+    qt6-base-dev libgl-dev qt6-translations-l10n qt6-l10n-tools help2man qt6-multimedia-dev
     fonts-ipafont-gothic
 )
 case "${1:-}" in

@@ -1,0 +1,123 @@
+#include "EffectSounds.h"
+
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace zentorra::screens {
+
+namespace {
+
+// A step sound lasts 45 ms; the next one starts a little after, so that each is heard.
+constexpr int StepMilliseconds = 70;
+// However far a card sends a bus, the steps heard stop soon after it has arrived.
+constexpr int MostPendingSteps = 12;
+
+}  // namespace
+
+EffectSounds::EffectSounds(bool wanted, WithoutOutput withoutOutput)
+    : settings_(LoadSoundSettings()),
+      wanted_(wanted),
+      withoutOutput_(withoutOutput),
+      stepTimer_(this) {
+    stepTimer_.setInterval(StepMilliseconds);
+    connect(&stepTimer_, &QTimer::timeout, this, &EffectSounds::NextStep);
+}
+
+// Without an audio output the effects would each report that no device was found; a silent game
+// asks for nothing.
+void EffectSounds::Load() {
+    if (loaded_ || !wanted_ || !settings_.enabled) {
+        return;
+    }
+    if (withoutOutput_ == WithoutOutput::Silent && QMediaDevices::audioOutputs().isEmpty()) {
+        return;
+    }
+    for (int i = 0; i < SoundCount; ++i) {
+        auto effect = std::make_unique<QSoundEffect>();
+        effect->setSource(QUrl(QStringLiteral("qrc") + SoundFile(static_cast<Sound>(i))));
+        effect->setVolume(static_cast<float>(settings_.volume));
+        effect->setMuted(settings_.muted);
+        effects_[static_cast<std::size_t>(i)] = std::move(effect);
+    }
+    loaded_ = true;
+}
+
+QSoundEffect* EffectSounds::EffectOf(Sound sound) const {
+    return effects_[static_cast<std::size_t>(sound)].get();
+}
+
+const QSoundEffect* EffectSounds::Effect(Sound sound) const {
+    return EffectOf(sound);
+}
+
+bool EffectSounds::Audible() const {
+    return loaded_ && !settings_.muted;
+}
+
+void EffectSounds::Play(Sound sound) {
+    if (!Audible()) {
+        return;
+    }
+    if (sound == Sound::Step && stepTimer_.isActive()) {
+        pendingSteps_ = std::min(pendingSteps_ + 1, MostPendingSteps);
+        return;
+    }
+    QSoundEffect* effect = EffectOf(sound);
+    effect->setLoopCount(1);
+    effect->play();
+    if (sound == Sound::Step) {
+        stepTimer_.start();
+    }
+}
+
+void EffectSounds::NextStep() {
+    if (pendingSteps_ == 0) {
+        stepTimer_.stop();
+        return;
+    }
+    --pendingSteps_;
+    EffectOf(Sound::Step)->play();
+}
+
+void EffectSounds::StartLoop(Sound sound) {
+    if (!Audible()) {
+        return;
+    }
+    QSoundEffect* effect = EffectOf(sound);
+    if (effect->isPlaying() && effect->loopCount() == QSoundEffect::Infinite) {
+        return;
+    }
+    effect->setLoopCount(QSoundEffect::Infinite);
+    effect->play();
+}
+
+void EffectSounds::StopLoop(Sound sound) {
+    if (QSoundEffect* effect = loaded_ ? EffectOf(sound) : nullptr) {
+        effect->stop();
+    }
+}
+
+void EffectSounds::ToggleMute() {
+    settings_.muted = !settings_.muted;
+    SaveSoundSettings(settings_);
+    for (const auto& effect : effects_) {
+        if (effect) {
+            effect->setMuted(settings_.muted);
+        }
+    }
+}
+
+void EffectSounds::SetVolume(double volume) {
+    settings_.volume = std::clamp(volume, 0.0, 1.0);
+    SaveSoundSettings(settings_);
+    for (const auto& effect : effects_) {
+        if (effect) {
+            effect->setVolume(static_cast<float>(settings_.volume));
+        }
+    }
+}
+
+}  // namespace zentorra::screens

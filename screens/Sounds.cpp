@@ -1,0 +1,49 @@
+#include "Sounds.h"
+
+#include <array>
+
+// The resource of a static library is initialised by name, from the global namespace.
+static void InitialiseSoundResources() {
+    Q_INIT_RESOURCE(sounds);
+}
+
+namespace zentorra::screens {
+
+namespace {
+
+// The file of each sound, in the order of the enumeration.
+constexpr std::array<const char*, SoundCount> FileNames = {
+    "buzz_a.wav",      "buzz_b.wav",     "buzz_c.wav",   "buzz_d.wav",     "dice_tick.wav",
+    "dice_stop.wav",   "step.wav",       "junction.wav", "just_bonus.wav", "service_area.wav",
+    "snack_break.wav", "card_point.wav", "final_ic.wav", "goal.wav",       "card_shuffle.wav",
+    "card_reveal.wav", "wrong.wav",      "set_end.wav",
+};
+
+class SilentSounds final : public Sounds {
+  public:
+    void Play(Sound /*sound*/) override {}
+    void StartLoop(Sound /*sound*/) override {}
+    void StopLoop(Sound /*sound*/) override {}
+    bool Audible() const override { return false; }
+    void ToggleMute() override {}
+};
+
+}  // namespace
+
+Sound BuzzOf(int team) {
+    return static_cast<Sound>(static_cast<int>(Sound::BuzzA) + team);
+}
+
+QString SoundFile(Sound sound) {
+    static const bool initialised = (InitialiseSoundResources(), true);
+    (void)initialised;
+    return QStringLiteral(":/sounds/") +
+           QString::fromLatin1(FileNames[static_cast<std::size_t>(sound)]);
+}
+
+Sounds& Silence() {
+    static SilentSounds silence;
+    return silence;
+}
+
+}  // namespace zentorra::screens
