@@ -76,7 +76,8 @@ def burst(seconds, seed, smooth=0.0, release=None):
     y = 0.0
     for i in range(n):
         y = smooth * y + (1 - smooth) * noise.next()
-        env = math.exp(-(i / RATE) / release) * min(1.0, (n - i) / (0.004 * RATE))
+        # A 1 ms rise and a 4 ms fall, so that neither edge clicks, least of all in a loop.
+        env = math.exp(-(i / RATE) / release) * min(1.0, i / (0.001 * RATE), (n - i) / (0.004 * RATE))
         out.append(env * y)
     return out
 

@@ -6,6 +6,8 @@
 #include "Backup.h"
 #include "DataFiles.h"
 #include "TestCourse.h"
+#include "frmCard.h"
+#include "frmDice.h"
 
 namespace zentorra::testing {
 
@@ -90,13 +92,44 @@ BoardFixture::BoardFixture() {
 void BoardFixture::StartBoard() {
     WriteFile(Folder(), CourseFileName, CourseFileText(state));
     WriteFile(Folder(), CardFileName, CardFileText(state));
-    board = std::make_unique<screens::frmMain>(state, random, messageBoxes, Folder());
+    board = std::make_unique<screens::frmMain>(state, random, messageBoxes, Folder(), *boardSounds);
     ASSERT_TRUE(board->Load());
     board->show();
 }
 
 QByteArray BoardFixture::BackupOnDisk() const {
     return ReadFile(Folder(), BackupFileName);
+}
+
+ModalDriver::Action BoardFixture::RollWith(double r) {
+    return [this, r](QWidget* window) {
+        auto* dice = qobject_cast<screens::frmDice*>(window);
+        ASSERT_NE(dice, nullptr) << "expected the dice window";
+        random.value = r;
+        dice->Tick();
+        dice->StopClicked();
+        dice->StopClicked();
+    };
+}
+
+ModalDriver::Action BoardFixture::DrawCardAt(double r) {
+    return [this, r](QWidget* window) {
+        auto* card = qobject_cast<screens::frmCard*>(window);
+        ASSERT_NE(card, nullptr) << "expected the card window";
+        random.value = r;
+        card->Tick();
+        card->StopClicked();
+        card->StopClicked();
+    };
+}
+
+ModalDriver::Action BoardFixture::PressOk() {
+    return [](QWidget* window) { Click(window, "cmdDlgOK"); };
+}
+
+void BoardFixture::Answer(int team) {
+    Click(board.get(), qPrintable(QStringLiteral("cmdPush(%1)").arg(team)));
+    Click(board.get(), "cmdOK");
 }
 
 }  // namespace zentorra::testing

@@ -17,6 +17,7 @@
 #include "GameState.h"
 #include "MessageBoxes.h"
 #include "RandomSource.h"
+#include "RecordingSounds.h"
 #include "frmMain.h"
 
 namespace zentorra::testing {
@@ -111,11 +112,22 @@ class BoardFixture : public ::testing::Test {
         return Control<QAbstractButton>(name);
     }
     QByteArray BackupOnDisk() const;
+    // Rolls the face that number r gives: one tick at r, STOP, then OK.
+    ModalDriver::Action RollWith(double r);
+    // Draws the card that number r gives: one tick at r, STOP, then OK.
+    ModalDriver::Action DrawCardAt(double r);
+    // Answers a message with OK.
+    static ModalDriver::Action PressOk();
+    // Selects the team by its button, then records a correct answer.
+    void Answer(int team);
 
     QTemporaryDir dir_;
     GameState state;
     SteadyRandom random;
     ScriptedMessageBoxes messageBoxes;
+    RecordingSounds sounds;
+    // The sounds the board is started with: those recorded unless a test gives others.
+    screens::Sounds* boardSounds = &sounds;
     std::unique_ptr<screens::frmMain> board;
 };
 

@@ -25,34 +25,6 @@ class WholeQuestion : public BoardFixture {
         StartBoard();
     }
 
-    // Rolls the face that number r gives: one tick at r, STOP, then OK.
-    ModalDriver::Action RollWith(double r) {
-        return [this, r](QWidget* window) {
-            auto* dice = qobject_cast<screens::frmDice*>(window);
-            ASSERT_NE(dice, nullptr) << "expected the dice window";
-            random.value = r;
-            dice->Tick();
-            dice->StopClicked();
-            dice->StopClicked();
-        };
-    }
-    static ModalDriver::Action PressOk() {
-        return [](QWidget* window) { Click(window, "cmdDlgOK"); };
-    }
-    ModalDriver::Action DrawCardAt(double r) {
-        return [this, r](QWidget* window) {
-            auto* card = qobject_cast<screens::frmCard*>(window);
-            ASSERT_NE(card, nullptr) << "expected the card window";
-            random.value = r;
-            card->Tick();
-            card->StopClicked();
-            card->StopClicked();
-        };
-    }
-    void Answer(int team) {
-        Click(board.get(), qPrintable(QStringLiteral("cmdPush(%1)").arg(team)));
-        Click(board.get(), "cmdOK");
-    }
     std::array<int, 4> BackupLine(int team) const {
         return {state.teamPos[team], state.teamRest[team], 0, 0};
     }

@@ -1,0 +1,325 @@
+// What the room hears: every moment of the game played through the real windows with the sounds
+// recorded, the mute key and the settings kept between runs, the beep that the sounds replace,
+// and a machine without an audio output.
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QSettings>
+#include <QTest>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "CommandLine.h"
+#include "EffectSounds.h"
+#include "Program.h"
+#include "ScreenTestSupport.h"
+#include "TestCourse.h"
+#include "frmDice.h"
+#include "frmDlg.h"
+
+namespace zentorra::testing {
+namespace {
+
+using screens::Sound;
+
+// The settings file of the game, as a quiz master may edit it by hand.
+void StoreSetting(const QString& key, const QVariant& value) {
+    QSettings(QStringLiteral("Zentorra"), QStringLiteral("Zentorra")).setValue(key, value);
+}
+
+void ClearSoundSettings() {
+    QSettings(QStringLiteral("Zentorra"), QStringLiteral("Zentorra"))
+        .remove(QStringLiteral("sound"));
+}
+using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
+
+// Snack stop on 19, junction on 20, card point on 30, service area on 40, last interchange on
+// 110, goal on 120.
+class GameSounds : public BoardFixture {
+  public:
+    // What the rows of the table below play with.
+    using BoardFixture::Answer;
+    using BoardFixture::board;
+    using BoardFixture::DrawCardAt;
+    using BoardFixture::PressOk;
+    using BoardFixture::RollWith;
+    using BoardFixture::state;
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(board->windowHandle(), key, modifiers);
+    }
+    void Place(int team, int stop) { state.teamPos[team] = static_cast<int16_t>(stop); }
+
+  protected:
+    void SetUp() override {
+        SetCourse(state, {{19, KindServiceArea},
+                          {20, KindJunction},
+                          {30, KindCardPoint},
+                          {40, KindServiceArea},
+                          {110, KindFinalIC}});
+        StartBoard();
+        board->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(board.get()));
+    }
+};
+
+// The sounds of a roll whose die spins until STOP.
+std::vector<std::string> SpunDie() {
+    return {"StartLoop(dice_tick)", "StopLoop(dice_tick)", "Play(dice_stop)"};
+}
+
+std::vector<std::string> Steps(int count) {
+    return std::vector<std::string>(static_cast<std::size_t>(count), "Play(step)");
+}
+
+std::vector<std::string> Heard(std::initializer_list<std::vector<std::string>> parts) {
+    std::vector<std::string> all;
+    for (const auto& part : parts) {
+        all.insert(all.end(), part.begin(), part.end());
+    }
+    return all;
+}
+
+struct SoundCase {
+    std::string name;
+    // Plays the moment on the idle board, answering the windows it opens.
+    std::function<void(GameSounds&)> play;
+    std::vector<std::string> heard;
+};
+
+void PrintTo(const SoundCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class EverySound : public GameSounds, public ::testing::WithParamInterface<SoundCase> {};
+
+TEST_P(EverySound, IsAskedForAtItsMoment) {
+    GetParam().play(*this);
+    EXPECT_THAT(sounds.log, ElementsAreArray(GetParam().heard));
+}
+
+// Faces: 0.25 gives 3, 0.45 gives 5, 0.55 gives 6, 0.95 gives 10 of a die of ten.
+const SoundCase SoundCases[] = {
+    {"TeamAByItsButton",
+     [](GameSounds& t) { Click(t.board.get(), "cmdPush(0)"); },
+     {"Play(buzz_a)"}},
+    {"TeamBByItsLetterKey", [](GameSounds& t) { t.Press(Qt::Key_B); }, {"Play(buzz_b)"}},
+    {"TeamCByItsKeypadKey",
+     [](GameSounds& t) { t.Press(Qt::Key_3, Qt::KeypadModifier); },
+     {"Play(buzz_c)"}},
+    {"TeamDByItsDigitKey", [](GameSounds& t) { t.Press(Qt::Key_4); }, {"Play(buzz_d)"}},
+    {"KeyOfADisabledTeamIsSilent",
+     [](GameSounds& t) {
+         t.board->SetEnabled(PushButton(1), false);
+         t.Press(Qt::Key_B);
+     },
+     {}},
+    {"WrongAnswer",
+     [](GameSounds& t) {
+         t.Press(Qt::Key_A);
+         t.Press(Qt::Key_Backspace);
+     },
+     {"Play(buzz_a)", "Play(wrong)"}},
+    {"RollStepsOncePerStop",
+     [](GameSounds& t) {
+         ModalDriver driver;
+         driver.Then(t.RollWith(0.25));
+         t.Answer(0);
+     },
+     Heard({{"Play(buzz_a)"}, SpunDie(), Steps(3)})},
+    {"AbandonedRollEndsTheTickLoop",
+     [](GameSounds& t) {
+         ModalDriver driver;
+         driver.Then([](QWidget* window) { window->close(); });
+         t.Answer(2);
+     },
+     {"Play(buzz_c)", "StartLoop(dice_tick)", "StopLoop(dice_tick)"}},
+    {"TurtleDieOpensStoppedWithoutTicking",
+     [](GameSounds& t) {
+         t.state.teamStatus[1] = StatusTurtle;
+         ModalDriver driver;
+         driver.Then(
+             [](QWidget* window) { qobject_cast<screens::frmDice*>(window)->StopClicked(); });
+         t.Answer(1);
+     },
+     {"Play(buzz_b)", "Play(dice_stop)", "Play(step)"}},
+    {"CardsShuffleUntilStopReveals",
+     [](GameSounds& t) {
+         t.Place(0, 25);
+         ModalDriver driver;
+         driver.Then(t.RollWith(0.45)).Then(t.PressOk()).Then(t.DrawCardAt(0.0));
+         t.Answer(0);
+     },
+     Heard({{"Play(buzz_a)"},
+            SpunDie(),
+            Steps(5),
+            {"StartLoop(card_shuffle)", "StopLoop(card_shuffle)", "Play(card_reveal)"}})},
+};
+
+INSTANTIATE_TEST_SUITE_P(Moments, EverySound, ::testing::ValuesIn(SoundCases), CaseName<SoundCase>);
+
+TEST_F(GameSounds, MKeyTogglesTheMuteOnTheBoardOnly) {
+    Press(Qt::Key_M);
+    EXPECT_THAT(sounds.log, ElementsAreArray({"ToggleMute"}));
+    sounds.log.clear();
+    ModalDriver driver;
+    driver.Then([this](QWidget* window) {
+        QTest::keyClick(board->windowHandle(), Qt::Key_M);
+        window->close();
+    });
+    Press(Qt::Key_A);
+    Press(Qt::Key_Return);
+    EXPECT_THAT(sounds.log, ::testing::Not(::testing::Contains("ToggleMute")));
+}
+
+// The settings of the sounds start afresh in every test.
+class SoundSettingsTest : public ::testing::Test {
+  protected:
+    void SetUp() override { ClearSoundSettings(); }
+    void TearDown() override { ClearSoundSettings(); }
+};
+
+TEST_F(SoundSettingsTest, MuteAndVolumeAreKeptForTheNextRun) {
+    {
+        screens::EffectSounds first(true);
+        EXPECT_FALSE(first.Muted());
+        EXPECT_DOUBLE_EQ(first.Volume(), 1.0);
+        first.ToggleMute();
+        first.SetVolume(0.4);
+    }
+    {
+        screens::EffectSounds second(true);
+        EXPECT_TRUE(second.Muted());
+        EXPECT_DOUBLE_EQ(second.Volume(), 0.4);
+        second.ToggleMute();
+    }
+    EXPECT_FALSE(screens::EffectSounds(true).Muted());
+}
+
+TEST_F(SoundSettingsTest, VolumeStaysBetweenSilentAndFull) {
+    struct Case {
+        QVariant stored;
+        double volume;
+    };
+    for (const Case& c : {Case{1.7, 1.0}, Case{-3, 0.0}, Case{0.25, 0.25},
+                          Case{QStringLiteral("loud"), 1.0}, Case{QStringLiteral("nan"), 1.0}}) {
+        StoreSetting(QStringLiteral("sound/volume"), c.stored);
+        EXPECT_DOUBLE_EQ(screens::EffectSounds(true).Volume(), c.volume)
+            << c.stored.toString().toStdString();
+    }
+    screens::EffectSounds sounds(true);
+    sounds.SetVolume(2.5);
+    EXPECT_DOUBLE_EQ(screens::EffectSounds(true).Volume(), 1.0);
+}
+
+// The board on the program's own sounds, from settings that start afresh.
+class ProgramSounds : public BoardFixture {
+  protected:
+    void SetUp() override {
+        ClearSoundSettings();
+        program.emplace(true);
+        boardSounds = &*program;
+        StartBoard();
+        board->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(board.get()));
+    }
+    void TearDown() override { ClearSoundSettings(); }
+    std::optional<screens::EffectSounds> program;
+};
+
+TEST_F(ProgramSounds, MKeyOnTheBoardMutesTheNextRunToo) {
+    QTest::keyClick(board->windowHandle(), Qt::Key_M);
+    EXPECT_TRUE(screens::EffectSounds(true).Muted());
+    QTest::keyClick(board->windowHandle(), Qt::Key_M);
+    EXPECT_FALSE(screens::EffectSounds(true).Muted());
+}
+
+TEST(GameOptions, NoSoundSwitchesTheSoundsOff) {
+    EXPECT_FALSE(screens::ReadCommandLine({QStringLiteral("zentorra")}).options.noSound);
+    const screens::CommandLine line =
+        screens::ReadCommandLine({QStringLiteral("zentorra"), QStringLiteral("--no-sound")});
+    EXPECT_FALSE(line.exitStatus.has_value());
+    EXPECT_TRUE(line.options.noSound);
+}
+
+// Sounds switched off by --no-sound or by the setting load nothing and are never audible,
+// whether or not the machine has an audio output: the message dialog then beeps.
+TEST_F(SoundSettingsTest, SoundsSwitchedOffLoadNothing) {
+    struct Case {
+        const char* name;
+        bool wanted;
+        bool enabledSetting;
+    };
+    for (const Case& c : {Case{"--no-sound", false, true}, Case{"setting", true, false}}) {
+        StoreSetting(QStringLiteral("sound/enabled"), c.enabledSetting);
+        screens::EffectSounds sounds(c.wanted, screens::EffectSounds::WithoutOutput::LoadAnyway);
+        sounds.Load();
+        EXPECT_FALSE(sounds.Loaded()) << c.name;
+        EXPECT_FALSE(sounds.Audible()) << c.name;
+        EXPECT_EQ(sounds.Effect(Sound::Goal), nullptr) << c.name;
+    }
+}
+
+// Every sound file is one that Qt Multimedia decodes.
+TEST_F(SoundSettingsTest, EveryEffectLoadsFromTheResources) {
+    screens::EffectSounds sounds(true, screens::EffectSounds::WithoutOutput::LoadAnyway);
+    sounds.Load();
+    ASSERT_TRUE(sounds.Loaded());
+    for (int i = 0; i < screens::SoundCount; ++i) {
+        const QSoundEffect* effect = sounds.Effect(static_cast<Sound>(i));
+        ASSERT_NE(effect, nullptr);
+        EXPECT_TRUE(
+            QTest::qWaitFor([effect] { return effect->status() != QSoundEffect::Loading; }, 5000));
+        EXPECT_EQ(effect->status(), QSoundEffect::Ready) << SoundName(static_cast<Sound>(i));
+    }
+}
+
+// Collects the messages that Qt writes while it is installed.
+class MessageCatcher {
+  public:
+    MessageCatcher() { previous_ = qInstallMessageHandler(&MessageCatcher::Catch); }
+    ~MessageCatcher() { qInstallMessageHandler(previous_); }
+    MessageCatcher(const MessageCatcher&) = delete;
+    MessageCatcher& operator=(const MessageCatcher&) = delete;
+    static std::vector<std::string>& Messages() {
+        static std::vector<std::string> messages;
+        return messages;
+    }
+
+  private:
+    static void Catch(QtMsgType /*type*/, const QMessageLogContext& /*context*/,
+                      const QString& text) {
+        Messages().push_back(text.toStdString());
+    }
+    QtMessageHandler previous_;
+};
+
+// On a machine without an audio output the game goes on silently: nothing is loaded, nothing is
+// audible, and playing writes no message however often it is asked.
+TEST_F(SoundSettingsTest, NoAudioOutputIsSilentAndQuiet) {
+    if (!QMediaDevices::audioOutputs().isEmpty()) {
+        GTEST_SKIP() << "this machine has an audio output";
+    }
+    screens::EffectSounds sounds(true);
+    sounds.Load();
+    EXPECT_FALSE(sounds.Loaded());
+    EXPECT_FALSE(sounds.Audible());
+    MessageCatcher catcher;
+    MessageCatcher::Messages().clear();
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < screens::SoundCount; ++i) {
+            sounds.Play(static_cast<Sound>(i));
+            sounds.StartLoop(static_cast<Sound>(i));
+            sounds.StopLoop(static_cast<Sound>(i));
+        }
+        sounds.ToggleMute();
+    }
+    QTest::qWait(200);
+    EXPECT_THAT(MessageCatcher::Messages(), IsEmpty());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+}  // namespace
+}  // namespace zentorra::testing
