@@ -1,13 +1,17 @@
-// Figures for the board: the cost of one step's redraw on the real widgets, and the start-up of
-// the game beside that of a bare window. They are printed, never asserted.
+// Figures for the board: the cost of one step's redraw on the real widgets, the start-up of the
+// game with and without its sounds beside that of a bare window, the loading of the sounds, and
+// the delay from a team's key to its tone playing. They are printed, never asserted.
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <benchmark/benchmark.h>
 
 #include "DataFiles.h"
+#include "EffectSounds.h"
 #include "MessageBoxes.h"
 #include "RandomSource.h"
 #include "frmMain.h"
@@ -83,6 +87,92 @@ void BM_StartupToIdleBoard(benchmark::State& bench) {
     RunProbe(bench, "zentorra_startup_probe");
 }
 BENCHMARK(BM_StartupToIdleBoard)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The same start-up as the executable's with --no-sound, for comparing with the one above.
+void BM_StartupToIdleBoardWithoutSounds(benchmark::State& bench) {
+    RunProbe(bench, "zentorra_startup_probe", {QStringLiteral("--no-sound")});
+}
+BENCHMARK(BM_StartupToIdleBoardWithoutSounds)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// Without an audio output, Qt Multimedia writes a line for every sound loaded or started, which
+// the game itself would never load there; the figures are not drowned in them.
+void DropMessage(QtMsgType /*type*/, const QMessageLogContext& /*context*/,
+                 const QString& /*text*/) {}
+
+// Creating every effect and decoding every WAV until all are ready to play. On a machine without
+// an audio output the game skips this; here it is done all the same, to be measured.
+void BM_LoadSounds(benchmark::State& bench) {
+    using zentorra::screens::EffectSounds;
+    const QtMessageHandler previous = qInstallMessageHandler(&DropMessage);
+    const auto allReady = [](const EffectSounds& sounds) {
+        for (int i = 0; i < zentorra::screens::SoundCount; ++i) {
+            const QSoundEffect* effect = sounds.Effect(static_cast<zentorra::screens::Sound>(i));
+            if (!QTest::qWaitFor([effect] { return effect->status() == QSoundEffect::Ready; },
+                                 5000)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    for (auto _ : bench) {
+        EffectSounds sounds(true, EffectSounds::WithoutOutput::LoadAnyway);
+        sounds.Load();
+        if (!allReady(sounds)) {
+            bench.SkipWithError("a sound did not load");
+            break;
+        }
+    }
+    qInstallMessageHandler(previous);
+}
+BENCHMARK(BM_LoadSounds)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// From a press of team A's key on the board to its tone's effect reporting that it plays: the
+// key, the shortcut, the board and the sound seam, measured on the program's own sounds.
+void BM_TeamKeyToItsTonePlaying(benchmark::State& bench) {
+    QTemporaryDir dir;
+    if (!PrepareFolder(dir)) {
+        bench.SkipWithError("cannot copy the data files");
+        return;
+    }
+    zentorra::GameState state;
+    zentorra::SystemRandom random;
+    zentorra::screens::StandardMessageBoxes messageBoxes;
+    zentorra::screens::EffectSounds sounds(
+        true, zentorra::screens::EffectSounds::WithoutOutput::LoadAnyway);
+    zentorra::screens::frmMain board(state, random, messageBoxes, QDir(dir.path()), sounds);
+    if (!board.Load()) {
+        bench.SkipWithError("the board did not start");
+        return;
+    }
+    board.show();
+    board.activateWindow();
+    sounds.Load();
+    QSoundEffect* tone = sounds.Effect(zentorra::screens::Sound::BuzzA);
+    const QtMessageHandler previous = qInstallMessageHandler(&DropMessage);
+    if (!QTest::qWaitForWindowActive(&board) ||
+        !QTest::qWaitFor([tone] { return tone->status() == QSoundEffect::Ready; }, 5000)) {
+        bench.SkipWithError("the board or its sounds did not get ready");
+        return;
+    }
+    for (auto _ : bench) {
+        QElapsedTimer delay;
+        delay.start();
+        QTest::keyClick(board.windowHandle(), Qt::Key_A);
+        while (!tone->isPlaying() && delay.elapsed() < 1000) {
+            QCoreApplication::processEvents();
+        }
+        bench.SetIterationTime(static_cast<double>(delay.nsecsElapsed()) * 1e-9);
+        if (!tone->isPlaying()) {
+            qInstallMessageHandler(previous);
+            bench.SkipWithError("the tone did not start");
+            return;
+        }
+        tone->stop();
+        QTest::keyClick(board.windowHandle(), Qt::Key_Escape);
+    }
+    qInstallMessageHandler(previous);
+}
+BENCHMARK(BM_TeamKeyToItsTonePlaying)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 void BM_StartupOfABareWindow(benchmark::State& bench) {
     RunProbe(bench, "bare_window_probe");

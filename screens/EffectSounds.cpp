@@ -49,7 +49,7 @@ QSoundEffect* EffectSounds::EffectOf(Sound sound) const {
     return effects_[static_cast<std::size_t>(sound)].get();
 }
 
-const QSoundEffect* EffectSounds::Effect(Sound sound) const {
+QSoundEffect* EffectSounds::Effect(Sound sound) const {
     return EffectOf(sound);
 }
 

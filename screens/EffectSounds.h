@@ -44,8 +44,8 @@ class EffectSounds final : public QObject, public Sounds {
     double Volume() const { return settings_.volume; }
     // Sets the volume from 0 to 1, kept for the next run.
     void SetVolume(double volume);
-    // The effect of a sound once loaded, or null.
-    const QSoundEffect* Effect(Sound sound) const;
+    // The effect of a sound once loaded, or null; for measuring its status.
+    QSoundEffect* Effect(Sound sound) const;
 
   private:
     QSoundEffect* EffectOf(Sound sound) const;

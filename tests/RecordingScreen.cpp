@@ -40,6 +40,10 @@ void RecordingScreen::DrawBuses() {
     log.emplace_back("DrawBuses");
 }
 
+void RecordingScreen::BusStep(int16_t team) {
+    busSteps.push_back(state_.teamPos[team]);
+}
+
 void RecordingScreen::FillStopColors() {
     log.emplace_back("FillStopColors");
 }

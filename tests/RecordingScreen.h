@@ -20,6 +20,7 @@ class RecordingScreen final : public Screen {
     void RefreshTeams() override;
     void DrawRoad(int16_t team) override;
     void DrawBuses() override;
+    void BusStep(int16_t team) override;
     void FillStopColors() override;
     void ShowMessage(Message message, const QString& caption, const QString& text) override;
     void ShowDice() override;
@@ -54,6 +55,9 @@ class RecordingScreen final : public Screen {
     std::function<void(GameState&)> adjust;
     // Called while a message is open, to look at the world at that moment.
     std::function<void()> whileMessageOpen;
+    // The stop each bus step arrived at, in order; kept out of the log, whose order of redraws
+    // the tests pin.
+    std::vector<int16_t> busSteps;
     std::vector<QString> warnings;
     std::vector<QString> failures;
     // What the restore question showed beneath it, and the last backup status shown.

@@ -64,6 +64,31 @@ TEST_F(RollAndMove, EveryStepRedrawsPanelsRoadAndBuses) {
     EXPECT_TRUE(QuestionClosed());
 }
 
+// One step is announced for every stop the bus moves, once it stands there; none for the steps a
+// forced stop takes away.
+TEST_F(RollAndMove, EachStopMovedIsOneBusStep) {
+    struct Case {
+        const char* name;
+        int stop;
+        std::deque<int16_t> faces;
+        std::vector<int16_t> steps;
+    };
+    const std::vector<Case> cases = {
+        {"plain", 0, {3}, {1, 2, 3}},
+        {"junction stops the bus", 18, {7}, {19, 20}},
+        {"exact junction rolls again", 17, {3, 2}, {18, 19, 20, 21, 22}},
+        {"abandoned roll", 5, {0}, {}},
+        {"last interchange stops the bus", 116, {10}, {117, 118}},
+        {"goal stops the bus", 119, {10}, {120}},
+    };
+    for (const Case& c : cases) {
+        screen.busSteps.clear();
+        state.curTeam = NoTeam;
+        Roll(1, c.stop, c.faces);
+        EXPECT_THAT(screen.busSteps, ::testing::ElementsAreArray(c.steps)) << c.name;
+    }
+}
+
 TEST_F(RollAndMove, JunctionStopsTheBusAndTheStepsLeftAreLost) {
     Roll(0, 18, {7});
     EXPECT_EQ(state.teamPos[0], 20);
