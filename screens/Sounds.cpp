@@ -34,6 +34,28 @@ Sound BuzzOf(int team) {
     return static_cast<Sound>(static_cast<int>(Sound::BuzzA) + team);
 }
 
+Sound SoundOf(Message message) {
+    switch (message) {
+        case Message::Junction:
+            return Sound::Junction;
+        case Message::JustBonus:
+            return Sound::JustBonus;
+        case Message::ServiceArea:
+            return Sound::ServiceArea;
+        case Message::SnackBreak:
+            return Sound::SnackBreak;
+        case Message::CardPoint:
+            return Sound::CardPoint;
+        case Message::FinalInterchange:
+            return Sound::FinalInterchange;
+        case Message::Goal:
+            return Sound::Goal;
+        case Message::SetEnd:
+            break;
+    }
+    return Sound::SetEnd;
+}
+
 QString SoundFile(Sound sound) {
     static const bool initialised = (InitialiseSoundResources(), true);
     (void)initialised;

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "Screen.h"
+
 namespace zentorra::screens {
 
 // The moments of the game that the room hears.
@@ -31,6 +33,8 @@ inline constexpr int SoundCount = static_cast<int>(Sound::SetEnd) + 1;
 
 // The buzz-in tone of team 0..3.
 Sound BuzzOf(int team);
+// The sound of a message of the rules, heard in place of the message dialog's beep.
+Sound SoundOf(Message message);
 // The resource path of a sound's WAV file, such as ":/sounds/goal.wav".
 QString SoundFile(Sound sound);
 

@@ -140,10 +140,14 @@ void frmMain::BusStep(int16_t /*team*/) {
     sounds_.Play(Sound::Step);
 }
 
-void frmMain::ShowMessage(Message /*message*/, const QString& caption, const QString& text) {
+// A message that is heard by its own sound opens without the system beep; with the sounds off or
+// muted it beeps as it always has.
+void frmMain::ShowMessage(Message message, const QString& caption, const QString& text) {
     state_.messageCaption = caption;
     state_.messageText = text;
-    frmDlg dialog(state_, this);
+    const bool ownSound = sounds_.Audible();
+    sounds_.Play(SoundOf(message));
+    frmDlg dialog(state_, this, !ownSound);
     dialog.exec();
 }
 

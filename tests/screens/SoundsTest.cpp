@@ -36,6 +36,26 @@ void ClearSoundSettings() {
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 
+// Collects the messages that Qt writes while it is installed.
+class MessageCatcher {
+  public:
+    MessageCatcher() { previous_ = qInstallMessageHandler(&MessageCatcher::Catch); }
+    ~MessageCatcher() { qInstallMessageHandler(previous_); }
+    MessageCatcher(const MessageCatcher&) = delete;
+    MessageCatcher& operator=(const MessageCatcher&) = delete;
+    static std::vector<std::string>& Messages() {
+        static std::vector<std::string> messages;
+        return messages;
+    }
+
+  private:
+    static void Catch(QtMsgType /*type*/, const QMessageLogContext& /*context*/,
+                      const QString& text) {
+        Messages().push_back(text.toStdString());
+    }
+    QtMessageHandler previous_;
+};
+
 // Snack stop on 19, junction on 20, card point on 30, service area on 40, last interchange on
 // 110, goal on 120.
 class GameSounds : public BoardFixture {
@@ -155,10 +175,102 @@ const SoundCase SoundCases[] = {
      Heard({{"Play(buzz_a)"},
             SpunDie(),
             Steps(5),
-            {"StartLoop(card_shuffle)", "StopLoop(card_shuffle)", "Play(card_reveal)"}})},
+            {"Play(card_point)", "StartLoop(card_shuffle)", "StopLoop(card_shuffle)",
+             "Play(card_reveal)"}})},
+    {"JunctionStopsTheBus",
+     [](GameSounds& t) {
+         t.Place(0, 14);
+         ModalDriver driver;
+         driver.Then(t.RollWith(0.95)).Then(t.PressOk());
+         t.Answer(0);
+     },
+     Heard({{"Play(buzz_a)"}, SpunDie(), Steps(6), {"Play(junction)"}})},
+    {"ExactJunctionGivesTheBonusRoll",
+     [](GameSounds& t) {
+         t.Place(1, 14);
+         ModalDriver driver;
+         driver.Then(t.RollWith(0.55)).Then(t.PressOk()).Then(t.PressOk()).Then(t.RollWith(0.25));
+         t.Answer(1);
+     },
+     Heard({{"Play(buzz_b)"},
+            SpunDie(),
+            Steps(6),
+            {"Play(junction)", "Play(just_bonus)"},
+            SpunDie(),
+            Steps(3)})},
+    {"ServiceArea",
+     [](GameSounds& t) {
+         t.Place(2, 35);
+         ModalDriver driver;
+         driver.Then(t.RollWith(0.45)).Then(t.PressOk());
+         t.Answer(2);
+     },
+     Heard({{"Play(buzz_c)"}, SpunDie(), Steps(5), {"Play(service_area)"}})},
+    {"SnackBreak",
+     [](GameSounds& t) {
+         t.Place(3, 14);
+         ModalDriver driver;
+         driver.Then(t.RollWith(0.45)).Then(t.PressOk());
+         t.Answer(3);
+     },
+     Heard({{"Play(buzz_d)"}, SpunDie(), Steps(5), {"Play(snack_break)"}})},
+    {"LastInterchange",
+     [](GameSounds& t) {
+         t.Place(0, 105);
+         ModalDriver driver;
+         driver.Then(t.RollWith(0.45)).Then(t.PressOk());
+         t.Answer(0);
+     },
+     Heard({{"Play(buzz_a)"}, SpunDie(), Steps(5), {"Play(final_ic)"}})},
+    {"GoalFanfare",
+     [](GameSounds& t) {
+         t.Place(1, 117);
+         ModalDriver driver;
+         driver.Then(t.RollWith(0.95)).Then(t.PressOk());
+         t.Answer(1);
+     },
+     Heard({{"Play(buzz_b)"}, SpunDie(), Steps(3), {"Play(goal)"}})},
+    {"SetEndAfterThru",
+     [](GameSounds& t) {
+         t.state.questionCount = 9;
+         ModalDriver driver;
+         driver.Then(t.PressOk());
+         t.Press(Qt::Key_T);
+     },
+     {"Play(set_end)"}},
+    {"WrongAnswerThatEndsASet",
+     [](GameSounds& t) {
+         t.state.questionCount = 19;
+         ModalDriver driver;
+         driver.Then(t.PressOk());
+         t.Press(Qt::Key_D);
+         t.Press(Qt::Key_Backspace);
+     },
+     {"Play(buzz_d)", "Play(wrong)", "Play(set_end)"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Moments, EverySound, ::testing::ValuesIn(SoundCases), CaseName<SoundCase>);
+
+// Whether the message dialog beeps when the set-end message opens.
+bool SetEndBeeps(GameState& state, QWidget* board) {
+    state.questionCount = 9;
+    bool beeps = false;
+    ModalDriver driver;
+    driver.Then([&beeps](QWidget* window) {
+        auto* dialog = qobject_cast<screens::frmDlg*>(window);
+        ASSERT_NE(dialog, nullptr) << "expected the message dialog";
+        beeps = dialog->Beeps();
+        Click(window, "cmdDlgOK");
+    });
+    Click(board, "cmdThru");
+    return beeps;
+}
+
+TEST_F(GameSounds, MessageBeepsOnlyWhenItsOwnSoundIsNotHeard) {
+    EXPECT_FALSE(SetEndBeeps(state, board.get()));
+    sounds.audible = false;
+    EXPECT_TRUE(SetEndBeeps(state, board.get()));
+}
 
 TEST_F(GameSounds, MKeyTogglesTheMuteOnTheBoardOnly) {
     Press(Qt::Key_M);
@@ -229,6 +341,50 @@ class ProgramSounds : public BoardFixture {
     std::optional<screens::EffectSounds> program;
 };
 
+struct BeepCase {
+    std::string name;
+    bool wanted;
+    bool muteByM;
+    bool beeps;
+};
+
+void PrintTo(const BeepCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// The board on the program's own sounds, loaded even without an audio output so that they count
+// as heard.
+class BeepOrOwnSound : public BoardFixture, public ::testing::WithParamInterface<BeepCase> {
+  protected:
+    void SetUp() override {
+        QSettings().remove(QStringLiteral("sound"));
+        program.emplace(GetParam().wanted, screens::EffectSounds::WithoutOutput::LoadAnyway);
+        program->Load();
+        boardSounds = &*program;
+        StartBoard();
+        board->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(board.get()));
+    }
+    void TearDown() override { QSettings().remove(QStringLiteral("sound")); }
+    std::optional<screens::EffectSounds> program;
+    MessageCatcher quiet;  // Qt Multimedia reports the missing audio output at every sound
+};
+
+// Sounds on replace the message dialog's beep; muted by M, or started with --no-sound, the game
+// beeps as it always has.
+TEST_P(BeepOrOwnSound, MessageBeepsOnlyWithoutItsOwnSound) {
+    if (GetParam().muteByM) {
+        QTest::keyClick(board->windowHandle(), Qt::Key_M);
+    }
+    EXPECT_EQ(SetEndBeeps(state, board.get()), GetParam().beeps);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sounds, BeepOrOwnSound,
+                         ::testing::Values(BeepCase{"SoundsOn", true, false, false},
+                                           BeepCase{"MutedByM", true, true, true},
+                                           BeepCase{"NoSoundOption", false, false, true}),
+                         CaseName<BeepCase>);
+
 TEST_F(ProgramSounds, MKeyOnTheBoardMutesTheNextRunToo) {
     QTest::keyClick(board->windowHandle(), Qt::Key_M);
     EXPECT_TRUE(screens::EffectSounds(true).Muted());
@@ -275,26 +431,6 @@ TEST_F(SoundSettingsTest, EveryEffectLoadsFromTheResources) {
         EXPECT_EQ(effect->status(), QSoundEffect::Ready) << SoundName(static_cast<Sound>(i));
     }
 }
-
-// Collects the messages that Qt writes while it is installed.
-class MessageCatcher {
-  public:
-    MessageCatcher() { previous_ = qInstallMessageHandler(&MessageCatcher::Catch); }
-    ~MessageCatcher() { qInstallMessageHandler(previous_); }
-    MessageCatcher(const MessageCatcher&) = delete;
-    MessageCatcher& operator=(const MessageCatcher&) = delete;
-    static std::vector<std::string>& Messages() {
-        static std::vector<std::string> messages;
-        return messages;
-    }
-
-  private:
-    static void Catch(QtMsgType /*type*/, const QMessageLogContext& /*context*/,
-                      const QString& text) {
-        Messages().push_back(text.toStdString());
-    }
-    QtMessageHandler previous_;
-};
 
 // On a machine without an audio output the game goes on silently: nothing is loaded, nothing is
 // audible, and playing writes no message however often it is asked.
