@@ -12,7 +12,7 @@ namespace {
 
 // A step sound lasts 45 ms; the next one starts a little after, so that each is heard.
 constexpr int StepMilliseconds = 70;
-// However far a card sends a bus, the steps heard stop soon after it has arrived.
+// However far a bus goes, the steps heard stop soon after it has arrived.
 constexpr int MostPendingSteps = 12;
 
 }  // namespace

@@ -44,6 +44,8 @@ class EffectSounds final : public QObject, public Sounds {
     double Volume() const { return settings_.volume; }
     // Sets the volume from 0 to 1, kept for the next run.
     void SetVolume(double volume);
+    // Steps asked for that wait for the one playing to end.
+    int StepsWaiting() const { return pendingSteps_; }
     // The effect of a sound once loaded, or null; for measuring its status.
     QSoundEffect* Effect(Sound sound) const;
 

@@ -432,6 +432,25 @@ TEST_F(SoundSettingsTest, EveryEffectLoadsFromTheResources) {
     }
 }
 
+// The steps of a roll are asked for all at once; they are heard one after the other, and a long
+// move does not go on stepping long after the bus has arrived.
+TEST_F(SoundSettingsTest, StepsAskedTogetherFollowOneAnother) {
+    MessageCatcher quiet;  // Qt Multimedia reports the missing audio output at every sound
+    screens::EffectSounds sounds(true, screens::EffectSounds::WithoutOutput::LoadAnyway);
+    sounds.Load();
+    for (int step = 0; step < 5; ++step) {
+        sounds.Play(Sound::Step);
+    }
+    EXPECT_EQ(sounds.StepsWaiting(), 4);
+    EXPECT_TRUE(QTest::qWaitFor([&sounds] { return sounds.StepsWaiting() == 0; }, 5000));
+    for (int step = 0; step < 40; ++step) {
+        sounds.Play(Sound::Step);
+    }
+    EXPECT_EQ(sounds.StepsWaiting(), 12);
+    sounds.Play(Sound::Goal);
+    EXPECT_EQ(sounds.StepsWaiting(), 12) << "other sounds do not wait for the steps";
+}
+
 // On a machine without an audio output the game goes on silently: nothing is loaded, nothing is
 // audible, and playing writes no message however often it is asked.
 TEST_F(SoundSettingsTest, NoAudioOutputIsSilentAndQuiet) {
