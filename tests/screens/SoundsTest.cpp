@@ -357,7 +357,9 @@ void PrintTo(const BeepCase& c, std::ostream* os) {
 class BeepOrOwnSound : public BoardFixture, public ::testing::WithParamInterface<BeepCase> {
   protected:
     void SetUp() override {
-        QSettings().remove(QStringLiteral("sound"));
+        ClearSoundSettings();
+        // Heard as on, yet silent on a developer's speakers.
+        StoreSetting(QStringLiteral("sound/volume"), 0.0);
         program.emplace(GetParam().wanted, screens::EffectSounds::WithoutOutput::LoadAnyway);
         program->Load();
         boardSounds = &*program;
@@ -365,7 +367,7 @@ class BeepOrOwnSound : public BoardFixture, public ::testing::WithParamInterface
         board->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(board.get()));
     }
-    void TearDown() override { QSettings().remove(QStringLiteral("sound")); }
+    void TearDown() override { ClearSoundSettings(); }
     std::optional<screens::EffectSounds> program;
     MessageCatcher quiet;  // Qt Multimedia reports the missing audio output at every sound
 };
@@ -436,6 +438,7 @@ TEST_F(SoundSettingsTest, EveryEffectLoadsFromTheResources) {
 // move does not go on stepping long after the bus has arrived.
 TEST_F(SoundSettingsTest, StepsAskedTogetherFollowOneAnother) {
     MessageCatcher quiet;  // Qt Multimedia reports the missing audio output at every sound
+    StoreSetting(QStringLiteral("sound/volume"), 0.0);
     screens::EffectSounds sounds(true, screens::EffectSounds::WithoutOutput::LoadAnyway);
     sounds.Load();
     for (int step = 0; step < 5; ++step) {
