@@ -29,28 +29,16 @@ constexpr int LabelUnits = 6;
 constexpr int LabelUnitsShrunk = 12;
 constexpr int NameUnitsShrunk = 76;
 constexpr int TitleUnitsShrunk = 86;
-// How much of an overlong text a warning quotes.
+// How much of an overlong text a warning or a table quotes.
 constexpr int QuotedUnits = 24;
 
-int DisplayUnits(const QString& text) {
-    int units = 0;
-    for (const QChar c : text) {
-        units += c.unicode() < 0x0100 || (c.unicode() >= 0xFF61 && c.unicode() <= 0xFF9F) ? 1 : 2;
+// The half-width units a character takes on a terminal; the second half of a surrogate pair
+// takes none, so that a character outside the basic plane counts once.
+int CharUnits(QChar c) {
+    if (c.isLowSurrogate()) {
+        return 0;
     }
-    return units;
-}
-
-// The beginning of a text, cut after about QuotedUnits half-width units, for a warning that must
-// not print a whole overlong text.
-QString Quoted(const QString& text) {
-    int units = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        units += DisplayUnits(QString(text[i]));
-        if (units > QuotedUnits) {
-            return text.left(i) + QStringLiteral("…");
-        }
-    }
-    return text;
+    return c.unicode() < 0x0100 || (c.unicode() >= 0xFF61 && c.unicode() <= 0xFF9F) ? 1 : 2;
 }
 
 // The warning for a text that is too long to show even shrunk, or nothing.
@@ -60,9 +48,7 @@ void WarnIfTooLong(const QString& text, int bound, const QString& what, QStringL
         warnings << CheckText::tr(
                         "%1 \"%2\" is %3 half-width characters long; even shrunk, no "
                         "more than %4 can show, and the rest is cut off")
-                        .arg(what, Quoted(text))
-                        .arg(units)
-                        .arg(bound);
+                        .arg(what, Quoted(text), QString::number(units), QString::number(bound));
     }
 }
 
@@ -98,8 +84,7 @@ void WarnAboutStops(const GameState& t, QStringList& warnings) {
             warnings << CheckText::tr(
                             "the label \"%1\" of stop %2 is longer than about three "
                             "full-width characters and may not fit its box")
-                            .arg(t.stopLabel[stop])
-                            .arg(stop);
+                            .arg(t.stopLabel[stop], QString::number(stop));
         }
         WarnIfTooLong(t.stopName[stop], NameUnitsShrunk,
                       CheckText::tr("the name of stop %1").arg(stop), warnings);
@@ -223,8 +208,33 @@ void WarnAboutExtraRecords(const FileLayout& file, QStringList& warnings) {
 
 }  // namespace
 
+int DisplayUnits(const QString& text) {
+    int units = 0;
+    for (const QChar c : text) {
+        units += CharUnits(c);
+    }
+    return units;
+}
+
+// The cut never falls between the halves of a surrogate pair, since the second half adds no
+// units.
+QString Quoted(const QString& text) {
+    int units = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        units += CharUnits(text[i]);
+        if (units > QuotedUnits) {
+            return text.left(i) + QStringLiteral("…");
+        }
+    }
+    return text;
+}
+
 QString PadRight(const QString& text, int units) {
     return text + QString(std::max(0, units - DisplayUnits(text)), QLatin1Char(' '));
+}
+
+QString PadLeft(const QString& text, int units) {
+    return QString(std::max(0, units - DisplayUnits(text)), QLatin1Char(' ')) + text;
 }
 
 QString KindName(int16_t kind) {
@@ -324,10 +334,8 @@ QString FormatCheck(const CourseCheck& check) {
     }
     out += QLatin1Char('\n') +
            CheckText::tr("Snack stops: %1 %2, %3 %4")
-               .arg(SnackStopFirst)
-               .arg(Quoted(t.stopName[SnackStopFirst]))
-               .arg(SnackStopSecond)
-               .arg(Quoted(t.stopName[SnackStopSecond])) +
+               .arg(QString::number(SnackStopFirst), Quoted(t.stopName[SnackStopFirst]),
+                    QString::number(SnackStopSecond), Quoted(t.stopName[SnackStopSecond])) +
            QLatin1Char('\n');
     int last = -1;
     for (int stop = 0; stop < StopCount; ++stop) {
@@ -340,9 +348,8 @@ QString FormatCheck(const CourseCheck& check) {
     out += QLatin1Char('\n') + CheckText::tr("Cards") + QLatin1Char('\n');
     for (int card = 0; card < CardCount; ++card) {
         out += QStringLiteral("  %1  %2 %3 %\n")
-                   .arg(card, 2)
-                   .arg(PadRight(Quoted(t.cardTitle[card]), 14))
-                   .arg(check.chance[card], 6, 'f', 2);
+                   .arg(QStringLiteral("%1").arg(card, 2), PadRight(Quoted(t.cardTitle[card]), 14),
+                        QStringLiteral("%1").arg(check.chance[card], 6, 'f', 2));
     }
     out += QLatin1Char('\n') + FormatWarnings(check.warnings);
     return out;

@@ -38,9 +38,20 @@ QString FormatCheck(const CourseCheck& check);
 // The warnings as a list under a heading, or the line that there are none.
 QString FormatWarnings(const QStringList& warnings);
 
+// The beginning of a text from the files, cut after about 24 half-width units and marked with
+// "…", for a message or a table that must not print a whole overlong text. Such texts go into a
+// message together with its other values in one QString::arg call, so that a "%1" inside a
+// stop name or a card title is printed as written.
+QString Quoted(const QString& text);
+
+// The width of a text on a terminal in half-width units, a full-width character taking two.
+int DisplayUnits(const QString& text);
+
 // The text padded with spaces to a width in half-width units, a full-width character taking two,
-// so that columns of Japanese names line up on a terminal.
+// so that columns of Japanese names line up on a terminal: after the text, or before it for a
+// column of numbers.
 QString PadRight(const QString& text, int units);
+QString PadLeft(const QString& text, int units);
 
 // The name of a stop kind, in the language of the messages.
 QString KindName(int16_t kind);

@@ -15,6 +15,22 @@ struct ReportText {
     Q_DECLARE_TR_FUNCTIONS(Report)
 };
 
+// A number right-aligned in a column of the given width.
+QString Number(double value, int width, int decimals) {
+    return QStringLiteral("%1").arg(value, width, 'f', decimals);
+}
+
+// The width of a column: that of its numbers, or of its heading where that is wider (as it may
+// be in a translation).
+int ColumnUnits(const QString& heading, int numberUnits) {
+    return std::max(numberUnits, DisplayUnits(heading));
+}
+
+// The column of figures per game, in the cards' and the stops' tables.
+constexpr int PerGameUnits = 8;
+// The column of the share of games without the event, " %" included.
+constexpr int MissingUnits = 14;
+
 double Percentile(const Histogram& questions, int64_t present, double fraction) {
     const double rank = fraction * static_cast<double>(present - 1);
     const auto below = static_cast<int64_t>(std::floor(rank));
@@ -24,65 +40,66 @@ double Percentile(const Histogram& questions, int64_t present, double fraction) 
     return low + (rank - static_cast<double>(below)) * (high - low);
 }
 
-QString SpreadRow(const QString& name, const Spread& s) {
+QString SpreadRow(const QString& name, const Spread& s, int missingUnits) {
     return QStringLiteral("  %1 %2 %3 %4 %5 %6 %\n")
-        .arg(PadRight(name, 24))
-        .arg(s.mean, 7, 'f', 1)
-        .arg(s.median, 7, 'f', 1)
-        .arg(s.p10, 7, 'f', 1)
-        .arg(s.p90, 7, 'f', 1)
-        .arg(s.missingShare, 12, 'f', 1);
+        .arg(PadRight(name, 24), Number(s.mean, 7, 1), Number(s.median, 7, 1), Number(s.p10, 7, 1),
+             Number(s.p90, 7, 1), Number(s.missingShare, missingUnits - 2, 1));
 }
 
 QString CardsSection(const GameState& tables, const SimulationSummary& summary) {
+    const QString perGame = ReportText::tr("per game");
+    const int perGameUnits = ColumnUnits(perGame, PerGameUnits);
     QString out = QStringLiteral("\n  %1 %2 %3\n")
-                      .arg(PadRight(ReportText::tr("Cards drawn"), 25))
-                      .arg(ReportText::tr("per game"), 8)
-                      .arg(ReportText::tr("share"), 7);
+                      .arg(PadRight(ReportText::tr("Cards drawn"), 25),
+                           PadLeft(perGame, perGameUnits), PadLeft(ReportText::tr("share"), 7));
     int64_t all = 0;
     for (int64_t drawn : summary.cardsDrawn) {
         all += drawn;
     }
     for (int card = 0; card < CardCount; ++card) {
         const int64_t drawn = summary.cardsDrawn[card];
-        out +=
-            QStringLiteral("  %1 %2 %3 %4 %\n")
-                .arg(card, 2)
-                .arg(PadRight(tables.cardTitle[card], 22))
-                .arg(summary.PerGame(drawn), 8, 'f', 2)
-                .arg(all > 0 ? 100.0 * static_cast<double>(drawn) / static_cast<double>(all) : 0.0,
-                     7, 'f', 1);
+        const double share =
+            all > 0 ? 100.0 * static_cast<double>(drawn) / static_cast<double>(all) : 0.0;
+        out += QStringLiteral("  %1 %2 %3 %4 %\n")
+                   .arg(Number(card, 2, 0), PadRight(Quoted(tables.cardTitle[card]), 22),
+                        Number(summary.PerGame(drawn), perGameUnits, 2), Number(share, 7, 1));
     }
     return out;
 }
 
 QString LandingsSection(const GameState& tables, const SimulationSummary& summary) {
+    const QString perGame = ReportText::tr("per game");
+    const int perGameUnits = ColumnUnits(perGame, PerGameUnits);
+    // The heading stands over the stop's number, name and kind.
+    const int stopUnits = 3 + 1 + 16 + 1 + KindNameUnits() + 2;
     QString out = QStringLiteral("\n  %1 %2\n")
-                      .arg(PadRight(ReportText::tr("Special stops landed on"), 45))
-                      .arg(ReportText::tr("per game"), 8);
+                      .arg(PadRight(ReportText::tr("Special stops landed on"), stopUnits),
+                           PadLeft(perGame, perGameUnits));
     for (int stop = 0; stop < StopCount; ++stop) {
         if (tables.stopKind[stop] == KindPlain) {
             continue;
         }
         out += QStringLiteral("  %1 %2 %3 %4\n")
-                   .arg(stop, 3)
-                   .arg(PadRight(tables.stopName[stop], 16))
-                   .arg(PadRight(KindName(tables.stopKind[stop]), KindNameUnits() + 2))
-                   .arg(summary.PerGame(summary.landings[stop]), 8, 'f', 2);
+                   .arg(Number(stop, 3, 0), PadRight(Quoted(tables.stopName[stop]), 16),
+                        PadRight(KindName(tables.stopKind[stop]), KindNameUnits() + 2),
+                        Number(summary.PerGame(summary.landings[stop]), perGameUnits, 2));
     }
     return out;
 }
 
 QString SufferingsSection(const SimulationSummary& summary) {
+    const QString heading = ReportText::tr("Questions per game");
+    const int teamUnits = ColumnUnits(heading, 20);
+    const QString satOut = ReportText::tr("sat out");
+    const int satOutUnits = ColumnUnits(satOut, 8);
     QString out = QStringLiteral("\n  %1 %2   %3\n")
-                      .arg(PadRight(ReportText::tr("Questions per game"), 20))
-                      .arg(ReportText::tr("sat out"), 8)
-                      .arg(ReportText::tr("under a dice status"));
+                      .arg(PadRight(heading, teamUnits), PadLeft(satOut, satOutUnits),
+                           ReportText::tr("under a dice status"));
     for (int team = 0; team < TeamCount; ++team) {
         out += QStringLiteral("  %1 %2 %3\n")
-                   .arg(PadRight(ReportText::tr("team %1").arg(QChar(u'A' + team)), 20))
-                   .arg(summary.PerGame(summary.restQuestions[team]), 8, 'f', 2)
-                   .arg(summary.PerGame(summary.statusQuestions[team]), 12, 'f', 2);
+                   .arg(PadRight(ReportText::tr("team %1").arg(QChar(u'A' + team)), teamUnits),
+                        Number(summary.PerGame(summary.restQuestions[team]), satOutUnits, 2),
+                        Number(summary.PerGame(summary.statusQuestions[team]), 12, 2));
     }
     return out;
 }
@@ -144,15 +161,15 @@ QString FormatSimulation(const GameState& tables, const QuizSettings& settings,
                       .arg(settings.answerRate * 100, 0, 'f', 0)
                       .arg(settings.seed) +
                   QStringLiteral("\n\n");
+    const QString missing = ReportText::tr("not by Q%1").arg(settings.questions);
+    const int missingUnits = ColumnUnits(missing, MissingUnits);
     out += QStringLiteral("  %1 %2 %3 %4 %5 %6\n")
-               .arg(PadRight(ReportText::tr("Question at the goal"), 24))
-               .arg(ReportText::tr("mean"), 7)
-               .arg(ReportText::tr("median"), 7)
-               .arg(QStringLiteral("10 %"), 7)
-               .arg(QStringLiteral("90 %"), 7)
-               .arg(ReportText::tr("not by Q%1").arg(settings.questions), 14);
-    out += SpreadRow(ReportText::tr("first team"), SpreadOf(summary.firstFinish));
-    out += SpreadRow(ReportText::tr("last team"), SpreadOf(summary.lastFinish));
+               .arg(PadRight(ReportText::tr("Question at the goal"), 24),
+                    PadLeft(ReportText::tr("mean"), 7), PadLeft(ReportText::tr("median"), 7),
+                    PadLeft(QStringLiteral("10 %"), 7), PadLeft(QStringLiteral("90 %"), 7),
+                    PadLeft(missing, missingUnits));
+    out += SpreadRow(ReportText::tr("first team"), SpreadOf(summary.firstFinish), missingUnits);
+    out += SpreadRow(ReportText::tr("last team"), SpreadOf(summary.lastFinish), missingUnits);
     out += CardsSection(tables, summary);
     out += LandingsSection(tables, summary);
     out += SufferingsSection(summary);

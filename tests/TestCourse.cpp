@@ -42,9 +42,10 @@ QByteArray CourseFileText(const GameState& state) {
 QString CourseFileString(const GameState& state) {
     QString text;
     for (int stop = 0; stop < StopCount; ++stop) {
+        // One pass of arg, so that a "%3" written in a name stays as written.
         text += QStringLiteral("%1,%2,%3\r\n")
-                    .arg(state.stopName[stop], state.stopLabel[stop])
-                    .arg(state.stopKind[stop]);
+                    .arg(state.stopName[stop], state.stopLabel[stop],
+                         QString::number(state.stopKind[stop]));
     }
     return text;
 }
@@ -53,7 +54,8 @@ QByteArray CardFileText(const GameState& state) {
     QString text;
     for (int card = 0; card < CardCount; ++card) {
         text +=
-            QStringLiteral("%1,%2\r\n").arg(state.cardTitle[card]).arg(state.cardThreshold[card]);
+            QStringLiteral("%1,%2\r\n")
+                .arg(state.cardTitle[card], QStringLiteral("%1").arg(state.cardThreshold[card]));
     }
     return InCodePage932(text);
 }

@@ -4,7 +4,10 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 #include "DataFiles.h"
 #include "TestCourse.h"
@@ -212,6 +215,86 @@ INSTANTIATE_TEST_SUITE_P(Environment, Locales,
                                                       false},
                                            LocaleCase{"PosixLocale", {"LANG=C"}, false}),
                          testing::CaseName<LocaleCase>);
+
+// Where a text ends on a terminal, in half-width columns: Latin characters take one, Japanese
+// ones two.
+int Columns(const QString& text) {
+    int columns = 0;
+    for (const QChar c : text) {
+        columns += c.unicode() < 0x0100 ? 1 : 2;
+    }
+    return columns;
+}
+
+// A heading of the simulation's report, and the number under it in the first row below it.
+struct ColumnCase {
+    const char* heading;  // how the heading's line begins
+    const char* cell;     // the heading of the column
+    int number;           // which decimal number of the row stands under it, from 1
+    int after;            // columns after the number that the heading also spans (" %")
+};
+
+struct ReportLocaleCase {
+    const char* name;
+    Strings locale;
+    std::vector<ColumnCase> columns;
+};
+
+class ReportColumns : public ::testing::TestWithParam<ReportLocaleCase> {};
+
+// In either language each heading of a column of numbers ends where its numbers end, also where
+// the translated heading is wider than the numbers.
+TEST_P(ReportColumns, EndWhereTheirNumbersEnd) {
+    const ToolRun run =
+        RunTool({"simulate", "DATA", "--games", "3", "--questions", "100"}, GetParam().locale);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const QStringList lines = QString::fromStdString(run.out).split(QLatin1Char('\n'));
+    const QRegularExpression decimal(QStringLiteral("\\d+\\.\\d+"));
+    for (const ColumnCase& column : GetParam().columns) {
+        SCOPED_TRACE(column.cell);
+        const QString heading = QString::fromUtf8(column.heading);
+        const auto line = std::find_if(lines.begin(), lines.end(), [&](const QString& text) {
+            return text.startsWith(heading);
+        });
+        ASSERT_TRUE(line != lines.end() && line + 1 != lines.end());
+        const QString cell = QString::fromUtf8(column.cell);
+        const qsizetype at = line->indexOf(cell);
+        ASSERT_GE(at, 0) << line->toStdString();
+        QRegularExpressionMatchIterator numbers = decimal.globalMatch(*(line + 1));
+        QRegularExpressionMatch match;
+        for (int n = 0; n < column.number; ++n) {
+            ASSERT_TRUE(numbers.hasNext()) << (line + 1)->toStdString();
+            match = numbers.next();
+        }
+        EXPECT_EQ(Columns(line->left(at + cell.size())),
+                  Columns((line + 1)->left(match.capturedEnd())) + column.after)
+            << line->toStdString() << "\n"
+            << (line + 1)->toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, ReportColumns,
+    ::testing::Values(ReportLocaleCase{"English",
+                                       {"LANG=C"},
+                                       {{"  Question at the goal", "mean", 1, 0},
+                                        {"  Question at the goal", "90 %", 4, 0},
+                                        {"  Question at the goal", "not by Q100", 5, 2},
+                                        {"  Cards drawn", "per game", 1, 0},
+                                        {"  Cards drawn", "share", 2, 0},
+                                        {"  Special stops landed on", "per game", 1, 0},
+                                        {"  Questions per game", "sat out", 1, 0}}},
+                      ReportLocaleCase{"Japanese",
+                                       {"LANG=ja_JP.UTF-8"},
+                                       {{"  ゴールした問題", "平均", 1, 0},
+                                        {"  ゴールした問題", "中央値", 2, 0},
+                                        {"  ゴールした問題", "90 %", 4, 0},
+                                        {"  ゴールした問題", "100問目までに未達", 5, 2},
+                                        {"  引かれたカード", "1ゲーム平均", 1, 0},
+                                        {"  引かれたカード", "割合", 2, 0},
+                                        {"  止まった特別な停留所", "1ゲーム平均", 1, 0},
+                                        {"  1ゲームあたりの問題数", "休み", 1, 0}}}),
+    testing::CaseName<ReportLocaleCase>);
 
 // The spreadsheet of a run: a byte order mark, the cards' titles in their columns, and an empty
 // cell, not 0, for a goal that nobody reached.

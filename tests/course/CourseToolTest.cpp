@@ -155,6 +155,58 @@ TEST_F(CourseFolder, AnOverlongTextIsQuotedShort) {
     EXPECT_LT(FormatCheck(check).size(), 4000) << "the summary quotes the title short too";
 }
 
+// A "%" and a digit in a stop name, a label or a card title are the author's own text: the
+// summary and the warnings print them as written, never filled with the other values of the
+// line.
+TEST_F(CourseFolder, PercentSignsInTheTextsArePrintedAsWritten) {
+    tables.stopName[SnackStopFirst] = QStringLiteral("駒%3SA");
+    tables.stopName[SnackStopSecond] = QStringLiteral("談%1坂");
+    tables.stopLabel[5] = QStringLiteral("%2%2%2%2");
+    tables.stopName[6] = QStringLiteral("%3") + QString(40, QChar(u'名'));
+    tables.cardTitle[4] = QStringLiteral("%3倍");
+    const CourseCheck check = Check();
+    ASSERT_EQ(check.error, QString());
+    const std::string summary = FormatCheck(check).toStdString();
+    EXPECT_THAT(summary, HasSubstr("Snack stops: 19 駒%3SA, 99 談%1坂\n"));
+    EXPECT_THAT(summary, HasSubstr("   4  %3倍"));
+    EXPECT_THAT(summary, HasSubstr("the label \"%2%2%2%2\" of stop 5 is longer"));
+    EXPECT_THAT(summary, HasSubstr("the name of stop 6 \"%3名名名名名名名名名名名…\" is 82 "
+                                   "half-width characters long; even shrunk, no more than 76"));
+}
+
+// A character outside the basic plane is one character: it counts once, and a quoted text is
+// never cut between its two halves.
+TEST_F(CourseFolder, AQuotedTextKeepsCharactersOutsideTheBasicPlaneWhole) {
+    const QString bus = QString::fromUtf8("\U0001F68C");
+    QString cards = QString::fromLatin1(CardFileText(tables));
+    cards.replace(QStringLiteral("Card3,"),
+                  QString(22, QLatin1Char('x')) + bus + QString(80, QLatin1Char('y')) + u',');
+    testing::WriteFile(QDir(dir.path()), CourseFileName, CourseFileText(tables));
+    testing::WriteFile(QDir(dir.path()), CardFileName, cards.toUtf8());
+    const CourseCheck check = CheckCourse(QDir(dir.path()));
+    ASSERT_EQ(check.error, QString());
+    EXPECT_THAT(Warnings(check), HasSubstr("\"" + std::string(22, 'x') + bus.toStdString() +
+                                           "…\" is 104 half-width"));
+}
+
+// The report of a run quotes an overlong title or name short, as the summary of check does, and
+// prints a "%" and a digit in them as written.
+TEST(Report, QuotesTheTextsOfTheFilesAsWrittenAndShort) {
+    GameState tables;
+    SetCourse(tables, {{19, KindServiceArea}});
+    tables.stopName[19] = QStringLiteral("%4SA");
+    SetEvenCards(tables);
+    tables.cardTitle[2] = QStringLiteral("%3倍");
+    tables.cardTitle[5] = QString(10000, QLatin1Char('t'));
+    QuizSettings settings;
+    SimulationSummary summary(settings.questions);
+    const QString report = FormatSimulation(tables, settings, summary);
+    EXPECT_THAT(report.toStdString(), HasSubstr("   2 %3倍 "));
+    EXPECT_THAT(report.toStdString(), HasSubstr("   19 %4SA "));
+    EXPECT_THAT(report.toStdString(), HasSubstr("   5 " + std::string(24, 't') + "… "));
+    EXPECT_LT(report.size(), 5000);
+}
+
 // Warnings about the layout of a file: what the game ignores, and what probably made it fail.
 struct LayoutCase {
     const char* name;
