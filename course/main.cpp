@@ -68,7 +68,8 @@ QString HelpText() {
         "\n"
         "Exit status:\n"
         "  0  the files load (check prints its warnings but still succeeds); the simulation ran\n"
-        "  1  the course or the cards do not load, or the CSV file cannot be written\n"
+        "  1  the course or the cards do not load, or the CSV file or the output cannot be "
+        "written\n"
         "  2  an unknown command or option, or an option's value out of its range\n");
 }
 
@@ -238,16 +239,8 @@ void LoadTranslations(QCoreApplication& app, QTranslator& own, QTranslator& qt) 
     }
 }
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("zentorra-course"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(ZENTORRA_VERSION_TEXT));
-    QTranslator own;
-    QTranslator qt;
-    LoadTranslations(app, own, qt);
-
+// Reads the command line and runs the command; returns the exit status.
+int Run() {
     QCommandLineParser parser;
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString());
@@ -293,4 +286,29 @@ int main(int argc, char* argv[]) {
         return UsageError(ToolText::tr("one folder at most, not also \"%1\"").arg(arguments[2]));
     }
     return command == QStringLiteral("check") ? Check(arguments) : Simulate(parser, arguments);
+}
+
+// The report, the summary or the help is the result of a run: one that could not be written to
+// the end (a full disk, a closed pipe) is a failure, not a success.
+int OutputWritten(int status) {
+    Out().flush();
+    if (Out().status() == QTextStream::Ok) {
+        return status;
+    }
+    Err() << ToolText::tr("cannot write %1: %2")
+                 .arg(ToolText::tr("the standard output"), Out().device()->errorString())
+          << '\n';
+    return ExitNoLoad;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("zentorra-course"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZENTORRA_VERSION_TEXT));
+    QTranslator own;
+    QTranslator qt;
+    LoadTranslations(app, own, qt);
+    return OutputWritten(Run());
 }

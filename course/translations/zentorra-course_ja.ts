@@ -131,58 +131,6 @@
 <context>
     <name>CourseTool</name>
     <message>
-        <source>Usage: zentorra-course COMMAND [FOLDER] [OPTION]...
-Checks a course and its cards (icdata.csv, carddata.csv) as the game reads them, and simulates whole games on them.
-
-Commands:
-  check [FOLDER]      the error the game would stop with, or a summary and warnings
-  simulate [FOLDER]   plays whole games and reports when teams reach the goal
-FOLDER holds the two files; the default is the current folder.
-
-Options of simulate:
-  --games N           games to play, 1 to 10000000 (default 1000)
-  --questions Q       questions the event has, 1 to 32766 (default 100)
-  --answer-rate P     chance of a correct answer, 0 to 1 (default 0.5)
-  --buzz-rate B       chance that some team buzzes in, 0 to 1 (default 1)
-  --seed S            seed of the generators, 0 to 4294967295 (default 1)
-  --csv FILE          also write the figures of every game to FILE
-
-Other options:
-  -h, --help          show this help and exit
-  -v, --version       show the version and exit
-
-Exit status:
-  0  the files load (check prints its warnings but still succeeds); the simulation ran
-  1  the course or the cards do not load, or the CSV file cannot be written
-  2  an unknown command or option, or an option&apos;s value out of its range
-</source>
-        <translation>使い方: zentorra-course コマンド [フォルダ] [オプション]...
-コースとカード（icdata.csv、carddata.csv）をゲームと同じ読み方で確かめ、それを使ってゲームを最後まで何度も試します。
-
-コマンド:
-  check [フォルダ]      ゲームが止まるエラー、または概要と警告を表示します
-  simulate [フォルダ]   ゲームを何度も行い、チームがゴールする問題数を報告します
-フォルダには2つのファイルを置きます。省略すると今いるフォルダです。
-
-simulate のオプション:
-  --games N           行うゲームの数、1 から 10000000（既定 1000）
-  --questions Q       大会の問題数、1 から 32766（既定 100）
-  --answer-rate P     正解する確率、0 から 1（既定 0.5）
-  --buzz-rate B       どこかのチームが解答する確率、0 から 1（既定 1）
-  --seed S            乱数のシード、0 から 4294967295（既定 1）
-  --csv FILE          ゲームごとの数値を FILE にも書き出します
-
-その他のオプション:
-  -h, --help          このヘルプを表示して終了します
-  -v, --version       バージョンを表示して終了します
-
-終了ステータス:
-  0  ファイルを読み込めた（check は警告があっても成功です）、シミュレーションを実行した
-  1  コースかカードを読み込めない、または CSV ファイルに書き込めない
-  2  不明なコマンドやオプション、またはオプションの値が範囲外
-</translation>
-    </message>
-    <message>
         <source>Try &quot;zentorra-course --help&quot; for more information.</source>
         <translation>詳しくは「zentorra-course --help」を見てください。</translation>
     </message>
@@ -213,6 +161,62 @@ simulate のオプション:
     <message>
         <source>--csv %1 would overwrite the course or the cards; choose another file</source>
         <translation>--csv %1 ではコースかカードのファイルが上書きされてしまいます。別のファイルを指定してください</translation>
+    </message>
+    <message>
+        <source>Usage: zentorra-course COMMAND [FOLDER] [OPTION]...
+Checks a course and its cards (icdata.csv, carddata.csv) as the game reads them, and simulates whole games on them.
+
+Commands:
+  check [FOLDER]      the error the game would stop with, or a summary and warnings
+  simulate [FOLDER]   plays whole games and reports when teams reach the goal
+FOLDER holds the two files; the default is the current folder.
+
+Options of simulate:
+  --games N           games to play, 1 to 10000000 (default 1000)
+  --questions Q       questions the event has, 1 to 32766 (default 100)
+  --answer-rate P     chance of a correct answer, 0 to 1 (default 0.5)
+  --buzz-rate B       chance that some team buzzes in, 0 to 1 (default 1)
+  --seed S            seed of the generators, 0 to 4294967295 (default 1)
+  --csv FILE          also write the figures of every game to FILE
+
+Other options:
+  -h, --help          show this help and exit
+  -v, --version       show the version and exit
+
+Exit status:
+  0  the files load (check prints its warnings but still succeeds); the simulation ran
+  1  the course or the cards do not load, or the CSV file or the output cannot be written
+  2  an unknown command or option, or an option&apos;s value out of its range
+</source>
+        <translation>使い方: zentorra-course コマンド [フォルダ] [オプション]...
+コースとカード（icdata.csv、carddata.csv）をゲームと同じ読み方で確かめ、それを使ってゲームを最後まで何度も試します。
+
+コマンド:
+  check [フォルダ]      ゲームが止まるエラー、または概要と警告を表示します
+  simulate [フォルダ]   ゲームを何度も行い、チームがゴールする問題数を報告します
+フォルダには2つのファイルを置きます。省略すると今いるフォルダです。
+
+simulate のオプション:
+  --games N           行うゲームの数、1 から 10000000（既定 1000）
+  --questions Q       大会の問題数、1 から 32766（既定 100）
+  --answer-rate P     正解する確率、0 から 1（既定 0.5）
+  --buzz-rate B       どこかのチームが解答する確率、0 から 1（既定 1）
+  --seed S            乱数のシード、0 から 4294967295（既定 1）
+  --csv FILE          ゲームごとの数値を FILE にも書き出します
+
+その他のオプション:
+  -h, --help          このヘルプを表示して終了します
+  -v, --version       バージョンを表示して終了します
+
+終了ステータス:
+  0  ファイルを読み込めた（check は警告があっても成功です）、シミュレーションを実行した
+  1  コースかカードを読み込めない、または CSV ファイルか出力に書き込めない
+  2  不明なコマンドやオプション、またはオプションの値が範囲外
+</translation>
+    </message>
+    <message>
+        <source>the standard output</source>
+        <translation>標準出力</translation>
     </message>
 </context>
 <context>

@@ -30,10 +30,11 @@ struct ToolRun {
 // Runs zentorra-course with the given arguments under the given locale variables; every other
 // locale variable is removed, so the developer's own locale never leaks in.
 // Arguments and locale settings are written as plain strings; "DATA" stands for the shipped
-// course's folder.
+// course's folder. The standard output goes to output when one is named.
 using Strings = std::vector<const char*>;
 
-ToolRun RunTool(const Strings& words, const Strings& locale = {"LANG=C"}) {
+ToolRun RunTool(const Strings& words, const Strings& locale = {"LANG=C"},
+                const char* output = nullptr) {
     QStringList arguments;
     for (const char* word : words) {
         arguments << (std::string_view(word) == "DATA" ? QStringLiteral(ZENTORRA_DATA_DIR)
@@ -50,6 +51,9 @@ ToolRun RunTool(const Strings& words, const Strings& locale = {"LANG=C"}) {
     }
     QProcess process;
     process.setProcessEnvironment(environment);
+    if (output != nullptr) {
+        process.setStandardOutputFile(QString::fromLatin1(output));
+    }
     process.start(QStringLiteral(ZENTORRA_COURSE_TOOL), arguments);
     ToolRun run;
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) {
@@ -176,6 +180,38 @@ TEST(CommandLine, ACsvThatCannotBeWrittenToTheEndFails) {
     EXPECT_EQ(run.status, 1);
     EXPECT_THAT(run.err, HasSubstr("cannot write /dev/full"));
 }
+
+struct OutputCase {
+    const char* name;
+    Strings arguments;
+    Strings locale;
+    const char* message;
+};
+
+class UnwritableOutput : public ::testing::TestWithParam<OutputCase> {};
+
+// A report, summary or help that cannot be written to the end (a full disk) is a failure.
+TEST_P(UnwritableOutput, FailsWithStatus1) {
+    const ToolRun run = RunTool(GetParam().arguments, GetParam().locale, "/dev/full");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.err, HasSubstr(GetParam().message));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, UnwritableOutput,
+    ::testing::Values(OutputCase{"Check",
+                                 {"check", "DATA"},
+                                 {"LANG=C"},
+                                 "cannot write the standard output: No space left on device"},
+                      OutputCase{"Simulate",
+                                 {"simulate", "DATA", "--games", "3"},
+                                 {"LANG=C"},
+                                 "cannot write the standard output"},
+                      OutputCase{"HelpInJapanese",
+                                 {"--help"},
+                                 {"LANG=ja_JP.UTF-8"},
+                                 "標準出力 に書き込めません"}),
+    testing::CaseName<OutputCase>);
 
 struct LocaleCase {
     const char* name;
