@@ -38,7 +38,9 @@ exec_line=$(grep '^Exec=' /usr/share/applications/io.github.zentorra.Zentorra.de
 [ -x "${exec_line#Exec=}" ] || { echo "the desktop entry does not start a program: $exec_line" >&2; exit 1; }
 
 # The game reaches the idle board once it has read the course and cards and written the backup
-# of a new game into the user's folder; a start-up failure never writes it.
+# of a new game into the user's folder; a start-up failure never writes it. Its first five
+# lines are the new game's counts and teams; the lines after them (finishing places, team
+# buttons) belong to the format's later additions and are checked by the game's own tests.
 home=$(mktemp -d)
 HOME=$home QT_QPA_PLATFORM=offscreen "${exec_line#Exec=}" > "$home/log" 2>&1 &
 game=$!
@@ -53,7 +55,7 @@ alive=0
 kill -0 "$game" 2>/dev/null && alive=1
 kill "$game" 2>/dev/null || true
 wait "$game" 2>/dev/null || true
-if [ "$alive" -ne 1 ] || [ "$(cat "$backup" 2>/dev/null)" != "$(printf '0\r\n0,0,0,0\r\n0,0,0,0\r\n0,0,0,0\r\n0,0,0,0\r')" ]; then
+if [ "$alive" -ne 1 ] || [ "$(head -n 5 "$backup" 2>/dev/null)" != "$(printf '0\r\n0,0,0,0\r\n0,0,0,0\r\n0,0,0,0\r\n0,0,0,0\r')" ]; then
     echo "the installed game did not reach the idle board" >&2
     cat "$home/log" >&2
     exit 1
