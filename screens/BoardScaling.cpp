@@ -26,7 +26,6 @@ void frmMain::SetScale(double scale) {
         PlaceMarker(team);
     }
     DrawBuses();
-    RefitStopNames();
     if (fullScreen_) {
         canvas_->move((width() - canvas_->width()) / 2, (height() - canvas_->height()) / 2);
     } else {
@@ -99,15 +98,6 @@ void frmMain::KeepOnScreen() {
                     std::max(room.top(), std::min(y(), room.bottom() + 1 - outer.height())));
     if (to != pos()) {
         move(to);
-    }
-}
-
-// A long name was fitted at the old scale: fit it again.
-void frmMain::RefitStopNames() {
-    for (QLabel* now : lblNow_) {
-        const QString name = now->text();
-        now->clear();
-        SetFittedText(now, name);
     }
 }
 

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <algorithm>
+
 namespace zentorra::screens {
 
 namespace {
@@ -11,11 +13,24 @@ namespace {
 const char* const TwipsProperty = "twips";
 const char* const PointsProperty = "points";
 const char* const PictureProperty = "picture";
+const char* const CoveredProperty = "coveredRight";
 
 void ShowPicture(QLabel* image) {
     const QPixmap picture(image->property(PictureProperty).toString());
     // Nearest-neighbour scaling keeps the pixel pictures crisp at every board scale.
     image->setPixmap(picture.scaled(image->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+}
+
+// A label over a box keeps its text off the part of its box that the next box covers; the
+// label's margin already keeps it off the border the two boxes share.
+void KeepTextUncovered(QLabel* label) {
+    const QVariant covered = label->property(CoveredProperty);
+    if (!covered.isValid()) {
+        return;
+    }
+    const QRect r = label->property(TwipsProperty).toRect();
+    const int overlap = Px(r.left()) + Px(r.width()) - Px(r.left() + r.width() - covered.toInt());
+    label->setContentsMargins(0, 0, std::max(0, overlap - label->margin()), 0);
 }
 
 }  // namespace
@@ -44,6 +59,10 @@ void Rescale(QWidget* root) {
             const QFont font = control->font();
             control->setFont(BoardFont(points.toDouble(), font.bold(), font.italic()));
         }
+        if (auto* label = qobject_cast<QLabel*>(control); label != nullptr && points.isValid()) {
+            KeepTextUncovered(label);
+            FitText(label);
+        }
         if (control->property(PictureProperty).isValid()) {
             ShowPicture(static_cast<QLabel*>(control));
         }
@@ -56,12 +75,20 @@ QString IndexedName(const QString& name, int index) {
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const TwipRect& rect, const QString& text,
                   const LabelLook& look) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new QLabel(parent);
     label->setObjectName(name);
     PlaceAt(label, rect);
     SetBoardFontOn(label, look.points, look.bold, look.italic);
     label->setAlignment(look.align | Qt::AlignTop);
     label->setTextFormat(Qt::PlainText);
+    // Text starts right inside the frame: left alone, a framed label indents its aligned edges,
+    // top included, by half an "x" and pushes the text out at the bottom.
+    label->setIndent(0);
+    label->setMargin(look.boxBorder);
+    if (look.coveredRight > 0) {
+        label->setProperty(CoveredProperty, look.coveredRight);
+        KeepTextUncovered(label);
+    }
     if (look.border) {
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setLineWidth(1);
@@ -69,6 +96,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const TwipRect& rect, co
     if (look.fore) {
         SetLabelColors(label, *look.fore, look.back);
     }
+    SetFittedText(label, text);
     return label;
 }
 
@@ -82,30 +110,9 @@ void SetLabelColors(QLabel* label, uint32_t fore, std::optional<uint32_t> back) 
     label->setPalette(palette);
 }
 
-QFont FittedFont(const QFont& base, const QString& text, const QSize& room) {
-    QFont font = base;
-    constexpr int SmallestPixels = 8;
-    for (int pixels = base.pixelSize(); pixels > SmallestPixels; --pixels) {
-        font.setPixelSize(pixels);
-        const QFontMetrics metrics(font);
-        if (metrics.horizontalAdvance(text) <= room.width() && metrics.height() <= room.height()) {
-            break;
-        }
-    }
-    return font;
-}
-
 QFont DesignedFont(const QWidget* control) {
     const QFont font = control->font();
     return BoardFont(control->property(PointsProperty).toDouble(), font.bold(), font.italic());
-}
-
-void SetFittedText(QLabel* label, const QString& text) {
-    if (label->text() == text && !text.isEmpty()) {
-        return;  // fitted already
-    }
-    label->setFont(FittedFont(DesignedFont(label), text, label->contentsRect().size()));
-    label->setText(text);
 }
 
 QPushButton* MakeButton(QWidget* parent, const QString& name, const TwipRect& rect,

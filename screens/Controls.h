@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "Geometry.h"
+#include "TextFit.h"
 
 namespace zentorra::screens {
 
@@ -31,26 +32,22 @@ struct LabelLook {
     std::optional<uint32_t> fore;
     std::optional<uint32_t> back;
     bool border = false;
+    // For a label that lies over a box: the pixels of the box's border, kept clear all round,
+    // and the twips at the right that lie over the next box, which covers that part of this one.
+    int boxBorder = 0;
+    int coveredRight = 0;
 };
 
 // A label at its place in its parent, named after its control for tests and debugging. Text
-// stands at the top of the label, as in the window tables' toolkit.
+// stands at the top of the label, right inside its frame, as in the window tables' toolkit.
 QLabel* MakeLabel(QWidget* parent, const QString& name, const TwipRect& rect, const QString& text,
                   const LabelLook& look);
 
 // Sets the text colour of a label, and its background when one is given.
 void SetLabelColors(QLabel* label, uint32_t fore, std::optional<uint32_t> back = std::nullopt);
 
-// The base font, made smaller just as far as needed for the text to fit the room on one line.
-// The board's stand-in fonts are wider than the font it was designed for; a long stop name from
-// a quiz master's own course should shrink rather than be cut off.
-QFont FittedFont(const QFont& base, const QString& text, const QSize& room);
-
 // The font a control was given by SetBoardFontOn, at the current board scale.
 QFont DesignedFont(const QWidget* control);
-
-// Sets a label's text in its designed font, shrunk to fit the label when it would not.
-void SetFittedText(QLabel* label, const QString& text);
 
 // A command button at its place in its parent.
 QPushButton* MakeButton(QWidget* parent, const QString& name, const TwipRect& rect,

@@ -26,13 +26,13 @@ void frmMain::DrawRoad(int16_t team) {
         QLabel* label = lblCname_[slot * TeamCount + team];
         FilledRect* box = shpRoad_[slot * TeamCount + team];
         if (stop < 0) {
-            label->setText(QString());
+            SetFittedText(label, QString());
             SetLabelColors(label, BgrWhite);
             box->SetFill(stopColor_[KindPlain]);
             continue;
         }
         const int16_t kind = state_.stopKind[stop];
-        label->setText(state_.stopLabel[stop]);
+        SetFittedText(label, state_.stopLabel[stop]);
         SetLabelColors(label, kind < KindCardPoint ? BgrWhite : BgrBlack);
         box->SetFill(stopColor_[kind]);
     }

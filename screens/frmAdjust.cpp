@@ -76,7 +76,7 @@ QScrollBar* MakeScrollBar(QWidget* parent, const QString& name, const TwipRect& 
 // Shows a bar's value in its label on every change.
 void ShowValueIn(QScrollBar* bar, QLabel* label) {
     QObject::connect(bar, &QScrollBar::valueChanged, label,
-                     [label](int value) { label->setText(QString::number(value)); });
+                     [label](int value) { SetFittedText(label, QString::number(value)); });
 }
 
 }  // namespace
@@ -126,8 +126,8 @@ void frmAdjust::BuildTeam(int team) {
     c.hscAdjPos = MakeScrollBar(frame, IndexedName(QStringLiteral("hscAdjPos"), team), PosBar,
                                 StartStop, GoalStop, 2);
     connect(c.hscAdjPos, &QScrollBar::valueChanged, this, [this, &c](int value) {
-        c.lblAdjPos->setText(QString::number(value));
-        c.lblAdjPosn->setText(state_.stopName[value]);
+        SetFittedText(c.lblAdjPos, QString::number(value));
+        SetFittedText(c.lblAdjPosn, state_.stopName[value]);
     });
     c.lblAdjRest = MakeLabel(frame, IndexedName(QStringLiteral("lblAdjRest"), team), RestLabel,
                              QStringLiteral("0"), ValueLook);
@@ -165,16 +165,16 @@ void frmAdjust::BuildButtons() {
 // the labels; they are written here as well for values that equal the bar's initial one.
 void frmAdjust::Fill() {
     hscAdjq_->setValue(state_.questionCount + 1);
-    lblAdjQ_->setText(QString::number(hscAdjq_->value()));
+    SetFittedText(lblAdjQ_, QString::number(hscAdjq_->value()));
     for (int team = 0; team < TeamCount; ++team) {
         TeamControls& c = teams_[team];
         c.hscAdjPos->setValue(state_.teamPos[team]);
-        c.lblAdjPos->setText(QString::number(state_.teamPos[team]));
-        c.lblAdjPosn->setText(state_.stopName[state_.teamPos[team]]);
+        SetFittedText(c.lblAdjPos, QString::number(state_.teamPos[team]));
+        SetFittedText(c.lblAdjPosn, state_.stopName[state_.teamPos[team]]);
         c.hscAdjRest->setValue(state_.teamRest[team]);
-        c.lblAdjRest->setText(QString::number(c.hscAdjRest->value()));
+        SetFittedText(c.lblAdjRest, QString::number(c.hscAdjRest->value()));
         c.hscAdjGold->setValue(state_.teamGold[team]);
-        c.lblAdjGold->setText(QString::number(c.hscAdjGold->value()));
+        SetFittedText(c.lblAdjGold, QString::number(c.hscAdjGold->value()));
         // A carried status (11 to 13) has no option: none is selected and the status is kept.
         QAbstractButton* option = c.status->button(state_.teamStatus[team]);
         if (option != nullptr) {

@@ -43,7 +43,8 @@ void frmCard::FitTitles() {
                          [&metrics](const QString& a, const QString& b) {
                              return metrics.horizontalAdvance(a) < metrics.horizontalAdvance(b);
                          });
-    lblCard_->setFont(FittedFont(lblCard_->font(), *widest, lblCard_->contentsRect().size()));
+    lblCard_->setFont(FittedFont(lblCard_->font(), *widest, lblCard_->contentsRect().size(),
+                                 lblCard_->alignment()));
 }
 
 void frmCard::Tick() {
@@ -53,7 +54,7 @@ void frmCard::Tick() {
 
 // A STOP before the first tick keeps the card last drawn in the game, as the title stays empty.
 void frmCard::ShowStopped() {
-    lblInst_->setText(CardInstruction(state_.drawnCard));
+    SetFittedText(lblInst_, CardInstruction(state_.drawnCard));
 }
 
 void frmCard::reject() {

@@ -80,14 +80,14 @@ void frmMain::ConnectButtons() {
 }
 
 void frmMain::RefreshTeams() {
-    lblQcount_->setText(QString::number(state_.questionCount + 1));
+    SetFittedText(lblQcount_, QString::number(state_.questionCount + 1));
     for (int team = 0; team < TeamCount; ++team) {
         PlaceMarker(team);
-        lblRest_[team]->setText(QString(state_.teamRest[team], QChar(u'×')));
-        lblGold_[team]->setText(QString::number(state_.teamGold[team]));
+        SetFittedText(lblRest_[team], QString(state_.teamRest[team], QChar(u'×')));
+        SetFittedText(lblGold_[team], QString::number(state_.teamGold[team]));
         SetFittedText(lblNow_[team], state_.stopName[state_.teamPos[team]]);
-        lblStatus_[team]->setText(StatusText(state_.teamStatus[team]));
-        lblRank_[team]->setText(RankText(state_.teamRank[team]));
+        SetFittedText(lblStatus_[team], StatusText(state_.teamStatus[team]));
+        SetFittedText(lblRank_[team], RankText(state_.teamRank[team]));
     }
 }
 
@@ -103,7 +103,7 @@ void frmMain::FlashTick() {
         return;
     }
     QLabel* rest = lblRest_[state_.curTeam];
-    rest->setText(rest->text().isEmpty() ? FlashDot : QString());
+    SetFittedText(rest, rest->text().isEmpty() ? FlashDot : QString());
     rest->repaint();
 }
 

@@ -117,7 +117,6 @@ class frmMain final : public QWidget, public Screen {
     void ConnectKeys();
     void ClickIfEnabled(QPushButton* button);
     void PlaceMarker(int team);
-    void RefitStopNames();
     void FitToScreen();
     void SetWindowedScale(double scale);
     double LargestScaleOnScreen() const;

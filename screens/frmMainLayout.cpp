@@ -74,7 +74,13 @@ const LabelRow PanelLabels[] = {
      {20.25, true, false, Qt::AlignHCenter, BgrYellow, BgrBlack, true}},
 };
 
-constexpr LabelLook RoadLabelLook{11.25, false, false, Qt::AlignHCenter, BgrWhite};
+// Road-strip labels lie over their boxes and keep their text inside the boxes' one-pixel border,
+// in the part of the box that the next one leaves uncovered.
+constexpr LabelLook RoadLabelLook{.points = 11.25,
+                                  .align = Qt::AlignHCenter,
+                                  .fore = BgrWhite,
+                                  .boxBorder = 1,
+                                  .coveredRight = RoadBox.width - SlotPitch};
 
 // Button row, all at top 6120, 495 high.
 constexpr int ButtonTop = 6120;
@@ -182,9 +188,13 @@ void frmMain::BuildRoadStrip(int team, QWidget* panel) {
     }
     for (int slot = 0; slot < RoadSlots; ++slot) {
         const int index = slot * TeamCount + team;
+        LabelLook look = RoadLabelLook;
+        if (slot == RoadSlots - 1) {
+            look.coveredRight = 0;  // the last box ends at the panel's edge
+        }
         lblCname_[index] = MakeLabel(panel, IndexedName(QStringLiteral("lblCname"), index),
                                      {slot * SlotPitch, RoadBox.top, RoadBox.width, RoadBox.height},
-                                     QString(), RoadLabelLook);
+                                     QString(), look);
     }
     for (int depth = TeamCount - 1; depth >= 0; --depth) {
         const int bus = (team + depth) % TeamCount;

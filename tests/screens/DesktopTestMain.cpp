@@ -1,6 +1,7 @@
-// Runs the desktop tests on Qt's offscreen platform with two screens side by side, a small one
-// of 1024 x 768 and a large one of 3840 x 2160, and with settings of their own: no test reads or
-// writes the developer's settings, and parallel runs never share a file.
+// Runs window tests on Qt's offscreen platform with the screens of ZENTORRA_SCREEN_LAYOUT (for
+// the desktop tests two screens side by side, a small one of 1024 x 768 and a large one of
+// 3840 x 2160), and with settings of their own: no test reads or writes the developer's
+// settings, and parallel runs never share a file.
 #include <QApplication>
 #include <QTemporaryDir>
 

@@ -41,12 +41,13 @@ TEST_F(DiceWindow, OpensSpinningWithItsCaptionAndSize) {
     EXPECT_EQ(dice.findChild<QTimer*>(QStringLiteral("tmrDice"))->interval(), 40);
 }
 
+// It is the glyphs that must fit: a line's leading and side bearings may stand outside the square.
 TEST_F(DiceWindow, WidestFaceFitsTheSquare) {
     screens::frmDice dice(state, random, nullptr);
     const QLabel* face = dice.findChild<QLabel*>(QStringLiteral("lblDice"));
-    const QFontMetrics metrics(face->font());
-    EXPECT_LE(metrics.horizontalAdvance(QStringLiteral("10")), face->contentsRect().width());
-    EXPECT_LE(metrics.height(), face->contentsRect().height());
+    const QRect ink = QFontMetrics(face->font()).tightBoundingRect(QStringLiteral("10"));
+    EXPECT_LE(ink.width(), face->contentsRect().width());
+    EXPECT_LE(ink.height(), face->contentsRect().height());
 }
 
 struct FaceCase {

@@ -1,0 +1,178 @@
+#include "TextFit.h"
+
+#include <QFontMetrics>
+#include <QHash>
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+#include <optional>
+
+#include "Controls.h"
+
+namespace zentorra::screens {
+
+namespace {
+
+// Below this size a text can no longer be read across a room; it is not made smaller. The course
+// checker warns about texts too long to fit even at this size.
+constexpr int SmallestPixels = 8;
+// The coverage from which a pixel of a glyph counts as ink.
+constexpr int InkAlpha = 64;
+// Measured inks remembered; more than a few scales of a whole course are forgotten at once.
+constexpr qsizetype KnownInks = 4096;
+
+// A text laid out as a label lays it out: in a room of a size, with alignment and wrapping flags.
+struct Layout {
+    QSize room;
+    int flags;
+};
+
+// A text in a font and a layout, whose ink has been measured.
+struct Measured {
+    QString text;
+    QString family;
+    int pixels;
+    bool bold;
+    bool italic;
+    QSize room;
+    int flags;
+    bool operator==(const Measured&) const = default;
+};
+
+size_t qHash(const Measured& m, size_t seed = 0) {
+    return qHashMulti(seed, m.text, m.family, m.pixels, m.bold, m.italic, m.room.width(),
+                      m.room.height(), m.flags);
+}
+
+// The ink of a text in a font, laid out in the room, in the room's coordinates; it may reach
+// beyond the room. The stand-in fonts' glyphs, emboldened ones most of all, can stand a pixel
+// outside the box their metrics give, so the ink is measured by drawing the text once.
+QRect InkInRoom(const QFont& font, const QString& text, const Layout& layout) {
+    static QHash<Measured, QRect> known;
+    const Measured key{text,          font.family(), font.pixelSize(), font.bold(),
+                       font.italic(), layout.room,   layout.flags};
+    if (const auto found = known.constFind(key); found != known.cend()) {
+        return *found;
+    }
+    const QRect room(QPoint(0, 0), layout.room);
+    const QFontMetrics metrics(font);
+    const int spare = metrics.height();
+    const QRect area = (metrics.boundingRect(room, layout.flags, text) | room)
+                           .adjusted(-spare, -spare, spare, spare);
+    QImage canvas(area.size(), QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    {
+        QPainter painter(&canvas);
+        painter.translate(-area.topLeft());
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(room, layout.flags | Qt::TextDontClip, text);
+    }
+    QPoint first(canvas.width(), canvas.height());
+    QPoint last(-1, -1);
+    for (int y = 0; y < canvas.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
+        for (int x = 0; x < canvas.width(); ++x) {
+            if (qAlpha(line[x]) >= InkAlpha) {
+                first = {std::min(first.x(), x), std::min(first.y(), y)};
+                last = {std::max(last.x(), x), std::max(last.y(), y)};
+            }
+        }
+    }
+    const QRect ink = last.x() < 0 ? QRect() : QRect(first, last).translated(area.topLeft());
+    if (known.size() >= KnownInks) {
+        known.clear();
+    }
+    known.insert(key, ink);
+    return ink;
+}
+
+// The indent on the aligned edges that keeps the ink of the text inside the room, or nothing
+// when the text does not fit the room in this font.
+std::optional<int> IndentToFit(const QFont& font, const QString& text, const Layout& layout) {
+    const QRect ink = InkInRoom(font, text, layout);
+    if (ink.isNull()) {
+        return 0;  // nothing to see
+    }
+    const Qt::Alignment align(layout.flags);
+    const int right = layout.room.width() - 1;
+    int indent = 0;
+    if (align & Qt::AlignLeft) {
+        indent = std::max(indent, -ink.left());
+    }
+    if (align & Qt::AlignRight) {
+        indent = std::max(indent, ink.right() - right);
+    }
+    if (align & Qt::AlignTop) {
+        indent = std::max(indent, -ink.top());
+    }
+    const int across = (align & Qt::AlignLeft ? indent : 0) - (align & Qt::AlignRight ? indent : 0);
+    const int down = align & Qt::AlignTop ? indent : 0;
+    if (!QRect(QPoint(0, 0), layout.room).contains(ink.translated(across, down))) {
+        return std::nullopt;
+    }
+    return indent;
+}
+
+struct Fit {
+    QFont font;
+    int indent = 0;
+};
+
+// The largest size up to the base's at which the text fits, and its indent. The designed size is
+// tried first, since most texts fit it; else the sizes below are halved.
+Fit FitToRoom(const QFont& base, const QString& text, const Layout& layout) {
+    QFont font = base;
+    if (const std::optional<int> indent = IndentToFit(font, text, layout)) {
+        return {font, *indent};
+    }
+    int fits = SmallestPixels;
+    int tooLarge = base.pixelSize();
+    while (tooLarge - fits > 1) {
+        const int pixels = (fits + tooLarge) / 2;
+        font.setPixelSize(pixels);
+        if (IndentToFit(font, text, layout)) {
+            fits = pixels;
+        } else {
+            tooLarge = pixels;
+        }
+    }
+    font.setPixelSize(fits);
+    return {font, IndentToFit(font, text, layout).value_or(0)};
+}
+
+int LayoutFlags(Qt::Alignment align, bool wrap) {
+    return static_cast<int>(align) | (wrap ? Qt::TextWordWrap : 0);
+}
+
+}  // namespace
+
+QFont FittedFont(const QFont& base, const QString& text, const QSize& room, Qt::Alignment align,
+                 bool wrap) {
+    return FitToRoom(base, text, {room, LayoutFlags(align, wrap)}).font;
+}
+
+void FitText(QLabel* label) {
+    const QString text = label->text();
+    const int margin = label->margin();
+    const Fit fit = FitToRoom(DesignedFont(label), text,
+                              {label->contentsRect().size() - QSize(2 * margin, 2 * margin),
+                               LayoutFlags(label->alignment(), label->wordWrap())});
+    if (label->font() != fit.font) {
+        label->setFont(fit.font);
+    }
+    if (label->indent() != fit.indent) {
+        label->setIndent(fit.indent);
+    }
+}
+
+void SetFittedText(QLabel* label, const QString& text) {
+    if (label->text() == text) {
+        return;  // fitted already
+    }
+    label->setText(text);
+    FitText(label);
+}
+
+}  // namespace zentorra::screens

@@ -1,0 +1,186 @@
+// Every text the audience reads lies whole inside its label, at every scale of the board and full
+// screen. Each window is grabbed from the screen with long and wide texts in all its labels, and
+// the ink of each label is compared with the same text drawn freely, uncut, in the label's font
+// at the place its alignment gives: a text that is cut, pushed off its place or needlessly shrunk
+// shows up in the pixels, whatever the label's text property says.
+#include <QGuiApplication>
+#include <QHash>
+#include <QScreen>
+#include <QScrollBar>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "CardTexts.h"
+#include "LabelInk.h"
+#include "ScreenTestSupport.h"
+#include "TestCourse.h"
+#include "frmAdjust.h"
+#include "frmCard.h"
+#include "frmDice.h"
+#include "frmDlg.h"
+
+namespace zentorra::testing {
+namespace {
+
+using ::testing::IsEmpty;
+
+// The board's scales: its designed size, a step of Ctrl and plus, the largest step that fits the
+// test's 1920 x 1080 screen, four times (the largest step on a screen of 3840 x 2160), and full
+// screen on the test's screen.
+enum class Scale { One, OneStep, Largest, FourTimes, FullScreen };
+
+std::string ScaleName(const ::testing::TestParamInfo<Scale>& row) {
+    switch (row.param) {
+        case Scale::One:
+            return "DesignedSize";
+        case Scale::OneStep:
+            return "OneStepLarger";
+        case Scale::Largest:
+            return "LargestStep";
+        case Scale::FourTimes:
+            return "FourTimes";
+        case Scale::FullScreen:
+            return "FullScreen";
+    }
+    return "Unknown";
+}
+
+// A stop name about as long as the adjustment window's name box holds at the smallest size.
+const QString LongName = QStringLiteral("中央道笹子トンネル");
+const QString WideLabel = QStringLiteral("笹子トンネル");
+
+// A course of long names and wide labels, and teams far into it with many coins.
+class TextFit : public BoardFixture, public ::testing::WithParamInterface<Scale> {
+  protected:
+    void SetUp() override {
+        SetCourse(state, {{39, KindCardPoint},
+                          {41, KindJunction},
+                          {59, KindServiceArea},
+                          {81, KindFinalIC},
+                          {99, KindServiceArea}});
+        const QString names[] = {LongName, QStringLiteral("府中スマートIC"),
+                                 QStringLiteral("地点96"), QStringLiteral("甲府昭和IC")};
+        const QString labels[] = {WideLabel, QStringLiteral("府中SIC"), QStringLiteral("談合坂"),
+                                  QStringLiteral("IC")};
+        for (int stop = 0; stop < StopCount; ++stop) {
+            state.stopName[stop] = names[stop % 4];
+            state.stopLabel[stop] = labels[stop % 4];
+        }
+        for (int card = 0; card < CardCount; ++card) {
+            state.cardTitle[card] = QStringLiteral("札%1").arg(card);
+        }
+        state.cardTitle[9] = QStringLiteral("全車60km/h制限の札");
+        StartBoard();
+        state.questionCount = 1233;
+        state.teamPos = {40, 61, 80, 100};
+        state.teamGold = {1234, 100, 7, 99};
+        state.teamRest = {3, 0, 2, 1};
+        state.teamStatus = {1, 2, 3, 0};
+        board->RefreshTeams();
+        for (int16_t team = 0; team < TeamCount; ++team) {
+            board->DrawRoad(team);
+        }
+        board->DrawBuses();
+        Click(board.get(), "cmdPush(1)");
+        board->FlashTick();  // "●" in team B's rest label
+        switch (GetParam()) {
+            case Scale::One:
+                break;
+            case Scale::OneStep:
+                board->StepScale(1);
+                break;
+            case Scale::Largest:
+                board->StepScale(12);
+                break;
+            case Scale::FourTimes:
+                board->SetScale(4.0);
+                break;
+            case Scale::FullScreen:
+                board->ToggleFullScreen();
+                ASSERT_EQ(board->size(), QGuiApplication::primaryScreen()->size());
+                break;
+        }
+    }
+    void TearDown() override { screens::SetBoardScale(1.0); }
+};
+
+TEST_P(TextFit, BoardShowsEveryTextWhole) {
+    ASSERT_EQ(TextOf(board.get(), QStringLiteral("lblRest(1)")), QStringLiteral("●"));
+    EXPECT_THAT(WindowTextProblems(board.get()), IsEmpty());
+}
+
+// The board's labels are fitted anew at each scale, also on the way back to a smaller one.
+TEST_P(TextFit, BoardBackAtItsDesignedSizeShowsEveryTextWhole) {
+    if (board->IsFullScreen()) {
+        board->ToggleFullScreen();
+    }
+    board->StepScale(-12);
+    EXPECT_THAT(WindowTextProblems(board.get()), IsEmpty());
+}
+
+TEST_P(TextFit, AdjustmentWindowShowsEveryTextWhole) {
+    state.curTeam = NoTeam;
+    state.teamPos = {120, 61, 96, 0};
+    screens::frmAdjust adjust(state, messageBoxes, board.get());
+    adjust.show();
+    EXPECT_THAT(WindowTextProblems(&adjust), IsEmpty());
+    // A name chosen with the scroll bar is fitted as the names filled in when it opened.
+    adjust.findChild<QScrollBar*>(QStringLiteral("hscAdjPos(3)"))->setValue(1);
+    EXPECT_EQ(TextOf(&adjust, QStringLiteral("lblAdjPosn(3)")), QStringLiteral("府中スマートIC"));
+    EXPECT_THAT(WindowTextProblems(&adjust), IsEmpty());
+}
+
+TEST_P(TextFit, CardWindowShowsTitleAndInstructionWhole) {
+    struct Draw {
+        double r;
+        int16_t card;
+    };
+    // Card 9, the longest title with an instruction of two lines; card 5 with a short title;
+    // card 8 with the longest instruction of one line. All titles show in the size of the longest.
+    const QHash<QString, QString> sizedBy = {{QStringLiteral("lblCard"), state.cardTitle[9]}};
+    for (const Draw draw : {Draw{0.57, 9}, Draw{0.33, 5}, Draw{0.51, 8}}) {
+        screens::frmCard card(state, random, board.get());
+        card.show();
+        random.value = draw.r;
+        card.Tick();
+        ASSERT_EQ(state.drawnCard, draw.card);
+        EXPECT_THAT(WindowTextProblems(&card, sizedBy), IsEmpty())
+            << "spinning, card " << draw.card;
+        card.StopClicked();
+        EXPECT_EQ(TextOf(&card, QStringLiteral("lblInst")), CardInstruction(draw.card));
+        EXPECT_THAT(WindowTextProblems(&card, sizedBy), IsEmpty()) << "stopped, card " << draw.card;
+    }
+}
+
+TEST_P(TextFit, DiceWindowShowsEveryFaceWhole) {
+    state.diceMax = 10;
+    screens::frmDice dice(state, random, board.get());
+    dice.show();
+    // Every face shows in the size of the widest.
+    const QHash<QString, QString> sizedBy = {{QStringLiteral("lblDice"), QStringLiteral("10")}};
+    for (const double r : {0.95, 0.0, 0.75}) {
+        random.value = r;
+        dice.Tick();
+        EXPECT_THAT(WindowTextProblems(&dice, sizedBy), IsEmpty()) << "r = " << r;
+    }
+}
+
+TEST_P(TextFit, MessageDialogShowsLongAndShortTextsWhole) {
+    for (const QString& text : {QStringLiteral("中央道笹子トンネル東口パーキングエリア 到着です"),
+                                QStringLiteral("ゴールイン!!"), QStringLiteral("2回休みです。")}) {
+        state.messageCaption = QStringLiteral("STOP");
+        state.messageText = text;
+        screens::frmDlg dialog(state, board.get());
+        dialog.show();
+        EXPECT_THAT(WindowTextProblems(&dialog), IsEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, TextFit,
+                         ::testing::Values(Scale::One, Scale::OneStep, Scale::Largest,
+                                           Scale::FourTimes, Scale::FullScreen),
+                         ScaleName);
+
+}  // namespace
+}  // namespace zentorra::testing
