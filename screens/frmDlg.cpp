@@ -17,7 +17,8 @@ constexpr double MessagePoints = 24;
 
 }  // namespace
 
-frmDlg::frmDlg(const GameState& state, QWidget* owner, bool beep)
+frmDlg::frmDlg(const GameState& state, QWidget* owner, bool beep,
+               const std::function<void()>& systemBeep)
     : ModalWindow(owner, state.messageCaption, DialogSize), beep_(beep) {
     setObjectName(QStringLiteral("frmDlg"));
     lblMessage_ = MakeLabel(this, QStringLiteral("lblMessage"), MessageRect, QString(),
@@ -29,12 +30,8 @@ frmDlg::frmDlg(const GameState& state, QWidget* owner, bool beep)
     ok->setDefault(true);
     ok->setFocus();
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-}
-
-void frmDlg::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
     if (beep_) {
-        QApplication::beep();
+        systemBeep();
     }
 }
 

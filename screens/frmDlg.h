@@ -1,23 +1,25 @@
 #pragma once
 
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
+
+#include <functional>
 
 #include "GameState.h"
 #include "ModalWindow.h"
 
 namespace zentorra::screens {
 
-// The message dialog: the caption and one large line of text of an announcement, and OK. It opens
-// with the system beep, unless the announcement is heard by a sound of its own.
+// The message dialog: the caption and one large line of text of an announcement, and OK. It
+// sounds the system beep as it loads, before it is shown, unless the announcement is heard by a
+// sound of its own. The beep is made by systemBeep, which tests replace to hear it.
 class frmDlg final : public ModalWindow {
     Q_OBJECT
   public:
-    frmDlg(const GameState& state, QWidget* owner, bool beep = true);
+    frmDlg(const GameState& state, QWidget* owner, bool beep = true,
+           const std::function<void()>& systemBeep = &QApplication::beep);
     bool Beeps() const { return beep_; }
-
-  protected:
-    void showEvent(QShowEvent* event) override;
 
   private:
     QLabel* lblMessage_ = nullptr;

@@ -107,9 +107,13 @@ void frmMain::FlashTick() {
     rest->repaint();
 }
 
+// Selecting another team while one flashes keeps the blink's rhythm: the timer runs on, and only
+// a flash that starts afresh shows its first dot a whole interval after the click.
 void frmMain::SetFlash(bool on) {
     if (on) {
-        tmrFlash_.start();
+        if (!tmrFlash_.isActive()) {
+            tmrFlash_.start();
+        }
     } else {
         tmrFlash_.stop();
     }

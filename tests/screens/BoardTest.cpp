@@ -1,4 +1,5 @@
 #include <QPushButton>
+#include <QTest>
 #include <QTranslator>
 
 #include <gmock/gmock.h>
@@ -201,6 +202,22 @@ TEST_F(Board, FlashBlinksTheSelectedTeamsRestLabel) {
     EXPECT_EQ(rest->text(), QString());
     Click(board.get(), "cmdPush(2)");
     EXPECT_EQ(rest->text(), QStringLiteral("××")) << "the refresh restores the marks";
+}
+
+// The blink keeps its rhythm when the selection moves from one team to another; only a flash
+// that starts with no team selected waits a whole interval for its first dot.
+TEST_F(Board, SwitchingTeamsKeepsTheFlashRhythm) {
+    const QTimer* flash = Control<QTimer>(QStringLiteral("tmrFlash"));
+    Click(board.get(), "cmdPush(0)");
+    EXPECT_GT(flash->remainingTime(), 450) << "a first selection starts the flash afresh";
+    QTest::qWait(200);
+    const int beforeSwitch = flash->remainingTime();
+    Click(board.get(), "cmdPush(1)");
+    EXPECT_LE(flash->remainingTime(), beforeSwitch) << "switching teams keeps the flash running";
+    EXPECT_EQ(state.curTeam, 1);
+    Click(board.get(), "cmdCancel");
+    Click(board.get(), "cmdPush(2)");
+    EXPECT_GT(flash->remainingTime(), 450) << "after CANCEL the flash starts afresh";
 }
 
 TEST_F(Board, QuestionPlayedThroughTheButtons) {

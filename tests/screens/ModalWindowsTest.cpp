@@ -192,6 +192,33 @@ TEST(MessageDialog, ShowsCaptionAndTextAndClosesEitherWay) {
     EXPECT_TRUE(dialog.close());
 }
 
+// The beep sounds once, as the dialog loads: its texts are in place and it is not yet on screen.
+TEST(MessageDialog, BeepsWhenItLoadsBeforeItIsShown) {
+    GameState state;
+    state.messageCaption = QStringLiteral("ゴール");
+    state.messageText = QStringLiteral("ゴールイン!!");
+    std::vector<std::string> heard;
+    const auto beep = [&heard] {
+        for (const QWidget* widget : QApplication::allWidgets()) {
+            if (widget->objectName() == QLatin1String("lblMessage")) {
+                heard.push_back(static_cast<const QLabel*>(widget)->text().toStdString() +
+                                (widget->window()->isVisible() ? " shown" : " not shown"));
+            }
+        }
+    };
+    {
+        screens::frmDlg dialog(state, nullptr, true, beep);
+        EXPECT_THAT(heard, ElementsAre("ゴールイン!! not shown"));
+        dialog.show();
+        Click(&dialog, "cmdDlgOK");
+        EXPECT_EQ(heard.size(), 1U) << "showing it does not beep again";
+    }
+    heard.clear();
+    screens::frmDlg heardBySound(state, nullptr, false, beep);
+    heardBySound.show();
+    EXPECT_THAT(heard, ElementsAre()) << "a message heard by its own sound opens without the beep";
+}
+
 TEST(MessageDialog, ShrinksALongTextOntoItsLine) {
     GameState state;
     state.messageText = QStringLiteral("とても長い名前のジャンクション 到着です");
