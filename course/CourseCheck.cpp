@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "DataFiles.h"
@@ -103,7 +104,9 @@ void WarnAboutCards(const GameState& t, const std::array<double, CardCount>& cha
         warnings << CheckText::tr(
                         "the threshold of card 0 (%1) is never consulted: card 0 "
                         "starts at 0 %")
-                        .arg(static_cast<double>(t.cardThreshold[0]));
+                        .arg(std::isnan(t.cardThreshold[0])
+                                 ? CheckText::tr("not a number")
+                                 : QString::number(static_cast<double>(t.cardThreshold[0])));
     }
     for (int card = 2; card < CardCount; ++card) {
         if (t.cardThreshold[card] < t.cardThreshold[card - 1]) {

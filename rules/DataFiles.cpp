@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -56,11 +57,15 @@ std::optional<int16_t> ParseKind(const QString& text) {
     return static_cast<int16_t>(value);
 }
 
-// A threshold is a percentage; the first card's is never consulted, so any number serves there.
+// A threshold is a percentage. The first card's is never consulted, so any text serves there; one
+// that is not a number reads as NaN, which the course checker can point out.
 std::optional<float> ParseThreshold(const QString& text, int card) {
     bool ok = false;
     const float value = text.toFloat(&ok);
     if (!ok || !std::isfinite(value)) {
+        if (card == 0) {
+            return std::numeric_limits<float>::quiet_NaN();
+        }
         return std::nullopt;
     }
     if (card > 0 && (value < 0.0F || value > 100.0F)) {

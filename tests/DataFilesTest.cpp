@@ -1,5 +1,7 @@
 #include <QStringEncoder>
 
+#include <cmath>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -127,6 +129,35 @@ TEST(CardFile, AcceptsAnyNumberAsTheFirstThresholdAndFallingThresholds) {
     EXPECT_EQ(ReadCards(text, state), QString());
     EXPECT_FLOAT_EQ(state.cardThreshold[5], 2.0F);
 }
+
+struct FirstThresholdCase {
+    const char* name;
+    const char* record;
+    bool number;
+};
+
+class FirstThreshold : public ::testing::TestWithParam<FirstThresholdCase> {};
+
+// Card 0's share starts at 0 whatever its threshold field holds, so any text loads there; one
+// that is not a number reads as NaN for the course checker to point out.
+TEST_P(FirstThreshold, AcceptsAnyText) {
+    GameState state;
+    ASSERT_EQ(ReadCards(CardsWithRecord(0, GetParam().record), state), QString());
+    EXPECT_EQ(state.cardTitle[0], QStringLiteral("金貨"));
+    EXPECT_EQ(std::isnan(state.cardThreshold[0]), !GetParam().number);
+    EXPECT_EQ(state.cardTitle[1], QStringLiteral("C1"));
+    EXPECT_FLOAT_EQ(state.cardThreshold[1], 6.0F);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, FirstThreshold,
+    ::testing::Values(FirstThresholdCase{"Japanese", "金貨,なし\r\n", false},
+                      FirstThresholdCase{"Empty", "金貨,\r\n", false},
+                      FirstThresholdCase{"QuotedWithAComma", "金貨,\"1,5\"\r\n", false},
+                      FirstThresholdCase{"Infinite", "金貨,inf\r\n", false},
+                      FirstThresholdCase{"Negative", "金貨,-5\r\n", true},
+                      FirstThresholdCase{"AboveHundred", "金貨,999\r\n", true}),
+    CaseName<FirstThresholdCase>);
 
 struct FaultCase {
     const char* name;

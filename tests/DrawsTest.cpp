@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "Draws.h"
 #include "TestCourse.h"
 
@@ -55,7 +57,7 @@ TEST_F(CardDraw, DrawsTheLastCardFromItsThresholdUp) {
 }
 
 TEST_F(CardDraw, NeverConsultsTheFirstThreshold) {
-    for (float first : {-50.0F, 0.0F, 99.0F, 1000.0F}) {
+    for (float first : {-50.0F, 0.0F, 99.0F, 1000.0F, std::numeric_limits<float>::quiet_NaN()}) {
         state.cardThreshold[0] = first;
         EXPECT_EQ(DrawCard(state, 0.01), 0);
         EXPECT_EQ(DrawCard(state, 0.07), 1);

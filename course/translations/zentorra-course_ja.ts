@@ -44,6 +44,10 @@
         <translation>カード0のしきい値（%1）は使われません。カード0は常に0 %から始まります</translation>
     </message>
     <message>
+        <source>not a number</source>
+        <translation>数値ではない</translation>
+    </message>
+    <message>
         <source>the threshold of card %1 (%2) is below that of card %3 (%4)</source>
         <translation>カード%1のしきい値（%2）がカード%3のしきい値（%4）より小さくなっています</translation>
     </message>

@@ -252,7 +252,8 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{
             "HeaderRowInTheCards",
             [](QString&, QString& cards) { cards.prepend(QStringLiteral("カード,しきい値\r\n")); },
-            false, "carddata.csv: line 1 (\"カード,しきい値\") looks like a header row"},
+            // It loads, as the first threshold may hold any text, but every card moves down one.
+            true, "carddata.csv: line 1 (\"カード,しきい値\") looks like a header row"},
         LayoutCase{
             "TabSeparatedCards",
             [](QString&, QString& cards) { cards.replace(QLatin1Char(','), QLatin1Char('\t')); },
@@ -261,7 +262,14 @@ INSTANTIATE_TEST_SUITE_P(
                    [](QString& course, QString&) {
                        course.replace(QStringLiteral("S30,"), QStringLiteral("S\t30,"));
                    },
-                   true, "icdata.csv: tab characters on 1 of its lines, the first on line 31"}),
+                   true, "icdata.csv: tab characters on 1 of its lines, the first on line 31"},
+        // Card 0's threshold is never consulted: the game loads any text there.
+        LayoutCase{"FirstThresholdNotANumber",
+                   [](QString&, QString& cards) {
+                       cards.replace(QStringLiteral("Card0,0\r\n"),
+                                     QStringLiteral("Card0,なし\r\n"));
+                   },
+                   true, "the threshold of card 0 (not a number) is never consulted"}),
     testing::CaseName<LayoutCase>);
 
 // A file exactly as long as the game reads, blank lines at its end included, draws none of them.
