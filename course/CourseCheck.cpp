@@ -22,13 +22,14 @@ struct CheckText {
 // Half-width units a road-strip label can hold in its designed font: about three full-width
 // characters.
 constexpr int LabelUnits = 6;
-// What the longest label showing each text holds at the smallest size a text shrinks to (8
-// pixels, where a half-width character takes about 4): a label's road box is 735 twips (49
-// pixels) wide; a stop name shows at most in the message line, 5175 twips (345 pixels), behind
-// which " 到着です" still needs 9 units; a card title in the card window's title line, 5175
-// twips too. A text beyond these is cut off wherever it shows.
+// What a label showing each text holds at the smallest size a text shrinks to (8 pixels, where
+// a half-width character takes about 4), less its one-pixel border on each side: a label's road
+// box is 735 twips (49 pixels) wide; a stop name shows in the board's current-stop box and, the
+// narrowest, in the adjustment window's 1215 twips (81 pixels, 9 full-width characters); a card
+// title in the card window's title line, 5175 twips (345 pixels). A text beyond these is cut
+// off where it shows.
 constexpr int LabelUnitsShrunk = 12;
-constexpr int NameUnitsShrunk = 76;
+constexpr int NameUnitsShrunk = 18;
 constexpr int TitleUnitsShrunk = 86;
 // How much of an overlong text a warning or a table quotes.
 constexpr int QuotedUnits = 24;

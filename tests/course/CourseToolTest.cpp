@@ -119,11 +119,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "may not fit its box"},
         WarningCase{"FirstThresholdUnused", [](GameState& course) { course.cardThreshold[0] = 3; },
                     "card 0 (3) is never consulted"},
-        // Past what the longest label shows at the smallest font size, a text is cut off.
+        // Past what the narrowest label showing it holds at the smallest size, a text is cut off.
         WarningCase{"StopNameTooLongEvenShrunk",
-                    [](GameState& course) { course.stopName[5] = QString(39, QChar(u'名')); },
-                    "the name of stop 5 \"名名名名名名名名名名名名…\" is 78 half-width characters "
-                    "long; even shrunk, no more than 76 can show"},
+                    [](GameState& course) { course.stopName[5] = QString(10, QChar(u'名')); },
+                    "the name of stop 5 \"名名名名名名名名名名\" is 20 half-width characters "
+                    "long; even shrunk, no more than 18 can show"},
         WarningCase{"CardTitleTooLongEvenShrunk",
                     [](GameState& course) { course.cardTitle[3] = QString(87, QLatin1Char('x')); },
                     "the title of card 3 \"xxxxxxxxxxxxxxxxxxxxxxxx…\" is 87 half-width"},
@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Texts up to the bound draw no warning about their length.
 TEST_F(CourseFolder, TextsThatFitShrunkDrawNoLengthWarning) {
-    tables.stopName[5] = QString(38, QChar(u'名'));
+    tables.stopName[5] = QString(9, QChar(u'名'));
     tables.cardTitle[3] = QString(86, QLatin1Char('x'));
     const CourseCheck check = Check();
     ASSERT_EQ(check.error, QString());
@@ -171,7 +171,7 @@ TEST_F(CourseFolder, PercentSignsInTheTextsArePrintedAsWritten) {
     EXPECT_THAT(summary, HasSubstr("   4  %3倍"));
     EXPECT_THAT(summary, HasSubstr("the label \"%2%2%2%2\" of stop 5 is longer"));
     EXPECT_THAT(summary, HasSubstr("the name of stop 6 \"%3名名名名名名名名名名名…\" is 82 "
-                                   "half-width characters long; even shrunk, no more than 76"));
+                                   "half-width characters long; even shrunk, no more than 18"));
 }
 
 // A character outside the basic plane is one character: it counts once, and a quoted text is
