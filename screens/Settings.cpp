@@ -17,17 +17,26 @@ const QString SoundEnabledKey = QStringLiteral("sound/enabled");
 const QString SoundMutedKey = QStringLiteral("sound/muted");
 const QString SoundVolumeKey = QStringLiteral("sound/volume");
 
-// The settings file may have been edited by hand: what is not a number gives the default.
-double ScaleValue(const QVariant& value) {
+// The settings file may have been edited by hand: a value that is not what its key holds gives
+// the default, never a guess (Qt would read any word but "false" as true).
+double NumberOr(const QVariant& value, double fallback) {
     bool ok = false;
-    const double scale = value.toDouble(&ok);
-    return ok && std::isfinite(scale) ? scale : DisplaySettings().scale;
+    const double number = value.toDouble(&ok);
+    return ok && std::isfinite(number) ? number : fallback;
 }
 
-double VolumeValue(const QVariant& value) {
-    bool ok = false;
-    const double volume = value.toDouble(&ok);
-    return ok && std::isfinite(volume) ? std::clamp(volume, 0.0, 1.0) : SoundSettings().volume;
+bool FlagOr(const QVariant& value, bool fallback) {
+    if (value.typeId() == QMetaType::Bool) {
+        return value.toBool();
+    }
+    const QString word = value.toString().trimmed().toLower();
+    if (word == QStringLiteral("true") || word == QStringLiteral("1")) {
+        return true;
+    }
+    if (word == QStringLiteral("false") || word == QStringLiteral("0")) {
+        return false;
+    }
+    return fallback;
 }
 
 }  // namespace
@@ -35,8 +44,8 @@ double VolumeValue(const QVariant& value) {
 DisplaySettings LoadDisplaySettings() {
     const QSettings settings(Organisation, Application);
     DisplaySettings display;
-    display.scale = ScaleValue(settings.value(ScaleKey, display.scale));
-    display.fullScreen = settings.value(FullScreenKey, display.fullScreen).toBool();
+    display.scale = NumberOr(settings.value(ScaleKey), display.scale);
+    display.fullScreen = FlagOr(settings.value(FullScreenKey), display.fullScreen);
     return display;
 }
 
@@ -49,9 +58,9 @@ void SaveDisplaySettings(const DisplaySettings& display) {
 SoundSettings LoadSoundSettings() {
     const QSettings settings(Organisation, Application);
     SoundSettings sound;
-    sound.enabled = settings.value(SoundEnabledKey, sound.enabled).toBool();
-    sound.muted = settings.value(SoundMutedKey, sound.muted).toBool();
-    sound.volume = VolumeValue(settings.value(SoundVolumeKey, sound.volume));
+    sound.enabled = FlagOr(settings.value(SoundEnabledKey), sound.enabled);
+    sound.muted = FlagOr(settings.value(SoundMutedKey), sound.muted);
+    sound.volume = std::clamp(NumberOr(settings.value(SoundVolumeKey), sound.volume), 0.0, 1.0);
     return sound;
 }
 

@@ -5,6 +5,8 @@
 #include <QSettings>
 #include <QTest>
 
+#include <map>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -143,6 +145,41 @@ TEST_F(Desktop, SettingsRoundTrip) {
         .setValue(QStringLiteral("display/scale"), QStringLiteral("huge"));
     EXPECT_EQ(screens::LoadDisplaySettings().scale, 1.0) << "an edited value that is no number";
 }
+
+struct EditedFlagCase {
+    const char* name;
+    const char* key;
+    QVariant stored;
+    bool read;
+};
+
+class EditedFlag : public Desktop, public ::testing::WithParamInterface<EditedFlagCase> {};
+
+// A settings file edited by hand: a word that is neither true nor false gives the default, so that
+// a stray word neither opens the board full screen on the wrong screen nor silences the hall.
+TEST_P(EditedFlag, IsReadOnlyWhenItIsTrueOrFalse) {
+    QSettings(QStringLiteral("Zentorra"), QStringLiteral("Zentorra"))
+        .setValue(QString::fromLatin1(GetParam().key), GetParam().stored);
+    const screens::DisplaySettings display = screens::LoadDisplaySettings();
+    const screens::SoundSettings sound = screens::LoadSoundSettings();
+    const std::map<std::string, bool> read = {{"display/fullScreen", display.fullScreen},
+                                              {"sound/enabled", sound.enabled},
+                                              {"sound/muted", sound.muted}};
+    EXPECT_EQ(read.at(GetParam().key), GetParam().read);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, EditedFlag,
+    ::testing::Values(
+        EditedFlagCase{"FullScreenJunk", "display/fullScreen", QStringLiteral("junk"), false},
+        EditedFlagCase{"FullScreenTrue", "display/fullScreen", QStringLiteral("true"), true},
+        EditedFlagCase{"FullScreenOne", "display/fullScreen", QStringLiteral("1"), true},
+        EditedFlagCase{"MutedJunk", "sound/muted", QStringLiteral("banana"), false},
+        EditedFlagCase{"MutedTrue", "sound/muted", QStringLiteral("True"), true},
+        EditedFlagCase{"EnabledJunk", "sound/enabled", QStringLiteral("off-ish"), true},
+        EditedFlagCase{"EnabledFalse", "sound/enabled", QStringLiteral("false"), false},
+        EditedFlagCase{"EnabledZero", "sound/enabled", QStringLiteral("0"), false}),
+    CaseName<EditedFlagCase>);
 
 // The quiz master's changes outlive the run: the next board opens as the last one was left.
 TEST_F(Desktop, NextRunShowsTheBoardAsTheLastWasLeft) {
