@@ -107,7 +107,8 @@ TEST_F(Startup, ShippedCourseAndCardsStartAGame) {
 }
 
 // Ends the test program if the guarded code has not returned within the limit: a read that blocks
-// on a pipe would otherwise hang the run until its timeout.
+// on a pipe would otherwise hang the run until its timeout. The limit only tells a hang from a
+// return, so it is far above the time a refusal takes (printed below), even on a loaded machine.
 class HangGuard {
   public:
     explicit HangGuard(std::chrono::milliseconds limit)
@@ -164,7 +165,7 @@ TEST_P(RefusedInput, IsRefusedAtOnceWithItsName) {
     QElapsedTimer clock;
     clock.start();
     {
-        HangGuard guard(std::chrono::seconds(1));
+        HangGuard guard(std::chrono::seconds(20));
         EXPECT_FALSE(game.Load());
     }
     std::printf("%s refused after %lld ms\n", GetParam().name,
