@@ -2,6 +2,13 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSysInfo>
+
+#ifdef Q_OS_UNIX
+#include <signal.h>
+
+#include <cerrno>
+#endif
 
 #include "Backup.h"
 
@@ -17,7 +24,7 @@ QString FolderLock::Acquire() {
         return {};
     }
     const QString folder = QDir::toNativeSeparators(folder_.absolutePath());
-    if (lock_.error() == QLockFile::LockFailedError) {
+    if (lock_.error() == QLockFile::LockFailedError && OwnerIsRunning()) {
         return QStringLiteral(
                    "このフォルダではすでにゲームが実行中です。\n"
                    "フォルダ: %1\n"
@@ -25,10 +32,38 @@ QString FolderLock::Acquire() {
                    "ウィンドウを使ってください。")
             .arg(folder);
     }
+    if (lock_.error() == QLockFile::LockFailedError) {
+        // The lock of a game that has ended, which this start could not remove: the folder cannot
+        // be written (a full disk, a folder made read-only). No game is running there.
+        return QStringLiteral(
+                   "フォルダ %1 に、終了したゲームのロックファイル %2 が"
+                   "残っていますが、消せないためゲームを始められません。"
+                   "フォルダに書き込めるか（ディスクの空き、書き込み禁止）を確かめてください。")
+            .arg(folder, LockFileName);
+    }
     return QStringLiteral(
                "フォルダ %1 にロックファイル %2 を作れないため、ゲームを始められません。"
                "書き込めるフォルダで起動してください。")
         .arg(folder, LockFileName);
+}
+
+// Whether the process named in the lock still runs on this machine. A lock that cannot be read,
+// or one taken on another machine, counts as a running game.
+bool FolderLock::OwnerIsRunning() const {
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (!lock_.getLockInfo(&pid, &host, &application)) {
+        return true;
+    }
+    if (!host.isEmpty() && host != QSysInfo::machineHostName()) {
+        return true;
+    }
+#ifdef Q_OS_UNIX
+    return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+#else
+    return true;
+#endif
 }
 
 int FolderLock::RemoveLeftoverTemporaries() const {

@@ -26,6 +26,8 @@ class FolderLock {
     int RemoveLeftoverTemporaries() const;
 
   private:
+    bool OwnerIsRunning() const;
+
     QDir folder_;
     QLockFile lock_;
 };

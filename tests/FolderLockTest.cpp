@@ -83,6 +83,30 @@ TEST_F(FolderLockTest, LockOfAKilledCopyIsStaleAndTakenOver) {
     EXPECT_TRUE(next.Held());
 }
 
+// A crash on a folder that can no longer be written (a full disk, a read-only stick) leaves a lock
+// that the next start cannot remove. It must not send the quiz master looking for a running game
+// that is not there. The directory in the way of the guard file that Qt creates before removing a
+// stale lock stands in for the folder refusing the removal.
+TEST_F(FolderLockTest, StaleLockThatCannotBeRemovedIsNotTakenForARunningGame) {
+    InAKilledChild([this] {
+        FolderLock crashed(Folder());
+        if (!crashed.Acquire().isEmpty()) {
+            ::_exit(1);
+        }
+        Crash();
+    });
+    ASSERT_TRUE(Folder().mkdir(LockFileName + QStringLiteral(".rmlock")));
+    const QStringList before = Listing(Folder());
+    FolderLock next(Folder());
+    const std::string message = next.Acquire().toStdString();
+    EXPECT_FALSE(next.Held());
+    EXPECT_THAT(message, ::testing::Not(HasSubstr("実行中")));
+    EXPECT_THAT(message, HasSubstr("終了したゲームのロックファイル"));
+    EXPECT_THAT(message, HasSubstr(LockFileName.toStdString()));
+    EXPECT_THAT(message, HasSubstr(Folder().absolutePath().toStdString()));
+    EXPECT_EQ(Listing(Folder()), before);
+}
+
 TEST_F(FolderLockTest, LockIsGoneAfterANormalEnd) {
     {
         FolderLock game(Folder());
