@@ -75,7 +75,8 @@ const QString ExitStatuses = QStringLiteral(
     "\n"
     "Exit status:\n"
     "  0  the board was closed\n"
-    "  1  the game could not start (a data file or the backup file); a message box says why\n"
+    "  1  the game could not start (a data file, the backup file, or a game already running\n"
+    "     in the folder); a message box says why\n"
     "  2  a wrong command line\n");
 
 // Qt's text with the usage line naming the program by its file name, wherever it was started
