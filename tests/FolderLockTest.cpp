@@ -53,6 +53,16 @@ void InAKilledChild(const std::function<void()>& body) {
 class FolderLockTest : public ::testing::Test {
   protected:
     QDir Folder() const { return QDir(dir_.path()); }
+    // A copy that took the folder and was killed while holding it.
+    void LeaveTheLockOfAKilledCopy() {
+        InAKilledChild([this] {
+            FolderLock crashed(Folder());
+            if (!crashed.Acquire().isEmpty()) {
+                ::_exit(1);
+            }
+            Crash();
+        });
+    }
     QTemporaryDir dir_;
 };
 
@@ -70,13 +80,7 @@ TEST_F(FolderLockTest, SecondCopyIsRefusedAndTouchesNoFile) {
 }
 
 TEST_F(FolderLockTest, LockOfAKilledCopyIsStaleAndTakenOver) {
-    InAKilledChild([this] {
-        FolderLock crashed(Folder());
-        if (!crashed.Acquire().isEmpty()) {
-            ::_exit(1);
-        }
-        Crash();
-    });
+    LeaveTheLockOfAKilledCopy();
     ASSERT_TRUE(QFileInfo::exists(Folder().filePath(LockFileName))) << "the crash left its lock";
     FolderLock next(Folder());
     EXPECT_EQ(next.Acquire(), QString());
@@ -88,13 +92,7 @@ TEST_F(FolderLockTest, LockOfAKilledCopyIsStaleAndTakenOver) {
 // that is not there. The directory in the way of the guard file that Qt creates before removing a
 // stale lock stands in for the folder refusing the removal.
 TEST_F(FolderLockTest, StaleLockThatCannotBeRemovedIsNotTakenForARunningGame) {
-    InAKilledChild([this] {
-        FolderLock crashed(Folder());
-        if (!crashed.Acquire().isEmpty()) {
-            ::_exit(1);
-        }
-        Crash();
-    });
+    LeaveTheLockOfAKilledCopy();
     ASSERT_TRUE(Folder().mkdir(LockFileName + QStringLiteral(".rmlock")));
     const QStringList before = Listing(Folder());
     FolderLock next(Folder());
