@@ -100,7 +100,12 @@ void EffectSounds::StopLoop(Sound sound) {
     }
 }
 
+// In a run with the sounds switched off there is nothing to mute: the key then changes nothing,
+// or it would silence the next run without a sign.
 void EffectSounds::ToggleMute() {
+    if (!wanted_ || !settings_.enabled) {
+        return;
+    }
     settings_.muted = !settings_.muted;
     SaveSoundSettings(settings_);
     for (const auto& effect : effects_) {

@@ -403,7 +403,8 @@ TEST(GameOptions, NoSoundSwitchesTheSoundsOff) {
 }
 
 // Sounds switched off by --no-sound or by the setting load nothing and are never audible,
-// whether or not the machine has an audio output: the message dialog then beeps.
+// whether or not the machine has an audio output: the message dialog then beeps, and the mute
+// key leaves the kept mute alone.
 TEST_F(SoundSettingsTest, SoundsSwitchedOffLoadNothing) {
     struct Case {
         const char* name;
@@ -417,6 +418,10 @@ TEST_F(SoundSettingsTest, SoundsSwitchedOffLoadNothing) {
         EXPECT_FALSE(sounds.Loaded()) << c.name;
         EXPECT_FALSE(sounds.Audible()) << c.name;
         EXPECT_EQ(sounds.Effect(Sound::Goal), nullptr) << c.name;
+        // M in such a run has nothing to mute: it must not silence the next run unseen.
+        sounds.ToggleMute();
+        EXPECT_FALSE(sounds.Muted()) << c.name;
+        EXPECT_FALSE(screens::LoadSoundSettings().muted) << c.name;
     }
 }
 
