@@ -219,7 +219,7 @@ std::optional<BackupValues> ParseBackup(const QByteArray& bytes, QString& proble
         BackupValues values = ValuesOf(numbers);
         for (int team = 0; team < TeamCount; ++team) {
             values.finishOrder[team] = NotFinished;
-            values.teamButtons[team] = values.teams[team].rest == 0;
+            values.teamButtons[team] = MayAnswer(values.teams[team].rest);
         }
         values.finishedCount = 0;
         return values;

@@ -241,7 +241,7 @@ void Game::EndQuestion() {
         if (state_.teamRest[team] > 0) {
             --state_.teamRest[team];
         }
-        SetTeamButton(team, state_.teamRest[team] == 0);
+        SetTeamButton(team, MayAnswer(state_.teamRest[team]));
         if (setEnds) {
             state_.teamStatus[team] =
                 static_cast<int16_t>(std::max(0, state_.teamStatus[team] - StatusCarry));

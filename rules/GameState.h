@@ -87,6 +87,11 @@ inline bool IsRacing(const GameState& state, int team) {
     return state.finishOrder[team] == NotFinished;
 }
 
+// True when a team with these rests left may answer the next question: its button is enabled.
+inline bool MayAnswer(int16_t restsLeft) {
+    return restsLeft == 0;
+}
+
 // Kind of the stop a team stands on.
 inline int16_t KindUnder(const GameState& state, int team) {
     return state.stopKind[state.teamPos[team]];
