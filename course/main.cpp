@@ -285,7 +285,17 @@ int Run() {
     if (arguments.size() > 2) {
         return UsageError(ToolText::tr("one folder at most, not also \"%1\"").arg(arguments[2]));
     }
-    return command == QStringLiteral("check") ? Check(arguments) : Simulate(parser, arguments);
+    if (command == QStringLiteral("check")) {
+        for (const auto& value : values) {
+            const QString name = QString::fromLatin1(value.name);
+            if (parser.isSet(name)) {
+                return UsageError(
+                    ToolText::tr("--%1 is an option of simulate, not of check").arg(name));
+            }
+        }
+        return Check(arguments);
+    }
+    return Simulate(parser, arguments);
 }
 
 // The report, the summary or the help is the result of a run: one that could not be written to

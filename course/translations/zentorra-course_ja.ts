@@ -222,6 +222,10 @@ simulate のオプション:
         <source>the standard output</source>
         <translation>標準出力</translation>
     </message>
+    <message>
+        <source>--%1 is an option of simulate, not of check</source>
+        <translation>--%1 は simulate のオプションです。check では使えません</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
