@@ -42,11 +42,20 @@ endforeach()
 find_program(ZENTORRA_HELP2MAN help2man REQUIRED)
 find_program(ZENTORRA_GZIP gzip REQUIRED)
 set(man_dir ${PROJECT_BINARY_DIR}/man)
+# The pages carry the date of the release in the changelog, not of the build, so that every build
+# of one release writes the same pages.
+execute_process(COMMAND dpkg-parsechangelog -l ${CMAKE_CURRENT_LIST_DIR}/debian/changelog
+                        -STimestamp
+                OUTPUT_VARIABLE release_time OUTPUT_STRIP_TRAILING_WHITESPACE
+                RESULT_VARIABLE release_time_status)
+if(NOT release_time_status EQUAL 0 OR release_time STREQUAL "")
+    message(FATAL_ERROR "cannot read the release date from packaging/debian/changelog")
+endif()
 set(man_pages)
 add_custom_command(
     OUTPUT ${man_dir}/zentorra-course.6
     COMMAND ${CMAKE_COMMAND} -E make_directory ${man_dir}
-    COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C LANG=C LANGUAGE=
+    COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C LANG=C LANGUAGE= SOURCE_DATE_EPOCH=${release_time}
             ${ZENTORRA_HELP2MAN} --no-info --section=6 --manual=Games
             "--name=check and simulate a Zentorra course" --output=${man_dir}/zentorra-course.6
             $<TARGET_FILE:zentorra-course>
@@ -55,7 +64,7 @@ add_custom_command(
 add_custom_command(
     OUTPUT ${man_dir}/zentorra.6
     COMMAND ${CMAKE_COMMAND} -E make_directory ${man_dir}
-    COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C LANG=C LANGUAGE=
+    COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C LANG=C LANGUAGE= SOURCE_DATE_EPOCH=${release_time}
             ${ZENTORRA_HELP2MAN} --no-info --section=6 --manual=Games
             --include=${CMAKE_CURRENT_LIST_DIR}/man/zentorra.h2m --output=${man_dir}/zentorra.6
             $<TARGET_FILE:zentorra>
