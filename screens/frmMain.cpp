@@ -187,6 +187,7 @@ QString frmMain::Caption() {
 void frmMain::ShowBackupStatus(const BackupStatus& status) {
     setWindowTitle(status.failing ? Caption() + QStringLiteral("　［バックアップ未保存］")
                                   : Caption());
+    lblBackup_->setVisible(status.failing);
 }
 
 // Closing the board ends the game: only after the quiz master confirms, and then a game that

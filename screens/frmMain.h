@@ -132,6 +132,7 @@ class frmMain final : public QWidget, public Screen {
 
     QWidget* canvas_ = nullptr;
     QLabel* lblQcount_ = nullptr;
+    QLabel* lblBackup_ = nullptr;
     std::array<QLabel*, TeamCount> imgMap_{};
     std::array<QWidget*, TeamCount> picTeam_{};
     std::array<QPushButton*, TeamCount> cmdPush_{};

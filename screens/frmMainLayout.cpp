@@ -86,6 +86,12 @@ constexpr LabelLook RoadLabelLook{.points = 11.25,
 constexpr int ButtonTop = 6120;
 constexpr int ButtonHeight = 495;
 constexpr double ButtonPoints = 15.75;
+// A quiet note between CANCEL and ADJUST while the backup cannot be written, seen also where no
+// title bar is, as in full screen; hidden otherwise.
+const LabelRow BackupNote{QStringLiteral("lblBackup"),
+                          {5760, 6240, 1935, 255},
+                          QStringLiteral("バックアップ未保存"),
+                          {9, true, false, Qt::AlignHCenter, BgrRed}};
 const ButtonRow CommandButtons[] = {
     {QStringLiteral("cmdThru"), 120, 1095, QStringLiteral("THRU")},
     {QStringLiteral("cmdOK"), 1440, 1455, QStringLiteral("サイコロ")},
@@ -211,6 +217,9 @@ void frmMain::BuildButtonRow() {
         buttons[i] = MakeButton(canvas_, row.name, {row.left, ButtonTop, row.width, ButtonHeight},
                                 row.caption, ButtonPoints, true);
     }
+    lblBackup_ =
+        MakeLabel(canvas_, BackupNote.name, BackupNote.rect, BackupNote.text, BackupNote.look);
+    lblBackup_->hide();
     cmdThru_ = buttons[0];
     cmdOK_ = buttons[1];
     cmdNo_ = buttons[2];

@@ -246,8 +246,26 @@ TEST_F(Board, QuestionPlayedThroughTheButtons) {
               BackupText(2, {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}));
 }
 
-// A backup that cannot be written: one warning, then only a mark in the title until a write
-// works again, which is said once; then the title is the plain caption again.
+// Red ink of the board's grab between CANCEL and ADJUST, where the note of a failing backup
+// stands: a title bar is not seen in full screen, the board is.
+int RedInkBetweenCancelAndAdjust(QWidget* board) {
+    const QImage image = board->grab().toImage();
+    const auto* cancel = board->findChild<QWidget*>(QStringLiteral("cmdCancel"));
+    const auto* adjust = board->findChild<QWidget*>(QStringLiteral("cmdAdjust"));
+    const QPoint from = cancel->mapTo(board, QPoint(cancel->width(), 0));
+    const QPoint to = adjust->mapTo(board, QPoint(0, adjust->height()));
+    int red = 0;
+    for (int y = from.y(); y < to.y(); ++y) {
+        for (int x = from.x(); x < to.x(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            red += c.red() > 160 && c.green() < 100 && c.blue() < 100 ? 1 : 0;
+        }
+    }
+    return red;
+}
+
+// A backup that cannot be written: one warning, then only a mark in the title and a quiet note
+// on the board until a write works again, which is said once; then both are gone.
 TEST_F(Board, FailingBackupShowsInTheTitleUntilItWorksAgain) {
     const QString caption = QStringLiteral("Zentorra Ver1.99");
     {
@@ -259,9 +277,11 @@ TEST_F(Board, FailingBackupShowsInTheTitleUntilItWorksAgain) {
         Click(board.get(), "cmdThru");
         EXPECT_EQ(messageBoxes.asked.size(), 1U) << "no second warning in front of the audience";
         EXPECT_TRUE(board->BackupState().failing);
+        EXPECT_GT(RedInkBetweenCancelAndAdjust(board.get()), 20) << "the note is on the board";
     }
     Click(board.get(), "cmdThru");
     EXPECT_EQ(board->windowTitle(), caption);
+    EXPECT_EQ(RedInkBetweenCancelAndAdjust(board.get()), 0) << "the note is gone";
     EXPECT_THAT(messageBoxes.asked,
                 ElementsAre("Warn(バックアップファイル)", "Warn(バックアップファイル)"));
     ASSERT_EQ(messageBoxes.warnings.size(), 2U);
