@@ -31,8 +31,53 @@ constexpr int LabelUnits = 6;
 constexpr int LabelUnitsShrunk = 12;
 constexpr int NameUnitsShrunk = 18;
 constexpr int TitleUnitsShrunk = 86;
+// The same boxes inside their frames, in hundredths of a pixel, for texts whose half-width
+// characters are wider than the 4 pixels above: a road box holds 46 pixels between its border
+// and the next box, the adjustment window's name box 79 pixels, the card window's title line
+// 343. The ink of a text lies inside the advances of its characters, and its first and last
+// leave half a pixel of theirs blank.
+constexpr int LabelRoomShrunk = 4600 + 100;
+constexpr int NameRoomShrunk = 7900 + 100;
+constexpr int TitleRoomShrunk = 34300 + 100;
 // How much of an overlong text a warning or a table quotes.
 constexpr int QuotedUnits = 24;
+
+// The advance of each printable ASCII character (space to tilde) in the board's font, IPA P
+// Gothic, at the smallest size a text shrinks to (8 pixels), in hundredths of a pixel: Latin
+// letters, digits and signs are proportional, from 1.53 (') to 7.42 (W) pixels, mostly wider than
+// the half of a full-width character that a terminal gives them.
+constexpr int AsciiAdvance[95] = {
+    216, 238, 270, 503, 503, 680, 555, 153, 266, 266, 295, 503, 211, 286, 211, 400,  // space to /
+    503, 503, 503, 503, 503, 503, 503, 503, 503, 503, 255, 255, 503, 503, 503, 441,  // 0 to ?
+    714, 509, 527, 580, 605, 475, 456, 602, 600, 231, 303, 516, 420, 720, 608, 638,  // @ to O
+    497, 638, 517, 467, 478, 597, 509, 742, 548, 495, 512, 239, 503, 239, 400, 400,  // P to _
+    400, 439, 498, 434, 498, 455, 244, 444, 484, 216, 216, 414, 216, 697, 483, 483,  // ` to o
+    497, 497, 295, 369, 277, 483, 388, 602, 391, 394, 378, 262, 159, 262, 400};      // p to ~
+constexpr int FullWidthAdvance = 800;
+constexpr int HalfWidthAdvance = 400;
+// Other characters of Latin-1 are taken as wide as the widest letter.
+constexpr int WidestLatinAdvance = 742;
+
+// How wide a text is drawn at the smallest size, in hundredths of a pixel.
+int ShrunkWidth(const QString& text) {
+    int width = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (c.isLowSurrogate()) {
+            continue;
+        }
+        if (u >= 0x20 && u < 0x7F) {
+            width += AsciiAdvance[u - 0x20];
+        } else if (u < 0x0100) {
+            width += WidestLatinAdvance;
+        } else if (u >= 0xFF61 && u <= 0xFF9F) {
+            width += HalfWidthAdvance;
+        } else {
+            width += FullWidthAdvance;
+        }
+    }
+    return width;
+}
 
 // The half-width units a character takes on a terminal; the second half of a surrogate pair
 // takes none, so that a character outside the basic plane counts once.
@@ -43,14 +88,23 @@ int CharUnits(QChar c) {
     return c.unicode() < 0x0100 || (c.unicode() >= 0xFF61 && c.unicode() <= 0xFF9F) ? 1 : 2;
 }
 
-// The warning for a text that is too long to show even shrunk, or nothing.
-void WarnIfTooLong(const QString& text, int bound, const QString& what, QStringList& warnings) {
+// The warning for a text that is too long to show even shrunk, or nothing: too many characters,
+// or, within that number, characters too wide for the room (hundredths of a pixel), as Latin
+// capitals and digits are.
+void WarnIfTooLong(const QString& text, int bound, int room, const QString& what,
+                   QStringList& warnings) {
     const int units = DisplayUnits(text);
     if (units > bound) {
         warnings << CheckText::tr(
                         "%1 \"%2\" is %3 half-width characters long; even shrunk, no "
                         "more than %4 can show, and the rest is cut off")
                         .arg(what, Quoted(text), QString::number(units), QString::number(bound));
+    } else if (const int width = ShrunkWidth(text); width > room) {
+        const int wide = (width + HalfWidthAdvance - 1) / HalfWidthAdvance;
+        warnings << CheckText::tr(
+                        "%1 \"%2\" is as wide as %3 half-width characters; even shrunk, no "
+                        "more than %4 can show, and the rest is cut off")
+                        .arg(what, Quoted(text), QString::number(wide), QString::number(bound));
     }
 }
 
@@ -80,7 +134,7 @@ void WarnAboutStops(const GameState& t, QStringList& warnings) {
         }
         const int labelUnits = DisplayUnits(t.stopLabel[stop]);
         if (labelUnits > LabelUnitsShrunk) {
-            WarnIfTooLong(t.stopLabel[stop], LabelUnitsShrunk,
+            WarnIfTooLong(t.stopLabel[stop], LabelUnitsShrunk, LabelRoomShrunk,
                           CheckText::tr("the label of stop %1").arg(stop), warnings);
         } else if (labelUnits > LabelUnits) {
             warnings << CheckText::tr(
@@ -88,7 +142,7 @@ void WarnAboutStops(const GameState& t, QStringList& warnings) {
                             "full-width characters and may not fit its box")
                             .arg(t.stopLabel[stop], QString::number(stop));
         }
-        WarnIfTooLong(t.stopName[stop], NameUnitsShrunk,
+        WarnIfTooLong(t.stopName[stop], NameUnitsShrunk, NameRoomShrunk,
                       CheckText::tr("the name of stop %1").arg(stop), warnings);
         if (t.stopName[stop].isEmpty()) {
             warnings << CheckText::tr("stop %1 has no name").arg(stop);
@@ -121,7 +175,7 @@ void WarnAboutCards(const GameState& t, const std::array<double, CardCount>& cha
         }
     }
     for (int card = 0; card < CardCount; ++card) {
-        WarnIfTooLong(t.cardTitle[card], TitleUnitsShrunk,
+        WarnIfTooLong(t.cardTitle[card], TitleUnitsShrunk, TitleRoomShrunk,
                       CheckText::tr("the title of card %1").arg(card), warnings);
         if (chance[card] <= 0.0) {
             warnings << CheckText::tr("card %1 (%2) is never drawn")

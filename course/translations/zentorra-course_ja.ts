@@ -8,6 +8,10 @@
         <translation>%1「%2」は半角 %3 文字分の長さです。縮小しても半角 %4 文字分までしか表示できず、残りは切れます</translation>
     </message>
     <message>
+        <source>%1 &quot;%2&quot; is as wide as %3 half-width characters; even shrunk, no more than %4 can show, and the rest is cut off</source>
+        <translation>%1「%2」は半角 %3 文字分の幅です。縮小しても半角 %4 文字分までしか表示できず、残りは切れます</translation>
+    </message>
+    <message>
         <source>stop 0 (%1) is a %2, but no bus ever lands on the start</source>
         <translation>停留所0（%1）の種類が「%2」ですが、スタートにバスが止まることはありません</translation>
     </message>

@@ -127,6 +127,15 @@ INSTANTIATE_TEST_SUITE_P(
         WarningCase{"CardTitleTooLongEvenShrunk",
                     [](GameState& course) { course.cardTitle[3] = QString(87, QLatin1Char('x')); },
                     "the title of card 3 \"xxxxxxxxxxxxxxxxxxxxxxxx…\" is 87 half-width"},
+        // Latin capitals and digits are wider than half a full-width character: fewer show.
+        WarningCase{"StopNameOfWideLettersEvenShrunk",
+                    [](GameState& course) { course.stopName[5] = QString(12, QLatin1Char('M')); },
+                    "the name of stop 5 \"MMMMMMMMMMMM\" is as wide as 22 half-width characters; "
+                    "even shrunk, no more than 18 can show"},
+        WarningCase{"CardTitleOfWideDigitsEvenShrunk",
+                    [](GameState& course) { course.cardTitle[3] = QString(70, QLatin1Char('8')); },
+                    "the title of card 3 \"888888888888888888888888…\" is as wide as 89 "
+                    "half-width characters"},
         WarningCase{"LabelTooLongEvenShrunk",
                     [](GameState& course) { course.stopLabel[8] = QString(7, QChar(u'長')); },
                     "the label of stop 8 \"長長長長長長長\" is 14 half-width characters long"}),
@@ -135,7 +144,10 @@ INSTANTIATE_TEST_SUITE_P(
 // Texts up to the bound draw no warning about their length.
 TEST_F(CourseFolder, TextsThatFitShrunkDrawNoLengthWarning) {
     tables.stopName[5] = QString(9, QChar(u'名'));
+    tables.stopName[6] = QStringLiteral("甲府昭和スマートIC");
+    tables.stopName[7] = QString(15, QLatin1Char('8'));
     tables.cardTitle[3] = QString(86, QLatin1Char('x'));
+    tables.cardTitle[4] = QString(46, QLatin1Char('W'));
     const CourseCheck check = Check();
     ASSERT_EQ(check.error, QString());
     EXPECT_THAT(check.warnings, IsEmpty()) << Warnings(check);

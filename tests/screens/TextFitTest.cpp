@@ -3,15 +3,19 @@
 // the ink of each label is compared with the same text drawn freely, uncut, in the label's font
 // at the place its alignment gives: a text that is cut, pushed off its place or needlessly shrunk
 // shows up in the pixels, whatever the label's text property says.
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QHash>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTemporaryDir>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "CardTexts.h"
+#include "CourseCheck.h"
+#include "Geometry.h"
 #include "LabelInk.h"
 #include "ScreenTestSupport.h"
 #include "TestCourse.h"
@@ -174,6 +178,75 @@ TEST_P(TextFit, MessageDialogShowsLongAndShortTextsWhole) {
         screens::frmDlg dialog(state, board.get());
         dialog.show();
         EXPECT_THAT(WindowTextProblems(&dialog), IsEmpty());
+    }
+}
+
+// What the course checker accepts without a warning shows whole in every window: the longest stop
+// names, labels and card titles of one character, from full-width ones to the widest Latin
+// capitals and digits, which the designed size and the smallest one alike hold fewer of.
+class AcceptedTexts : public BoardFixture {
+  protected:
+    AcceptedTexts() {
+        SetCourse(state, {{19, KindServiceArea}, {99, KindServiceArea}, {118, KindFinalIC}});
+    }
+    void SetUp() override {
+        // The checker knows the widths of the font the game depends on; with another font
+        // standing in, its bounds are not the board's.
+        ASSERT_EQ(QFontInfo(screens::BoardFont(9.75)).family(), QStringLiteral("IPAPGothic"))
+            << "the package's Japanese font (fonts-ipafont-gothic) is not installed";
+    }
+    // No warning at all for the course as it stands.
+    bool Accepted() {
+        const QTemporaryDir folder;
+        WriteFile(QDir(folder.path()), CourseFileName, CourseFileText(state));
+        WriteFile(QDir(folder.path()), CardFileName, CardFileText(state));
+        const course::CourseCheck check = course::CheckCourse(QDir(folder.path()));
+        return check.error.isEmpty() && check.warnings.isEmpty();
+    }
+    // The longest repetition of the character that the checker accepts in the text put.
+    QString LongestAccepted(QString& text, QChar c) {
+        QString accepted;
+        for (text = c; Accepted(); text += c) {
+            accepted = text;
+        }
+        text = accepted;
+        return accepted;
+    }
+    const QChar Characters[4] = {u'名', u'W', u'M', u'8'};
+};
+
+TEST_F(AcceptedTexts, ShowWholeOnTheBoardAndInTheAdjustmentWindow) {
+    ASSERT_TRUE(Accepted());
+    for (int i = 0; i < 4; ++i) {
+        LongestAccepted(state.stopName[i + 1], Characters[i]);
+        LongestAccepted(state.stopLabel[i + 1], Characters[i]);
+        ASSERT_GT(state.stopName[i + 1].size(), 1);
+    }
+    StartBoard();
+    state.teamPos = {1, 2, 3, 4};
+    board->RefreshTeams();
+    for (int16_t team = 0; team < TeamCount; ++team) {
+        board->DrawRoad(team);
+    }
+    board->DrawBuses();
+    EXPECT_THAT(WindowTextProblems(board.get()), IsEmpty());
+    screens::frmAdjust adjust(state, messageBoxes, board.get());
+    adjust.show();
+    EXPECT_THAT(WindowTextProblems(&adjust), IsEmpty());
+}
+
+TEST_F(AcceptedTexts, CardTitlesShowWholeInTheCardWindow) {
+    StartBoard();
+    for (const QChar c : Characters) {
+        const QString title = LongestAccepted(state.cardTitle[4], c);
+        ASSERT_GT(title.size(), 1);
+        state.cardTitle.fill(title);
+        screens::frmCard card(state, random, board.get());
+        card.show();
+        random.value = 0.3;
+        card.Tick();
+        EXPECT_THAT(WindowTextProblems(&card, {{QStringLiteral("lblCard"), title}}), IsEmpty())
+            << title.size() << " of " << QString(c).toStdString();
     }
 }
 
