@@ -207,9 +207,11 @@ TEST_F(Board, FlashBlinksTheSelectedTeamsRestLabel) {
 // The blink keeps its rhythm when the selection moves from one team to another; only a flash
 // that starts with no team selected waits a whole interval for its first dot.
 TEST_F(Board, SwitchingTeamsKeepsTheFlashRhythm) {
+    // A flash started afresh has more than 400 of its 500 ms to run, one kept running from 200 ms
+    // before at most 300: the margin of 100 ms either way holds on a loaded machine.
     const QTimer* flash = Control<QTimer>(QStringLiteral("tmrFlash"));
     Click(board.get(), "cmdPush(0)");
-    EXPECT_GT(flash->remainingTime(), 450) << "a first selection starts the flash afresh";
+    EXPECT_GT(flash->remainingTime(), 400) << "a first selection starts the flash afresh";
     QTest::qWait(200);
     const int beforeSwitch = flash->remainingTime();
     Click(board.get(), "cmdPush(1)");
@@ -217,7 +219,7 @@ TEST_F(Board, SwitchingTeamsKeepsTheFlashRhythm) {
     EXPECT_EQ(state.curTeam, 1);
     Click(board.get(), "cmdCancel");
     Click(board.get(), "cmdPush(2)");
-    EXPECT_GT(flash->remainingTime(), 450) << "after CANCEL the flash starts afresh";
+    EXPECT_GT(flash->remainingTime(), 400) << "after CANCEL the flash starts afresh";
 }
 
 TEST_F(Board, QuestionPlayedThroughTheButtons) {
