@@ -40,7 +40,7 @@ const LabelDesign Designs[] = {
     {"lblAdjQ", Qt::AlignRight, 9.75},     {"lblCap", Qt::AlignHCenter, 9},
     {"lblTeam", Qt::AlignHCenter, 12},     {"lblAdjPos", Qt::AlignLeft, 9.75},
     {"lblAdjPosn", Qt::AlignLeft, 9.75},   {"lblAdjRest", Qt::AlignRight, 9.75},
-    {"lblAdjGold", Qt::AlignRight, 9.75},
+    {"lblAdjGold", Qt::AlignRight, 9.75},  {"lblBackup", Qt::AlignHCenter, 9},
 };
 
 std::optional<LabelDesign> DesignOf(const QLabel* label) {

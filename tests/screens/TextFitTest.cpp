@@ -54,7 +54,8 @@ std::string ScaleName(const ::testing::TestParamInfo<Scale>& row) {
 const QString LongName = QStringLiteral("中央道笹子トンネル");
 const QString WideLabel = QStringLiteral("笹子トンネル");
 
-// A course of long names and wide labels, and teams far into it with many coins.
+// A course of long names and wide labels, teams far into it with many coins, and a backup that
+// cannot be written.
 class TextFit : public BoardFixture, public ::testing::WithParamInterface<Scale> {
   protected:
     void SetUp() override {
@@ -76,6 +77,10 @@ class TextFit : public BoardFixture, public ::testing::WithParamInterface<Scale>
         }
         state.cardTitle[9] = QStringLiteral("全車60km/h制限の札");
         StartBoard();
+        {
+            FullDisk full;
+            Click(board.get(), "cmdThru");  // the note of a failing backup shows on the board
+        }
         state.questionCount = 1233;
         state.teamPos = {40, 61, 80, 100};
         state.teamGold = {1234, 100, 7, 99};
@@ -111,6 +116,7 @@ class TextFit : public BoardFixture, public ::testing::WithParamInterface<Scale>
 
 TEST_P(TextFit, BoardShowsEveryTextWhole) {
     ASSERT_EQ(TextOf(board.get(), QStringLiteral("lblRest(1)")), QStringLiteral("●"));
+    ASSERT_TRUE(board->findChild<QWidget*>(QStringLiteral("lblBackup"))->isVisible());
     EXPECT_THAT(WindowTextProblems(board.get()), IsEmpty());
 }
 
