@@ -239,13 +239,36 @@ QString ReadCourse(const QByteArray& bytes, GameState& state) {
     return error;
 }
 
+// A header row over sixteen cards reads as card 0, whose threshold may be any text, and moves
+// every card down one, the last past the records the game reads. Such a file is refused with
+// the hint, rather than played with every title on the wrong card.
+QString HeaderRowOverCards(const QByteArray& bytes, const GameState& state) {
+    if (!std::isnan(state.cardThreshold[0])) {
+        return {};
+    }
+    FieldReader reader(DecodeDataText(bytes).value_or(QString()));
+    const std::optional<Field> first = reader.Next();
+    for (int field = 1; field < CardCount * 2; ++field) {
+        reader.Next();
+    }
+    if (!first || !reader.Next()) {
+        return {};
+    }
+    return QStringLiteral(
+               "%1 %2行目「%3」: しきい値が数ではなく、カードが%4件より多くあります。"
+               "\n1行目が見出しの行なら、消してください。")
+        .arg(CardFileName, QString::number(first->line), state.cardTitle[0],
+             QString::number(CardCount));
+}
+
 QString ReadCards(const QByteArray& bytes, GameState& state) {
-    return ReadRecords(bytes,
-                       {CardFileName, QStringLiteral("カード"), CardCount, 2,
-                        QStringLiteral("タイトル、しきい値")},
-                       [&state](FieldReader& reader, int card, QString& problem) {
-                           return ReadCard(reader, card, state, problem);
-                       });
+    const QString error = ReadRecords(bytes,
+                                      {CardFileName, QStringLiteral("カード"), CardCount, 2,
+                                       QStringLiteral("タイトル、しきい値")},
+                                      [&state](FieldReader& reader, int card, QString& problem) {
+                                          return ReadCard(reader, card, state, problem);
+                                      });
+    return error.isEmpty() ? HeaderRowOverCards(bytes, state) : error;
 }
 
 }  // namespace zentorra

@@ -262,6 +262,12 @@ INSTANTIATE_TEST_SUITE_P(
                   true,
                   CourseTabSeparated(),
                   {"icdata.csv 1行目の項目が1個", "タブ区切り"}},
+        // Card 0's threshold may be any text, but a header row also pushes a seventeenth card
+        // into the file, and every title onto the wrong card.
+        FaultCase{"HeaderRowOverTheCards",
+                  false,
+                  Cp932("タイトル,しきい値\r\n") + CardsOf(16),
+                  {"carddata.csv 1行目「タイトル」", "見出し"}},
         FaultCase{"HeaderRow",
                   true,
                   Cp932("停留所名,ラベル,種類\r\n") + CourseWithRecord(-1, ""),

@@ -264,8 +264,8 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{
             "HeaderRowInTheCards",
             [](QString&, QString& cards) { cards.prepend(QStringLiteral("カード,しきい値\r\n")); },
-            // It loads, as the first threshold may hold any text, but every card moves down one.
-            true, "carddata.csv: line 1 (\"カード,しきい値\") looks like a header row"},
+            // The first threshold may hold any text, but a seventeenth card follows: refused.
+            false, "carddata.csv: line 1 (\"カード,しきい値\") looks like a header row"},
         LayoutCase{
             "TabSeparatedCards",
             [](QString&, QString& cards) { cards.replace(QLatin1Char(','), QLatin1Char('\t')); },
