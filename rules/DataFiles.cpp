@@ -246,7 +246,9 @@ QString HeaderRowOverCards(const QByteArray& bytes, const GameState& state) {
     if (!std::isnan(state.cardThreshold[0])) {
         return {};
     }
-    FieldReader reader(DecodeDataText(bytes).value_or(QString()));
+    // The reader looks into the text, which must outlive it.
+    const QString text = DecodeDataText(bytes).value_or(QString());
+    FieldReader reader(text);
     const std::optional<Field> first = reader.Next();
     for (int field = 1; field < CardCount * 2; ++field) {
         reader.Next();

@@ -21,6 +21,8 @@ struct Field {
 class FieldReader {
   public:
     explicit FieldReader(QStringView text) : text_(text) {}
+    // The reader keeps a view of the text: a temporary would be gone before the first field.
+    explicit FieldReader(QString&& text) = delete;
 
     // The next field, or nothing when the text has no more.
     std::optional<Field> Next();
