@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 #include <benchmark/benchmark.h>
 
 #include "DataFiles.h"
@@ -30,25 +32,41 @@ bool PrepareFolder(const QTemporaryDir& dir) {
     return true;
 }
 
-void BM_StepRedraw(benchmark::State& bench) {
+// The board started and shown on the shipped course, in a folder of its own.
+struct ShippedBoard {
     QTemporaryDir dir;
-    if (!PrepareFolder(dir)) {
-        bench.SkipWithError("cannot copy the data files");
-        return;
-    }
     zentorra::GameState state;
     zentorra::SystemRandom random;
     zentorra::screens::StandardMessageBoxes messageBoxes;
-    zentorra::screens::frmMain board(state, random, messageBoxes, QDir(dir.path()));
-    if (!board.Load()) {
-        bench.SkipWithError("the board did not start");
+    std::optional<zentorra::screens::frmMain> board;
+
+    // False, after telling the benchmark why, when the board cannot start.
+    bool Start(benchmark::State& bench,
+               zentorra::screens::Sounds& sounds = zentorra::screens::Silence()) {
+        if (!PrepareFolder(dir)) {
+            bench.SkipWithError("cannot copy the data files");
+            return false;
+        }
+        board.emplace(state, random, messageBoxes, QDir(dir.path()), sounds);
+        if (!board->Load()) {
+            bench.SkipWithError("the board did not start");
+            return false;
+        }
+        board->show();
+        return true;
+    }
+};
+
+void BM_StepRedraw(benchmark::State& bench) {
+    ShippedBoard shipped;
+    if (!shipped.Start(bench)) {
         return;
     }
-    board.show();
+    zentorra::screens::frmMain& board = *shipped.board;
     int16_t stop = 0;
     for (auto _ : bench) {
         stop = static_cast<int16_t>((stop + 1) % zentorra::GoalStop);
-        state.teamPos[1] = stop;
+        shipped.state.teamPos[1] = stop;
         board.RefreshTeams();
         board.DrawRoad(1);
         board.DrawBuses();
@@ -129,22 +147,13 @@ BENCHMARK(BM_LoadSounds)->Unit(benchmark::kMillisecond)->Iterations(10);
 // From a press of team A's key on the board to its tone's effect reporting that it plays: the
 // key, the shortcut, the board and the sound seam, measured on the program's own sounds.
 void BM_TeamKeyToItsTonePlaying(benchmark::State& bench) {
-    QTemporaryDir dir;
-    if (!PrepareFolder(dir)) {
-        bench.SkipWithError("cannot copy the data files");
-        return;
-    }
-    zentorra::GameState state;
-    zentorra::SystemRandom random;
-    zentorra::screens::StandardMessageBoxes messageBoxes;
     zentorra::screens::EffectSounds sounds(
         true, zentorra::screens::EffectSounds::WithoutOutput::LoadAnyway);
-    zentorra::screens::frmMain board(state, random, messageBoxes, QDir(dir.path()), sounds);
-    if (!board.Load()) {
-        bench.SkipWithError("the board did not start");
+    ShippedBoard shipped;
+    if (!shipped.Start(bench, sounds)) {
         return;
     }
-    board.show();
+    zentorra::screens::frmMain& board = *shipped.board;
     board.activateWindow();
     sounds.Load();
     QSoundEffect* tone = sounds.Effect(zentorra::screens::Sound::BuzzA);

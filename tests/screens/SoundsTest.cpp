@@ -120,6 +120,16 @@ TEST_P(EverySound, IsAskedForAtItsMoment) {
     EXPECT_THAT(sounds.log, ElementsAreArray(GetParam().heard));
 }
 
+// Team `team` on `stop` answers correctly and takes the face that `draw` gives; its bus moves.
+std::function<void(GameSounds&)> RollFrom(int team, int stop, double draw) {
+    return [=](GameSounds& t) {
+        t.Place(team, stop);
+        ModalDriver driver;
+        driver.Then(t.RollWith(draw)).Then(t.PressOk());
+        t.Answer(team);
+    };
+}
+
 // Faces: 0.25 gives 3, 0.45 gives 5, 0.55 gives 6, 0.95 gives 10 of a die of ten.
 const SoundCase SoundCases[] = {
     {"TeamAByItsButton",
@@ -177,13 +187,7 @@ const SoundCase SoundCases[] = {
             Steps(5),
             {"Play(card_point)", "StartLoop(card_shuffle)", "StopLoop(card_shuffle)",
              "Play(card_reveal)"}})},
-    {"JunctionStopsTheBus",
-     [](GameSounds& t) {
-         t.Place(0, 14);
-         ModalDriver driver;
-         driver.Then(t.RollWith(0.95)).Then(t.PressOk());
-         t.Answer(0);
-     },
+    {"JunctionStopsTheBus", RollFrom(0, 14, 0.95),
      Heard({{"Play(buzz_a)"}, SpunDie(), Steps(6), {"Play(junction)"}})},
     {"ExactJunctionGivesTheBonusRoll",
      [](GameSounds& t) {
@@ -198,37 +202,13 @@ const SoundCase SoundCases[] = {
             {"Play(junction)", "Play(just_bonus)"},
             SpunDie(),
             Steps(3)})},
-    {"ServiceArea",
-     [](GameSounds& t) {
-         t.Place(2, 35);
-         ModalDriver driver;
-         driver.Then(t.RollWith(0.45)).Then(t.PressOk());
-         t.Answer(2);
-     },
+    {"ServiceArea", RollFrom(2, 35, 0.45),
      Heard({{"Play(buzz_c)"}, SpunDie(), Steps(5), {"Play(service_area)"}})},
-    {"SnackBreak",
-     [](GameSounds& t) {
-         t.Place(3, 14);
-         ModalDriver driver;
-         driver.Then(t.RollWith(0.45)).Then(t.PressOk());
-         t.Answer(3);
-     },
+    {"SnackBreak", RollFrom(3, 14, 0.45),
      Heard({{"Play(buzz_d)"}, SpunDie(), Steps(5), {"Play(snack_break)"}})},
-    {"LastInterchange",
-     [](GameSounds& t) {
-         t.Place(0, 105);
-         ModalDriver driver;
-         driver.Then(t.RollWith(0.45)).Then(t.PressOk());
-         t.Answer(0);
-     },
+    {"LastInterchange", RollFrom(0, 105, 0.45),
      Heard({{"Play(buzz_a)"}, SpunDie(), Steps(5), {"Play(final_ic)"}})},
-    {"GoalFanfare",
-     [](GameSounds& t) {
-         t.Place(1, 117);
-         ModalDriver driver;
-         driver.Then(t.RollWith(0.95)).Then(t.PressOk());
-         t.Answer(1);
-     },
+    {"GoalFanfare", RollFrom(1, 117, 0.95),
      Heard({{"Play(buzz_b)"}, SpunDie(), Steps(3), {"Play(goal)"}})},
     {"SetEndAfterThru",
      [](GameSounds& t) {
