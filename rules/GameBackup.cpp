@@ -32,10 +32,11 @@ void Game::NoteBackupWrite(const QString& error) {
     } else if (!error.isEmpty() && !wasFailing) {
         screen_.ShowWarning(
             BackupCaption,
-            QStringLiteral("バックアップファイル %1 を書き込めませんでした（%2）。\n"
-                           "ゲームはこのまま続けられますが、異常終了すると復元できません。\n"
-                           "書き込めない間はタイトルバーに表示し、書き込めるようになったら"
-                           "お知らせします。")
+            QStringLiteral(
+                "バックアップファイル %1 を書き込めませんでした（%2）。\n"
+                "ゲームはこのまま続けられますが、異常終了すると復元できません。\n"
+                "書き込めない間はタイトルバーとボードの下に表示し、書き込めるようになったら"
+                "お知らせします。")
                 .arg(BackupFileName, error));
     }
 }
