@@ -186,7 +186,7 @@ void Game::OnAdjust() {
 }
 
 void Game::OnUndo() {
-    if (state_.curTeam != NoTeam || history_.Empty()) {
+    if (!CanUndo()) {
         return;
     }
     const UndoStep& step = history_.Last();

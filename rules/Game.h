@@ -52,6 +52,10 @@ class Game {
     void OnUndo();
     // Number of steps that can be taken back.
     size_t UndoSteps() const { return history_.Size(); }
+    // The last closed question or confirmed adjustment still held, or nullptr when none is.
+    const UndoStep* LastStep() const { return history_.Empty() ? nullptr : &history_.Last(); }
+    // True when Ctrl+Z would take back LastStep(): on the idle board, with a step held.
+    bool CanUndo() const { return state_.curTeam == NoTeam && !history_.Empty(); }
     // How the writing of the backup stands.
     const BackupStatus& BackupState() const { return backupStatus_; }
 

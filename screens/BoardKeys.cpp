@@ -95,7 +95,10 @@ void frmMain::ConnectKeys() {
     };
     // Takes back the last question or adjustment; the rules act only on the idle board.
     action({QKeySequence(Qt::CTRL | Qt::Key_Z)}, QStringLiteral("Ctrl+Z"),
-           QStringLiteral("直前の問題か修正を取り消す"), [this] { game_.OnUndo(); });
+           QStringLiteral("直前の問題か修正を取り消す"), [this] {
+               game_.OnUndo();
+               UpdateConsole();
+           });
     action({QKeySequence(Qt::Key_F11)}, QStringLiteral("F11"),
            QStringLiteral("全画面表示 / ウィンドウに戻す"), [this] { ToggleFullScreen(); });
     action({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "BoardLayout.h"
+#include "ConsolePanel.h"
 #include "frmMain.h"
 
 namespace zentorra::screens {
@@ -22,15 +23,63 @@ constexpr double ScaleStep = 0.25;
 void frmMain::SetScale(double scale) {
     SetBoardScale(scale);
     Rescale(canvas_);
+    if (console_ != nullptr) {
+        Rescale(console_);
+    }
     for (int team = 0; team < TeamCount; ++team) {
         PlaceMarker(team);
     }
     DrawBuses();
+    PlaceBoard();
+}
+
+int frmMain::WindowWidth() const {
+    return HasConsole() ? BoardWidth + ConsolePanelWidth : BoardWidth;
+}
+
+bool frmMain::HasConsole() const {
+    return console_ != nullptr && !console_->isHidden();
+}
+
+// The console panel stands right of the board; a full screen centres the two together.
+void frmMain::PlaceBoard() {
+    const int panel = HasConsole() ? console_->width() : 0;
+    const QSize whole(canvas_->width() + panel, canvas_->height());
+    const QPoint origin =
+        fullScreen_ ? QPoint((width() - whole.width()) / 2, (height() - whole.height()) / 2)
+                    : QPoint(0, 0);
+    canvas_->move(origin);
+    if (HasConsole()) {
+        console_->move(origin + QPoint(canvas_->width(), 0));
+    }
+    if (!fullScreen_) {
+        setFixedSize(whole);
+    }
+}
+
+void frmMain::ShowConsole(const QString& stage) {
+    if (console_ == nullptr) {
+        console_ = new ConsolePanel(keyHelp_, this);
+    }
+    console_->ShowStage(stage);
+    console_->show();
+    UpdateConsole();
+    RelayOut();
+}
+
+void frmMain::HideConsole() {
+    if (HasConsole()) {
+        console_->hide();
+        RelayOut();
+    }
+}
+
+// After the panel came or went: the window keeps its scale where it still fits its screen.
+void frmMain::RelayOut() {
     if (fullScreen_) {
-        canvas_->move((width() - canvas_->width()) / 2, (height() - canvas_->height()) / 2);
+        FitToScreen();
     } else {
-        canvas_->move(0, 0);
-        setFixedSize(canvas_->size());
+        SetWindowedScale(windowedScale_);
     }
 }
 
@@ -78,8 +127,8 @@ double frmMain::LargestScaleOnScreen() const {
     }
     const QSize room = screen->availableGeometry().size() - (frameGeometry().size() - size());
     double scale = LargestScale;
-    while (scale > SmallestScale &&
-           (PxAt(BoardWidth, scale) > room.width() || PxAt(BoardHeight, scale) > room.height())) {
+    while (scale > SmallestScale && (PxAt(WindowWidth(), scale) > room.width() ||
+                                     PxAt(BoardHeight, scale) > room.height())) {
         scale -= ScaleStep;
     }
     return scale;
@@ -127,7 +176,7 @@ void frmMain::ToggleFullScreen() {
 
 // The largest scale at which the whole board fits the window, the board centred in it.
 void frmMain::FitToScreen() {
-    const double across = static_cast<double>(width()) * TwipsPerPixel / BoardWidth;
+    const double across = static_cast<double>(width()) * TwipsPerPixel / WindowWidth();
     const double down = static_cast<double>(height()) * TwipsPerPixel / BoardHeight;
     SetScale(std::min(across, down));
 }

@@ -14,6 +14,7 @@
 #include "ModalWindow.h"
 #include "RandomSource.h"
 #include "Settings.h"
+#include "StageScreens.h"
 #include "frmMain.h"
 
 namespace zentorra::screens {
@@ -57,6 +58,8 @@ int RunGame(QApplication& app, const GameOptions& options, const std::function<v
         return ExitCannotStart;
     }
     ShowAsLastShown(board);
+    // With a second screen the room gets the stage there, and the board becomes the console.
+    StageScreens stage(board, StageSettings{});
     // The sounds load once the board is on its way to the screen, so its first paint waits for
     // nothing; until then no key of the board has been pressed.
     QTimer::singleShot(0, &app, [&sounds] { sounds.Load(); });

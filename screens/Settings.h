@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace zentorra::screens {
 
 // How the board was last shown, kept between runs in the user's settings
@@ -29,5 +31,13 @@ struct SoundSettings {
 // is kept within 0 to 1.
 SoundSettings LoadSoundSettings();
 void SaveSoundSettings(const SoundSettings& sound);
+
+// Whether the audience's stage opens when a second screen is there, and on which screen.
+struct StageSettings {
+    bool enabled = true;
+    // A screen's number, counted from 1, or its name; empty for the largest screen other than the
+    // console's.
+    QString screen;
+};
 
 }  // namespace zentorra::screens

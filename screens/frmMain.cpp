@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QScreen>
 
+#include "ConsolePanel.h"
 #include "ModalWindow.h"
 #include "Standings.h"
 #include "ZentorraVersion.h"
@@ -76,6 +77,10 @@ void frmMain::ConnectButtons() {
     connect(cmdThru_, &QPushButton::clicked, this, [this] { game_.OnThru(); });
     connect(cmdCancel_, &QPushButton::clicked, this, [this] { game_.OnCancel(); });
     connect(cmdAdjust_, &QPushButton::clicked, this, [this] { game_.OnAdjust(); });
+    // Connected after the rules' handlers, so that it runs once they have returned.
+    for (QPushButton* button : canvas_->findChildren<QPushButton*>()) {
+        connect(button, &QPushButton::clicked, this, &frmMain::UpdateConsole);
+    }
     connect(&tmrFlash_, &QTimer::timeout, this, &frmMain::FlashTick);
 }
 
@@ -89,6 +94,17 @@ void frmMain::RefreshTeams() {
         SetFittedText(lblStatus_[team], StatusText(state_.teamStatus[team]));
         SetFittedText(lblRank_[team], RankText(state_.teamRank[team]));
     }
+}
+
+// The console follows every handler of the rules once it has returned, and every write of the
+// backup.
+void frmMain::UpdateConsole() {
+    if (!HasConsole()) {
+        return;
+    }
+    const UndoStep* last = game_.LastStep();
+    console_->ShowLastStep(last != nullptr ? Describe(*last) : QString(), game_.CanUndo());
+    console_->ShowBackup(game_.BackupState());
 }
 
 // A marker's place on the mini-map: over its stop, or just past GOAL once the team has finished.
@@ -188,6 +204,7 @@ void frmMain::ShowBackupStatus(const BackupStatus& status) {
     setWindowTitle(status.failing ? Caption() + QStringLiteral("　［バックアップ未保存］")
                                   : Caption());
     lblBackup_->setVisible(status.failing);
+    UpdateConsole();
 }
 
 // Closing the board ends the game: only after the quiz master confirms, and then a game that

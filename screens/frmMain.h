@@ -20,6 +20,7 @@
 
 namespace zentorra::screens {
 
+class ConsolePanel;
 class frmHelp;
 
 // A key of the board or of its windows, as the help lists it.
@@ -93,6 +94,20 @@ class frmMain final : public QWidget, public Screen {
     // The folder the game reads its course and cards from and keeps its backup in.
     const QDir& Folder() const { return folder_; }
 
+    // The board as the room sees it: everything but the window around it and the console panel.
+    QWidget* AudienceBoard() const { return canvas_; }
+    // The controls on the board that are for the quiz master only (the backup note); the stage
+    // leaves them out.
+    QList<QWidget*> ConsoleOnlyControls() const { return {lblBackup_}; }
+    // Turns the window into the quiz master's console while a stage shows the board to the room:
+    // a panel beside the board tells where the stage is (stage), the last closed step, what
+    // Ctrl+Z would take back, the backup's state and the keys. The window grows by the panel.
+    void ShowConsole(const QString& stage);
+    // Returns to the board alone, as with one screen.
+    void HideConsole();
+    // True while the console panel stands beside the board.
+    bool HasConsole() const;
+
     // The first stop shown in each panel's road strip.
     int16_t ViewStart(int team) const { return viewStart_[team]; }
 
@@ -118,6 +133,12 @@ class frmMain final : public QWidget, public Screen {
     void ClickIfEnabled(QPushButton* button);
     void PlaceMarker(int team);
     void FitToScreen();
+    // The window's designed width in twips: the board, and the console panel while it is shown.
+    int WindowWidth() const;
+    // Places the board, and the console panel beside it, in the window at the current scale.
+    void PlaceBoard();
+    void RelayOut();
+    void UpdateConsole();
     void SetWindowedScale(double scale);
     double LargestScaleOnScreen() const;
     void KeepOnScreen();
@@ -156,6 +177,7 @@ class frmMain final : public QWidget, public Screen {
     double windowedScale_ = 1.0;
     QList<KeyHelp> keyHelp_;
     QPointer<frmHelp> help_;
+    ConsolePanel* console_ = nullptr;
 
     std::array<int16_t, TeamCount> viewStart_{};
     std::array<uint32_t, 6> stopColor_{};

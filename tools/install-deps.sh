@@ -7,6 +7,7 @@ packages=(
     cmake ninja-build g++ make dpkg-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev libgl-dev qt6-translations-l10n qt6-l10n-tools help2man qt6-multimedia-dev
+    qt6-base-private-dev
     fonts-ipafont-gothic
 )
 case "${1:-}" in

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QLabel>
+#include <QList>
+#include <QWidget>
+
+#include <vector>
+
+#include "BackupStatus.h"
+
+namespace zentorra::screens {
+
+struct KeyHelp;
+
+// What the console shows beside the board for the quiz master alone, while the room watches the
+// stage: where the stage is, the last closed step and what Ctrl+Z would take back, how the
+// backup stands, and the keys. Laid out in twips at the board's scale, like the board.
+class ConsolePanel final : public QWidget {
+    Q_OBJECT
+  public:
+    ConsolePanel(const QList<KeyHelp>& keys, QWidget* board);
+
+    // The screen the stage is on, as the quiz master may want to name it (--stage-screen).
+    void ShowStage(const QString& stage);
+    // The last closed step ("12問目（チームBの誤答）"), or empty when none is held, and whether
+    // Ctrl+Z would take it back now.
+    void ShowLastStep(const QString& step, bool canUndo);
+    void ShowBackup(const BackupStatus& status);
+
+  private:
+    QLabel* AddValue(int top, const QString& heading);
+    void AddKeys(const QList<KeyHelp>& keys);
+
+    QLabel* lblStage_ = nullptr;
+    QLabel* lblLastStep_ = nullptr;
+    QLabel* lblUndo_ = nullptr;
+    QLabel* lblBackupTime_ = nullptr;
+    QLabel* lblBackupError_ = nullptr;
+};
+
+// The panel's designed width, in twips; its height is the board's.
+inline constexpr int ConsolePanelWidth = 4320;
+
+}  // namespace zentorra::screens

@@ -1,0 +1,130 @@
+#include "StageScreens.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QTimer>
+
+#include <algorithm>
+
+#include "frmMain.h"
+
+namespace zentorra::screens {
+
+namespace {
+
+qint64 Pixels(const QScreen* screen) {
+    const QSize size = screen->size() * screen->devicePixelRatio();
+    return static_cast<qint64>(size.width()) * size.height();
+}
+
+// How the console names the stage's screen: by the number and the name that --stage-screen
+// takes, with its size.
+QString Description(const QScreen* screen) {
+    const int number = static_cast<int>(QGuiApplication::screens().indexOf(screen)) + 1;
+    return QStringLiteral("画面 %1: %2（%3×%4）")
+        .arg(number)
+        .arg(screen->name())
+        .arg(screen->size().width())
+        .arg(screen->size().height());
+}
+
+QScreen* AskedScreen(const QList<QScreen*>& screens, const QString& wanted) {
+    bool isNumber = false;
+    const int number = wanted.toInt(&isNumber);
+    if (isNumber) {
+        return number >= 1 && number <= screens.size() ? screens[number - 1] : nullptr;
+    }
+    const auto named = std::find_if(screens.begin(), screens.end(),
+                                    [&wanted](const QScreen* s) { return s->name() == wanted; });
+    return named != screens.end() ? *named : nullptr;
+}
+
+}  // namespace
+
+QScreen* ChooseStageScreen(const QList<QScreen*>& screens, const QScreen* console,
+                           const QString& wanted) {
+    QScreen* asked = AskedScreen(screens, wanted);
+    if (asked != nullptr && asked != console) {
+        return asked;
+    }
+    QScreen* largest = nullptr;
+    for (QScreen* screen : screens) {
+        if (screen != console && (largest == nullptr || Pixels(screen) > Pixels(largest))) {
+            largest = screen;
+        }
+    }
+    return largest;
+}
+
+StageScreens::StageScreens(frmMain& board, StageSettings choice)
+    : board_(board), choice_(std::move(choice)) {
+    connect(qApp, &QGuiApplication::screenAdded, this, [this] { Follow(); });
+    connect(qApp, &QGuiApplication::screenRemoved, this, [this](QScreen* gone) {
+        Follow(gone);
+        // The window system moves the windows of a screen that went away only after this.
+        QTimer::singleShot(0, this, [this] { BringBackStrayWindows(nullptr); });
+    });
+    Follow();
+}
+
+StageScreens::~StageScreens() {
+    Close();
+}
+
+void StageScreens::Follow(const QScreen* gone) {
+    QList<QScreen*> screens = QGuiApplication::screens();
+    screens.removeAll(gone);
+    const QScreen* console = board_.screen();
+    if (console == gone || console == nullptr) {
+        console = screens.isEmpty() ? nullptr : QGuiApplication::primaryScreen();
+    }
+    QScreen* target =
+        choice_.enabled ? ChooseStageScreen(screens, console, choice_.screen) : nullptr;
+    if (target == nullptr) {
+        Close();
+    } else if (stage_ == nullptr || stage_->screen() != target) {
+        OpenOn(target);
+    }
+}
+
+void StageScreens::OpenOn(QScreen* screen) {
+    stage_.reset();
+    stage_ = std::make_unique<frmStage>(board_, screen);
+    board_.ShowConsole(Description(screen));
+    // Whatever the window system does with a new window, the console keeps the keyboard.
+    QWidget* active = QApplication::activeModalWidget();
+    (active != nullptr ? active : static_cast<QWidget*>(&board_))->activateWindow();
+}
+
+void StageScreens::Close() {
+    if (stage_ != nullptr) {
+        stage_.reset();
+        board_.HideConsole();
+    }
+}
+
+void StageScreens::BringBackStrayWindows(const QScreen* gone) const {
+    const auto onAScreen = [gone](const QWidget* window) {
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        return std::any_of(screens.begin(), screens.end(), [&](const QScreen* screen) {
+            return screen != gone && screen->geometry().intersects(window->frameGeometry());
+        });
+    };
+    const QScreen* home =
+        board_.screen() != gone ? board_.screen() : QGuiApplication::primaryScreen();
+    if (home == nullptr) {
+        return;
+    }
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible() || window == stage_.get() || onAScreen(window)) {
+            continue;
+        }
+        if (window->isFullScreen()) {
+            window->setGeometry(home->geometry());
+        } else {
+            window->move(home->availableGeometry().center() - window->rect().center());
+        }
+    }
+}
+
+}  // namespace zentorra::screens

@@ -1,0 +1,303 @@
+#include "frmStage.h"
+
+#include <QApplication>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+#include "Geometry.h"
+#include "ModalWindow.h"
+#include "SpinningWindow.h"
+#include "frmDlg.h"
+#include "frmMain.h"
+
+namespace zentorra::screens {
+
+namespace {
+
+// The band above a window on the stage that carries its caption, as a title bar would.
+constexpr int CaptionHeight = 375;
+constexpr double CaptionPoints = 11.25;
+constexpr int CaptionIndent = 90;
+constexpr uint32_t BgrCaption = 0x00800000;
+
+}  // namespace
+
+frmStage::frmStage(frmMain& board, QScreen* screen)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
+      board_(board),
+      audienceBoard_(board.AudienceBoard()) {
+    setObjectName(QStringLiteral("frmStage"));
+    setWindowTitle(QStringLiteral("Zentorra ステージ"));
+    setWindowIcon(ProgramIcon());
+    // The console keeps the keyboard, and closing it ends the program with the stage still open.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+    setCursor(Qt::BlankCursor);
+    setScreen(screen);
+    setGeometry(screen->geometry());
+    // A projector that changes its resolution keeps the stage filling it.
+    connect(screen, &QScreen::geometryChanged, this,
+            [this](const QRect& area) { setGeometry(area); });
+    for (QWidget* window : board.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (window->isWindow() && window->isVisible() && ShownOnStage(window)) {
+            AddOverlay(window);
+        }
+    }
+    qApp->installEventFilter(this);
+    FollowScale();
+    showFullScreen();
+}
+
+frmStage::~frmStage() {
+    qApp->removeEventFilter(this);
+}
+
+bool frmStage::ShownOnStage(const QWidget* window) {
+    return qobject_cast<const SpinningWindow*>(window) != nullptr ||
+           qobject_cast<const frmDlg*>(window) != nullptr;
+}
+
+QRectF frmStage::BoardArea() const {
+    const QSizeF size = QSizeF(boardImage_.size()) / devicePixelRatioF();
+    return {QPointF(std::floor((width() - size.width()) / 2),
+                    std::floor((height() - size.height()) / 2)),
+            size};
+}
+
+// Every paint of the board or of a window shown on the stage marks what changed; the stage draws
+// it once the console has painted.
+bool frmStage::eventFilter(QObject* watched, QEvent* event) {
+    if (!watched->isWidgetType()) {
+        return false;
+    }
+    auto* widget = static_cast<QWidget*>(watched);
+    switch (event->type()) {
+        case QEvent::Paint:
+            if (!rendering_) {
+                NotePaint(widget, static_cast<QPaintEvent*>(event)->region());
+            }
+            break;
+        case QEvent::Show:
+            if (widget->isWindow() && ShownOnStage(widget)) {
+                AddOverlay(widget);
+            }
+            break;
+        case QEvent::Hide:
+            if (widget->isWindow()) {
+                RemoveOverlay(widget);
+            }
+            break;
+        case QEvent::Resize:
+            if (widget == audienceBoard_) {
+                FollowScale();
+            }
+            break;
+        default:
+            break;
+    }
+    return false;
+}
+
+void frmStage::NotePaint(QWidget* widget, const QRegion& region) {
+    if (widget == audienceBoard_ || audienceBoard_->isAncestorOf(widget)) {
+        boardDirty_ += region.translated(widget->mapTo(audienceBoard_, QPoint()));
+        ScheduleFlush();
+        return;
+    }
+    QWidget* window = widget->window();
+    for (Overlay& overlay : overlays_) {
+        if (overlay.window == window) {
+            overlay.dirty += region.translated(widget->mapTo(window, QPoint()));
+            ScheduleFlush();
+            return;
+        }
+    }
+}
+
+void frmStage::AddOverlay(QWidget* window) {
+    const auto known = std::find_if(overlays_.begin(), overlays_.end(),
+                                    [window](const Overlay& o) { return o.window == window; });
+    if (known != overlays_.end()) {
+        return;
+    }
+    overlays_.push_back({window, BlankImage(window->size()), QRegion(window->rect())});
+    update(ToStage(WithCaption(OverlayFrame(overlays_.back()))));
+    ScheduleFlush();
+}
+
+void frmStage::RemoveOverlay(const QWidget* window) {
+    const auto gone = std::find_if(overlays_.begin(), overlays_.end(),
+                                   [window](const Overlay& o) { return o.window == window; });
+    if (gone == overlays_.end()) {
+        return;
+    }
+    update(ToStage(WithCaption(OverlayFrame(*gone))));
+    overlays_.erase(gone);
+}
+
+// The board fills the stage as far as it can, centred, at any size of the console's board.
+void frmStage::FollowScale() {
+    const QSize board = audienceBoard_->size();
+    if (board.isEmpty() || size().isEmpty()) {
+        return;
+    }
+    scale_ = std::min(static_cast<double>(width()) / board.width(),
+                      static_cast<double>(height()) / board.height());
+    RedrawAll();
+}
+
+void frmStage::RedrawAll() {
+    boardImage_ = BlankImage(audienceBoard_->size());
+    boardDirty_ = QRegion(audienceBoard_->rect());
+    for (Overlay& overlay : overlays_) {
+        overlay.image = BlankImage(overlay.window->size());
+        overlay.dirty = QRegion(overlay.window->rect());
+    }
+    ScheduleFlush();
+    update();
+}
+
+void frmStage::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    FollowScale();
+}
+
+// The stage is drawn after the console's paint that changed it, in the same turn of the event
+// loop: it follows the console's own timers and has none of its own.
+void frmStage::ScheduleFlush() {
+    if (!flushPending_) {
+        flushPending_ = true;
+        QMetaObject::invokeMethod(this, &frmStage::Flush, Qt::QueuedConnection);
+    }
+}
+
+void frmStage::Flush() {
+    flushPending_ = false;
+    std::erase_if(overlays_, [](const Overlay& overlay) { return overlay.window == nullptr; });
+    QRegion changed;
+    if (!boardDirty_.isEmpty()) {
+        for (const QRect& rect : boardDirty_) {
+            changed += ToStage(rect);
+        }
+        RenderBoard();
+    }
+    for (Overlay& overlay : overlays_) {
+        if (overlay.window == nullptr || overlay.dirty.isEmpty()) {
+            continue;
+        }
+        const QPoint at = OverlayFrame(overlay).topLeft();
+        for (const QRect& rect : overlay.dirty.translated(at)) {
+            changed += ToStage(rect);
+        }
+        RenderOverlay(overlay);
+    }
+    update(changed);
+}
+
+// The changed part of the board, drawn at the stage's resolution; the quiz master's own
+// controls on it are left as the board's background.
+void frmStage::RenderBoard() {
+    const QRegion region = boardDirty_ & audienceBoard_->rect();
+    boardDirty_ = QRegion();
+    if (region.isEmpty()) {
+        return;
+    }
+    QRegion hidden;
+    for (const QWidget* control : board_.ConsoleOnlyControls()) {
+        if (control->isVisible()) {
+            hidden += QRect(control->mapTo(audienceBoard_, QPoint()), control->size());
+        }
+    }
+    QPainter painter(&boardImage_);
+    RenderPart(painter, *audienceBoard_, region - hidden);
+    for (const QRect& rect : hidden& region) {
+        painter.fillRect(rect, audienceBoard_->palette().color(QPalette::Window));
+    }
+}
+
+void frmStage::RenderOverlay(Overlay& overlay) {
+    const QRegion region = overlay.dirty & overlay.window->rect();
+    overlay.dirty = QRegion();
+    QPainter painter(&overlay.image);
+    RenderPart(painter, *overlay.window, region);
+}
+
+// Draws a part of a console window where it lies in the window; an empty part draws nothing
+// (for render(), an empty region means the whole window).
+void frmStage::RenderPart(QPainter& painter, QWidget& window, const QRegion& part) {
+    if (part.isEmpty()) {
+        return;
+    }
+    rendering_ = true;
+    window.render(&painter, part.boundingRect().topLeft(), part);
+    rendering_ = false;
+}
+
+// A window stands centred on the board with its caption band above it, as on the console.
+QRect frmStage::OverlayFrame(const Overlay& overlay) const {
+    const QSize size = overlay.window->size();
+    const int band = Px(CaptionHeight);
+    const QRect board = audienceBoard_->rect();
+    return {board.center().x() - size.width() / 2,
+            board.center().y() - (size.height() + band) / 2 + band, size.width(), size.height()};
+}
+
+QRect frmStage::WithCaption(const QRect& frame) {
+    return frame.adjusted(0, -Px(CaptionHeight), 0, 0);
+}
+
+QRect frmStage::ToStage(const QRect& boardRect) const {
+    const QRectF area = BoardArea();
+    return QRectF(area.topLeft() + QPointF(boardRect.topLeft()) * scale_,
+                  QSizeF(boardRect.size()) * scale_)
+        .toAlignedRect()
+        .adjusted(-1, -1, 1, 1);
+}
+
+QImage frmStage::BlankImage(const QSize& size) const {
+    const double ratio = scale_ * devicePixelRatioF();
+    QImage image(QSize(static_cast<int>(std::ceil(size.width() * ratio)),
+                       static_cast<int>(std::ceil(size.height() * ratio))),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(FromBgr(BgrGrey));
+    return image;
+}
+
+// The pictures are drawn pixel for pixel; only the caption bands are drawn at the stage's scale.
+void frmStage::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.fillRect(rect(), FromBgr(BgrGrey));
+    DrawPixelForPixel(painter, BoardArea().topLeft(), boardImage_);
+    for (const Overlay& overlay : overlays_) {
+        if (overlay.window == nullptr) {
+            continue;
+        }
+        const QRect frame = OverlayFrame(overlay);
+        painter.save();
+        painter.translate(BoardArea().topLeft());
+        painter.scale(scale_, scale_);
+        const QRect band(frame.left(), frame.top() - Px(CaptionHeight), frame.width(),
+                         Px(CaptionHeight));
+        painter.fillRect(band, FromBgr(BgrCaption));
+        painter.setPen(FromBgr(BgrWhite));
+        painter.setFont(BoardFont(CaptionPoints, true));
+        painter.drawText(band.adjusted(Px(CaptionIndent), 0, -Px(CaptionIndent), 0),
+                         Qt::AlignVCenter | Qt::AlignLeft, overlay.window->windowTitle());
+        painter.restore();
+        DrawPixelForPixel(painter, ToStage(frame).topLeft() + QPoint(1, 1), overlay.image);
+    }
+    ++frames_;
+    emit Presented();
+}
+
+void frmStage::DrawPixelForPixel(QPainter& painter, const QPointF& at, const QImage& image) const {
+    painter.drawImage(QRectF(at, QSizeF(image.size()) / devicePixelRatioF()), image);
+}
+
+}  // namespace zentorra::screens

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QPointer>
+#include <QRegion>
+#include <QScreen>
+#include <QWidget>
+
+#include <vector>
+
+namespace zentorra::screens {
+
+class frmMain;
+
+// The audience's window: full screen on the projector, it shows the board and, while they are
+// open, the dice, card and message windows, scaled with the board and centred on it. It is a
+// view of the console's own windows, drawn from them whenever they repaint: it holds no game
+// and no timer, takes neither the keyboard nor the mouse, and never shows the cursor, a
+// confirmation, the adjustment window, a tooltip or the backup note.
+class frmStage final : public QWidget {
+    Q_OBJECT
+  public:
+    frmStage(frmMain& board, QScreen* screen);
+    ~frmStage() override;
+    frmStage(const frmStage&) = delete;
+    frmStage& operator=(const frmStage&) = delete;
+
+    // True for the windows of the console that the room sees on the stage.
+    static bool ShownOnStage(const QWidget* window);
+
+    // The frames painted so far.
+    int Frames() const { return frames_; }
+    // Where the board stands on the stage, and at what scale of the console's board.
+    QRectF BoardArea() const;
+    double StageScale() const { return scale_; }
+    // Draws everything afresh from the console, as on the first frame.
+    void RedrawAll();
+
+  signals:
+    // A frame has been painted.
+    void Presented();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    // A console window shown over the board: its picture at the stage's resolution.
+    struct Overlay {
+        QPointer<QWidget> window;
+        QImage image;
+        QRegion dirty;
+    };
+
+    void NotePaint(QWidget* widget, const QRegion& region);
+    void AddOverlay(QWidget* window);
+    void RemoveOverlay(const QWidget* window);
+    void FollowScale();
+    void ScheduleFlush();
+    void Flush();
+    void RenderBoard();
+    void RenderOverlay(Overlay& overlay);
+    void RenderPart(QPainter& painter, QWidget& window, const QRegion& part);
+    // An overlay's place on the stage, in the console board's pixels, with its caption band.
+    QRect OverlayFrame(const Overlay& overlay) const;
+    static QRect WithCaption(const QRect& frame);
+    // A rectangle of the console board's pixels on the stage, rounded outwards.
+    QRect ToStage(const QRect& boardRect) const;
+    void DrawPixelForPixel(QPainter& painter, const QPointF& at, const QImage& image) const;
+    QImage BlankImage(const QSize& size) const;
+
+    frmMain& board_;
+    QWidget* audienceBoard_;
+    QImage boardImage_;
+    QRegion boardDirty_;
+    std::vector<Overlay> overlays_;
+    double scale_ = 1.0;
+    bool flushPending_ = false;
+    bool rendering_ = false;
+    int frames_ = 0;
+};
+
+}  // namespace zentorra::screens
