@@ -19,7 +19,7 @@ constexpr int LastStepTop = 720;
 constexpr int UndoTop = 1320;
 constexpr int BackupTop = 1920;
 constexpr int KeysTop = 2760;
-constexpr int KeyWidth = 1335;
+constexpr int KeyWidth = 2280;
 constexpr int KeyPitch = 255;
 constexpr LabelLook Heading{.points = 9, .bold = true};
 constexpr LabelLook Value{.points = 9};

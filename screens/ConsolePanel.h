@@ -39,6 +39,6 @@ class ConsolePanel final : public QWidget {
 };
 
 // The panel's designed width, in twips; its height is the board's.
-inline constexpr int ConsolePanelWidth = 4320;
+inline constexpr int ConsolePanelWidth = 5400;
 
 }  // namespace zentorra::screens

@@ -1,6 +1,7 @@
 #include "frmStage.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -50,7 +51,9 @@ frmStage::frmStage(frmMain& board, QScreen* screen)
     }
     qApp->installEventFilter(this);
     FollowScale();
-    showFullScreen();
+    // Shown full screen without showFullScreen(), which would also ask for the keyboard.
+    setWindowState(Qt::WindowFullScreen);
+    show();
 }
 
 frmStage::~frmStage() {
@@ -160,6 +163,13 @@ void frmStage::RedrawAll() {
     }
     ScheduleFlush();
     update();
+}
+
+// Only the console opens and closes the stage; a request of the window system is refused.
+void frmStage::closeEvent(QCloseEvent* event) {
+    if (event->spontaneous()) {
+        event->ignore();
+    }
 }
 
 void frmStage::resizeEvent(QResizeEvent* event) {

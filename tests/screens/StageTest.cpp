@@ -191,6 +191,7 @@ TEST_F(StageTest, TakesTheScreenAskedForOrTheLargestOtherAtStartUp) {
                     : c.stageOn;
             EXPECT_EQ(Stage()->screen()->name(), expected);
             EXPECT_EQ(Stage()->geometry(), Stage()->screen()->geometry());
+            EXPECT_TRUE(Stage()->isFullScreen());
             EXPECT_EQ(Stage()->windowTitle(), QStringLiteral("Zentorra ステージ"));
             EXPECT_TRUE(board->HasConsole());
             EXPECT_EQ(board->width(), boardOnly + screens::Px(screens::ConsolePanelWidth));
