@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <cstdio>
 #include <type_traits>
 #include <variant>
@@ -31,6 +32,20 @@ const std::vector<OptionRow>& GameOptionRows() {
              QStringLiteral("no-sound"),
              QStringLiteral("Play none of the game's sounds; messages beep instead.")),
          &GameOptions::noSound},
+        {QCommandLineOption(QStringLiteral("one-screen"),
+                            QStringLiteral("Open no stage for the audience: the board alone, as "
+                                           "on one screen. Remembered for later runs.")),
+         &GameOptions::oneScreen},
+        {QCommandLineOption(
+             QStringLiteral("stage-screen"),
+             QStringLiteral("Open the audience's stage on SCREEN: a number counting the screens "
+                            "from 1 in the order the window system lists them, a screen's name "
+                            "(such as HDMI-1), or auto for the largest screen other than the "
+                            "primary one. A screen that is not there, or the console's, gives "
+                            "auto. Remembered for later runs; it also turns the stage back on "
+                            "after --one-screen."),
+             QStringLiteral("SCREEN")),
+         &GameOptions::stageScreen},
     };
     return rows;
 }
@@ -69,7 +84,15 @@ const QString Description = QStringLiteral(
     "\n"
     "Runs the board on the course (icdata.csv) and the cards (carddata.csv) of the folder it\n"
     "is started in, and keeps the backup of the running game (_ztbak.tmp) there. The desktop\n"
-    "menu starts it through zentorra-launch in ~/Zentorra. F1 on the board lists its keys.");
+    "menu starts it through zentorra-launch in ~/Zentorra. F1 on the board lists its keys.\n"
+    "\n"
+    "With two or more screens, the quiz master's console opens on the primary screen: the\n"
+    "board, and beside it the keys, the last closed step and what Ctrl+Z would take back,\n"
+    "and the state of the backup. The audience's stage opens full screen on the largest\n"
+    "other screen: the board alone, with the dice, card and message windows while they are\n"
+    "open, and no mouse cursor, confirmation box or adjustment window. --stage-screen\n"
+    "chooses the stage's screen and --one-screen turns the stage off; the choice is\n"
+    "remembered for later runs.");
 
 const QString ExitStatuses = QStringLiteral(
     "\n"
@@ -94,7 +117,50 @@ CommandLine Finished(int status, const QString& output) {
     return line;
 }
 
+bool IsDigits(const QString& text) {
+    return !text.isEmpty() &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// What is wrong with a value of --stage-screen, or nothing.
+std::optional<QString> StageScreenProblem(const QString& value) {
+    if (value.isEmpty()) {
+        return QStringLiteral(
+            "--stage-screen needs a screen: its number from 1, its name, or auto.");
+    }
+    if (!NamesAStageScreen(value)) {
+        return QStringLiteral("no screen '%1' for --stage-screen: the screens are counted from 1.")
+            .arg(value);
+    }
+    return std::nullopt;
+}
+
+// The two options of the stage, checked once the table has filled the options: they cannot be
+// given together, and every value of --stage-screen must name a screen (the last one counts).
+std::optional<QString> StageOptionsProblem(const QCommandLineParser& parser, GameOptions& options) {
+    const QString stageScreen = QStringLiteral("stage-screen");
+    if (options.oneScreen && parser.isSet(stageScreen)) {
+        return QStringLiteral("--one-screen and --stage-screen cannot be given together.");
+    }
+    for (const QString& value : parser.values(stageScreen)) {
+        if (const std::optional<QString> problem = StageScreenProblem(value.trimmed())) {
+            return problem;
+        }
+    }
+    options.stageScreen = options.stageScreen.trimmed();
+    return std::nullopt;
+}
+
 }  // namespace
+
+// Digits alone are a number counted from 1; anything else is a screen's name, so that a name
+// such as HDMI-1 or 2x is never read as a number. 0 and a negative number name no screen.
+bool NamesAStageScreen(const QString& value) {
+    if (value.isEmpty() || (value.startsWith(u'-') && IsDigits(value.mid(1)))) {
+        return false;
+    }
+    return !IsDigits(value) || value.count(u'0') != value.size();
+}
 
 void SetApplicationIdentity() {
     QCoreApplication::setApplicationName(QStringLiteral("Zentorra"));
@@ -125,17 +191,6 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
         return Finished(ExitUsage,
                         QStringLiteral("%1: %2\n").arg(program, parser.errorText()) + tryHelp);
     }
-    if (parser.isSet(help)) {
-        return Finished(ExitSuccess, HelpText(parser, program));
-    }
-    if (parser.isSet(version)) {
-        return Finished(ExitSuccess, QStringLiteral("Zentorra " ZENTORRA_VERSION "\n"));
-    }
-    if (!parser.positionalArguments().isEmpty()) {
-        return Finished(ExitUsage, QStringLiteral("%1: unexpected argument '%2'.\n")
-                                           .arg(program, parser.positionalArguments().first()) +
-                                       tryHelp);
-    }
     CommandLine line;
     for (const OptionRow& row : GameOptionRows()) {
         const QString name = row.option.names().constLast();
@@ -149,6 +204,21 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
                 }
             },
             row.field);
+    }
+    // A value that names no screen is as wrong as an unknown option: it wins over --help.
+    if (const std::optional<QString> problem = StageOptionsProblem(parser, line.options)) {
+        return Finished(ExitUsage, QStringLiteral("%1: %2\n").arg(program, *problem) + tryHelp);
+    }
+    if (parser.isSet(help)) {
+        return Finished(ExitSuccess, HelpText(parser, program));
+    }
+    if (parser.isSet(version)) {
+        return Finished(ExitSuccess, QStringLiteral("Zentorra " ZENTORRA_VERSION "\n"));
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        return Finished(ExitUsage, QStringLiteral("%1: unexpected argument '%2'.\n")
+                                           .arg(program, parser.positionalArguments().first()) +
+                                       tryHelp);
     }
     return line;
 }

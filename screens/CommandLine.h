@@ -12,7 +12,20 @@ namespace zentorra::screens {
 struct GameOptions {
     // --no-sound: no sound is loaded or played, and the message dialog beeps as it always has.
     bool noSound = false;
+    // --one-screen: no stage for the audience; the board shows as it does on one screen.
+    bool oneScreen = false;
+    // --stage-screen=SCREEN: the screen of the audience's stage, as given (trimmed): a number
+    // from 1 counting the screens in the window system's order, "auto" for the default choice,
+    // or a screen's name. Empty when the option was not given.
+    QString stageScreen;
 };
+
+// The value of --stage-screen that asks for the default choice of the stage's screen.
+inline const QString StageScreenAuto = QStringLiteral("auto");
+
+// Whether a value of --stage-screen names a screen: digits alone are a number, which must be 1
+// or more; anything else but an empty text or a negative number is auto or a screen's name.
+bool NamesAStageScreen(const QString& value);
 
 // The command line read: the options to run the game with, or, when exitStatus is set, a text
 // to print instead of opening any window (on standard output for status 0, on standard error
@@ -33,8 +46,10 @@ inline constexpr int ExitUsage = 2;
 void SetApplicationIdentity();
 
 // Reads the arguments, the program's path first. --help and --version ask for their text and
-// status 0; an unknown option or a stray argument for an error and status 2. Qt's own options
-// (-platform, -style, ...) are accepted and left for the application object to take.
+// status 0; an unknown option, a stray argument, a --stage-screen that names no screen (empty,
+// 0 or a negative number) or --stage-screen together with --one-screen for an error and
+// status 2. Qt's own options (-platform, -style, ...) are accepted and left for the
+// application object to take.
 CommandLine ReadCommandLine(const QStringList& arguments);
 
 // The same for the arguments of main(); it needs no application object, so that --help and

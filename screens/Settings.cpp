@@ -16,6 +16,8 @@ const QString FullScreenKey = QStringLiteral("display/fullScreen");
 const QString SoundEnabledKey = QStringLiteral("sound/enabled");
 const QString SoundMutedKey = QStringLiteral("sound/muted");
 const QString SoundVolumeKey = QStringLiteral("sound/volume");
+const QString StageEnabledKey = QStringLiteral("stage/enabled");
+const QString StageScreenKey = QStringLiteral("stage/screen");
 
 // The settings file may have been edited by hand: a value that is not what its key holds gives
 // the default, never a guess (Qt would read any word but "false" as true).
@@ -37,6 +39,16 @@ bool FlagOr(const QVariant& value, bool fallback) {
         return false;
     }
     return fallback;
+}
+
+// A screen edited by hand that names none gives the default choice rather than a guess. A value
+// with a comma, which the file reads as a list, is no screen's name either.
+QString StageScreenOr(const QVariant& value) {
+    if (value.typeId() == QMetaType::QStringList) {
+        return QString();
+    }
+    const QString screen = value.toString().trimmed();
+    return screen == StageScreenAuto || !NamesAStageScreen(screen) ? QString() : screen;
 }
 
 }  // namespace
@@ -69,6 +81,30 @@ void SaveSoundSettings(const SoundSettings& sound) {
     settings.setValue(SoundEnabledKey, sound.enabled);
     settings.setValue(SoundMutedKey, sound.muted);
     settings.setValue(SoundVolumeKey, std::clamp(sound.volume, 0.0, 1.0));
+}
+
+StageSettings LoadStageSettings() {
+    const QSettings settings(Organisation, Application);
+    StageSettings stage;
+    stage.enabled = FlagOr(settings.value(StageEnabledKey), stage.enabled);
+    stage.screen = StageScreenOr(settings.value(StageScreenKey));
+    return stage;
+}
+
+void SaveStageSettings(const StageSettings& stage) {
+    QSettings settings(Organisation, Application);
+    settings.setValue(StageEnabledKey, stage.enabled);
+    settings.setValue(StageScreenKey, stage.screen);
+}
+
+StageSettings ApplyStageOptions(const GameOptions& options, StageSettings saved) {
+    if (options.oneScreen) {
+        saved.enabled = false;
+    } else if (!options.stageScreen.isEmpty()) {
+        saved.enabled = true;
+        saved.screen = options.stageScreen == StageScreenAuto ? QString() : options.stageScreen;
+    }
+    return saved;
 }
 
 }  // namespace zentorra::screens

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "CommandLine.h"
+
 namespace zentorra::screens {
 
 // How the board was last shown, kept between runs in the user's settings
@@ -32,12 +34,25 @@ struct SoundSettings {
 SoundSettings LoadSoundSettings();
 void SaveSoundSettings(const SoundSettings& sound);
 
-// Whether the audience's stage opens when a second screen is there, and on which screen.
+// The audience's stage on a second screen, kept beside the display settings.
 struct StageSettings {
+    // False: no stage, the board shows as on one screen.
     bool enabled = true;
-    // A screen's number, counted from 1, or its name; empty for the largest screen other than the
-    // console's.
+    // The stage's screen: empty for the default choice (the largest screen but the primary),
+    // otherwise a number from 1 as text or a screen's name, as --stage-screen takes them.
     QString screen;
 };
+
+// The settings as last saved; a missing or unreadable value gives its default: a flag that is
+// neither true nor false keeps the stage on, and a screen that names none (0, a negative
+// number, auto, several values) gives the default choice.
+StageSettings LoadStageSettings();
+void SaveStageSettings(const StageSettings& stage);
+
+// The stage of this run, which is also the one to save: --one-screen switches it off and keeps
+// the screen for a later --stage-screen; --stage-screen switches it on, on its screen or, for
+// auto, on the default choice; without either the saved choice holds. --one-screen wins over
+// --stage-screen, which the command line never gives together.
+StageSettings ApplyStageOptions(const GameOptions& options, StageSettings saved);
 
 }  // namespace zentorra::screens

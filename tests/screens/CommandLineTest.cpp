@@ -73,40 +73,151 @@ const std::vector<std::string> HelpTexts = {
     "-v, --version",
     "icdata.csv",
     "F1",
+    "--one-screen ",
+    "--stage-screen <SCREEN> ",
+    "With two or more screens, the quiz master's console opens on the primary screen",
     "Exit status:\n  0  the board was closed\n  1  the game could not start"};
 
 INSTANTIATE_TEST_SUITE_P(
     Game, CommandLine,
-    ::testing::Values(LineCase{"Help", {QStringLiteral("--help")}, 0, HelpTexts},
-                      LineCase{"ShortHelp", {QStringLiteral("-h")}, 0, HelpTexts},
-                      LineCase{"Version",
-                               {QStringLiteral("--version")},
-                               0,
-                               {"Zentorra " ZENTORRA_PROJECT_VERSION "\n"}},
-                      LineCase{"HelpBeforeVersion",
-                               {QStringLiteral("--version"), QStringLiteral("--help")},
-                               0,
-                               {"Usage: zentorra"}},
-                      LineCase{"QtsOwnOptionIsLeftToQt",
-                               {QStringLiteral("-platform"), QStringLiteral("offscreen"),
-                                QStringLiteral("--version")},
-                               0,
-                               {"Zentorra " ZENTORRA_PROJECT_VERSION}},
-                      LineCase{"UnknownOption",
-                               {QStringLiteral("--no-such-option")},
-                               2,
-                               {"zentorra: Unknown option 'no-such-option'.", "zentorra --help"}},
-                      LineCase{"UnknownOptionBeforeHelp",
-                               {QStringLiteral("--colour"), QStringLiteral("--help")},
-                               2,
-                               {"'colour'"}},
-                      LineCase{"StrayArgument",
-                               {QStringLiteral("icdata.csv")},
-                               2,
-                               {"zentorra: unexpected argument 'icdata.csv'."}},
-                      LineCase{
-                          "QtOptionWithoutItsValue", {QStringLiteral("-style")}, 2, {"'-style'"}}),
+    ::testing::Values(
+        LineCase{"Help", {QStringLiteral("--help")}, 0, HelpTexts},
+        LineCase{"ShortHelp", {QStringLiteral("-h")}, 0, HelpTexts},
+        LineCase{"Version",
+                 {QStringLiteral("--version")},
+                 0,
+                 {"Zentorra " ZENTORRA_PROJECT_VERSION "\n"}},
+        LineCase{"HelpBeforeVersion",
+                 {QStringLiteral("--version"), QStringLiteral("--help")},
+                 0,
+                 {"Usage: zentorra"}},
+        LineCase{
+            "QtsOwnOptionIsLeftToQt",
+            {QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--version")},
+            0,
+            {"Zentorra " ZENTORRA_PROJECT_VERSION}},
+        LineCase{"UnknownOption",
+                 {QStringLiteral("--no-such-option")},
+                 2,
+                 {"zentorra: Unknown option 'no-such-option'.", "zentorra --help"}},
+        LineCase{"UnknownOptionBeforeHelp",
+                 {QStringLiteral("--colour"), QStringLiteral("--help")},
+                 2,
+                 {"'colour'"}},
+        LineCase{"StrayArgument",
+                 {QStringLiteral("icdata.csv")},
+                 2,
+                 {"zentorra: unexpected argument 'icdata.csv'."}},
+        LineCase{"QtOptionWithoutItsValue", {QStringLiteral("-style")}, 2, {"'-style'"}},
+        LineCase{"StageScreenWithoutItsValue",
+                 {QStringLiteral("--stage-screen")},
+                 2,
+                 {"zentorra: Missing value after '--stage-screen'.", "zentorra --help"}},
+        LineCase{"StageScreenEmpty",
+                 {QStringLiteral("--stage-screen=")},
+                 2,
+                 {"zentorra: --stage-screen needs a screen: its number from 1, its "
+                  "name, or auto.\n",
+                  "Try 'zentorra --help' for its options.\n"}},
+        LineCase{"StageScreenBlank",
+                 {QStringLiteral("--stage-screen= ")},
+                 2,
+                 {"--stage-screen needs a screen"}},
+        LineCase{"StageScreenZero",
+                 {QStringLiteral("--stage-screen=0")},
+                 2,
+                 {"zentorra: no screen '0' for --stage-screen: the screens are "
+                  "counted from 1.\n",
+                  "zentorra --help"}},
+        LineCase{
+            "StageScreenZeros", {QStringLiteral("--stage-screen=000")}, 2, {"no screen '000'"}},
+        LineCase{"StageScreenNegative",
+                 {QStringLiteral("--stage-screen"), QStringLiteral("-1")},
+                 2,
+                 {"no screen '-1'"}},
+        LineCase{"StageScreenWrongBeforeAGoodOne",
+                 {QStringLiteral("--stage-screen=0"), QStringLiteral("--stage-screen=2")},
+                 2,
+                 {"no screen '0'"}},
+        LineCase{"StageScreenWrongBeforeHelp",
+                 {QStringLiteral("--stage-screen=-2"), QStringLiteral("--help")},
+                 2,
+                 {"no screen '-2'"}},
+        LineCase{"OneScreenAndStageScreen",
+                 {QStringLiteral("--one-screen"), QStringLiteral("--stage-screen=2")},
+                 2,
+                 {"zentorra: --one-screen and --stage-screen cannot be given "
+                  "together.\n",
+                  "zentorra --help"}},
+        LineCase{"StageScreenAutoAndOneScreen",
+                 {QStringLiteral("--stage-screen=auto"), QStringLiteral("--one-screen"),
+                  QStringLiteral("--version")},
+                 2,
+                 {"cannot be given together"}},
+        LineCase{"StageScreenBeforeVersion",
+                 {QStringLiteral("--stage-screen=HDMI-1"), QStringLiteral("--one-screen-please"),
+                  QStringLiteral("--version")},
+                 2,
+                 {"'one-screen-please'"}}),
     CaseName<LineCase>);
+
+// The stage's options as the game receives them: every value that names a screen is taken as
+// typed, less the blanks around it, and only the last of several counts.
+struct StageLineCase {
+    const char* name;
+    QStringList arguments;
+    bool oneScreen;
+    const char* stageScreen;
+    bool noSound = false;
+};
+
+class StageOptions : public ::testing::TestWithParam<StageLineCase> {};
+
+TEST_P(StageOptions, AreReadIntoTheGamesOptions) {
+    const StageLineCase& row = GetParam();
+    const screens::CommandLine line = screens::ReadCommandLine(
+        QStringList{QStringLiteral("/usr/games/zentorra")} + row.arguments);
+    ASSERT_FALSE(line.exitStatus.has_value()) << line.output.toStdString();
+    EXPECT_EQ(line.options.oneScreen, row.oneScreen);
+    EXPECT_EQ(line.options.stageScreen.toStdString(), row.stageScreen);
+    EXPECT_EQ(line.options.noSound, row.noSound) << "the other options are read as before";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Game, StageOptions,
+    ::testing::Values(
+        StageLineCase{"Neither", {}, false, ""},
+        StageLineCase{"OneScreen", {QStringLiteral("--one-screen")}, true, ""},
+        StageLineCase{"OneScreenWithOneDash", {QStringLiteral("-one-screen")}, true, ""},
+        StageLineCase{"Number", {QStringLiteral("--stage-screen=2")}, false, "2"},
+        StageLineCase{"NumberAsNextArgument",
+                      {QStringLiteral("--stage-screen"), QStringLiteral("3")},
+                      false,
+                      "3"},
+        StageLineCase{"NumberWithALeadingZero", {QStringLiteral("--stage-screen=02")}, false, "02"},
+        StageLineCase{"LargeNumber",
+                      {QStringLiteral("--stage-screen=99999999999999999999")},
+                      false,
+                      "99999999999999999999"},
+        StageLineCase{"Auto", {QStringLiteral("--stage-screen=auto")}, false, "auto"},
+        StageLineCase{"Name", {QStringLiteral("--stage-screen=HDMI-1")}, false, "HDMI-1"},
+        StageLineCase{"NameStartingWithADigit", {QStringLiteral("--stage-screen=2x")}, false, "2x"},
+        StageLineCase{
+            "NameWithBlanksAround", {QStringLiteral("--stage-screen=  DP-2 ")}, false, "DP-2"},
+        StageLineCase{"LastOfSeveral",
+                      {QStringLiteral("--stage-screen=1"), QStringLiteral("--stage-screen=HDMI-1")},
+                      false,
+                      "HDMI-1"},
+        StageLineCase{"BesideNoSound",
+                      {QStringLiteral("--stage-screen=2"), QStringLiteral("--no-sound")},
+                      false,
+                      "2",
+                      true},
+        StageLineCase{"OneScreenTwice",
+                      {QStringLiteral("--one-screen"), QStringLiteral("--one-screen")},
+                      true,
+                      ""}),
+    CaseName<StageLineCase>);
 
 // The version printed is the project's own, exactly: a man page is made from this line.
 TEST(CommandLineVersion, IsOneLineWithTheProjectsVersion) {
