@@ -41,8 +41,9 @@ const std::vector<OptionRow>& GameOptionRows() {
              QStringLiteral("Open the audience's stage on SCREEN: a number counting the screens "
                             "from 1 in the order the window system lists them, a screen's name "
                             "(such as HDMI-1), or auto for the largest screen other than the "
-                            "primary one. A screen that is not there, or the console's, gives "
-                            "auto. Remembered for later runs; it also turns the stage back on "
+                            "primary one. A screen that is not there, or is the console's, "
+                            "gives the same choice as auto. Remembered for later runs; it also "
+                            "turns the stage back on "
                             "after --one-screen."),
              QStringLiteral("SCREEN")),
          &GameOptions::stageScreen},
