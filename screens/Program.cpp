@@ -58,8 +58,13 @@ int RunGame(QApplication& app, const GameOptions& options, const std::function<v
         return ExitCannotStart;
     }
     ShowAsLastShown(board);
-    // With a second screen the room gets the stage there, and the board becomes the console.
-    StageScreens stage(board, StageSettings{});
+    // With a second screen the room gets the stage there, and the board becomes the console. A
+    // choice made on the command line holds for the next runs too.
+    const StageSettings stageChoice = ApplyStageOptions(options, LoadStageSettings());
+    if (options.oneScreen || !options.stageScreen.isEmpty()) {
+        SaveStageSettings(stageChoice);
+    }
+    StageScreens stage(board, stageChoice);
     // The sounds load once the board is on its way to the screen, so its first paint waits for
     // nothing; until then no key of the board has been pressed.
     QTimer::singleShot(0, &app, [&sounds] { sounds.Load(); });

@@ -29,10 +29,14 @@ QString Description(const QScreen* screen) {
 }
 
 QScreen* AskedScreen(const QList<QScreen*>& screens, const QString& wanted) {
-    bool isNumber = false;
-    const int number = wanted.toInt(&isNumber);
-    if (isNumber) {
-        return number >= 1 && number <= screens.size() ? screens[number - 1] : nullptr;
+    const bool digitsOnly =
+        !wanted.isEmpty() &&
+        std::all_of(wanted.begin(), wanted.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (digitsOnly) {
+        // A number beyond any int names no screen, as one beyond the screens there are.
+        bool fits = false;
+        const int number = wanted.toInt(&fits);
+        return fits && number >= 1 && number <= screens.size() ? screens[number - 1] : nullptr;
     }
     const auto named = std::find_if(screens.begin(), screens.end(),
                                     [&wanted](const QScreen* s) { return s->name() == wanted; });

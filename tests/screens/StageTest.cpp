@@ -10,6 +10,7 @@
 
 #include "BoardLayout.h"
 #include "ConsolePanel.h"
+#include "Program.h"
 #include "ScreenPlugs.h"
 #include "ScreenTestSupport.h"
 #include "StageScreens.h"
@@ -428,6 +429,40 @@ TEST_F(StageTest, ConsoleFullScreenCentresTheBoardWithItsPanel) {
     EXPECT_NEAR(boardPart.left(), board->width() - 1 - panel.right(), 1);
     ExpectStageAsDrawnAfresh();
     EXPECT_LT(DifferingShare(StageBoard(), ConsoleBoardScaled()), 0.03);
+}
+
+// Whether a whole run of the game, started with these options on the screens plugged in, showed
+// a stage once idle.
+bool RunShowsAStage(QDir folder, const screens::GameOptions& options) {
+    // A run that ended without the exit keeps its backup, which the next would offer to restore.
+    folder.remove(BackupFileName);
+    const QString home = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    bool staged = false;
+    screens::RunGame(*qApp, options, [&staged] {
+        for (const QWidget* window : QApplication::topLevelWidgets()) {
+            staged = staged || (qobject_cast<const screens::frmStage*>(window) != nullptr &&
+                                window->isVisible());
+        }
+        QCoreApplication::exit(0);
+    });
+    QDir::setCurrent(home);
+    return staged;
+}
+
+TEST_F(StageTest, TheCommandLinesChoiceHoldsForTheNextRuns) {
+    board.reset();
+    PlugScreens({Laptop, Projector});
+    screens::GameOptions oneScreen;
+    oneScreen.oneScreen = true;
+    screens::GameOptions stageOnTwo;
+    stageOnTwo.stageScreen = QStringLiteral("2");
+    EXPECT_TRUE(RunShowsAStage(Folder(), {}));
+    EXPECT_FALSE(RunShowsAStage(Folder(), oneScreen));
+    EXPECT_FALSE(RunShowsAStage(Folder(), {})) << "--one-screen was not kept";
+    EXPECT_TRUE(RunShowsAStage(Folder(), stageOnTwo));
+    EXPECT_TRUE(RunShowsAStage(Folder(), {}));
+    EXPECT_EQ(screens::LoadStageSettings().screen, QStringLiteral("2"));
 }
 
 }  // namespace
