@@ -165,6 +165,12 @@ void frmStage::RedrawAll() {
     update();
 }
 
+// Shown, the stage knows its screen's pixel ratio, at which its pictures are drawn.
+void frmStage::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    FollowScale();
+}
+
 // Only the console opens and closes the stage; a request of the window system is refused.
 void frmStage::closeEvent(QCloseEvent* event) {
     if (event->spontaneous()) {

@@ -46,6 +46,7 @@ class frmStage final : public QWidget {
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     // A console window shown over the board: its picture at the stage's resolution.
