@@ -79,6 +79,9 @@ bool Game::RestoreBackup() {
     for (int team = 0; team < TeamCount; ++team) {
         SetTeamButton(team, values->teamButtons[team]);
     }
+    // The file holds the game as it now stands, as written when it was saved.
+    backupStatus_.lastGoodWrite = opened->saved.toUTC();
+    screen_.ShowBackupStatus(backupStatus_);
     return true;
 }
 

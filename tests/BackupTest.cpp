@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QFileInfo>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -205,6 +206,10 @@ TEST_F(BackupAtStartup, YesRestoresTheSavedGame) {
     EXPECT_EQ(state.teamRank[1], 1) << "the finisher ranks first";
     EXPECT_THAT(TeamButtons(), ElementsAre(true, false, false, false));
     EXPECT_EQ(BackupOnDisk(), SavedGame) << "the file stays as it was";
+    // The file holds the game as it now stands: it counts as written when it was saved.
+    EXPECT_EQ(screen.backupStatus.lastGoodWrite,
+              QFileInfo(Folder().filePath(BackupFileName)).lastModified().toUTC());
+    EXPECT_FALSE(screen.backupStatus.failing);
 }
 
 TEST_F(BackupAtStartup, TheQuestionShowsWhatTheFileHolds) {
