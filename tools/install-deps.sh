@@ -9,10 +9,11 @@ packages=(
     qt6-base-dev libgl-dev qt6-translations-l10n qt6-l10n-tools help2man qt6-multimedia-dev
     qt6-base-private-dev
     fonts-ipafont-gothic
+    xvfb xdotool
 )
 case "${1:-}" in
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;
-    --screenshot) packages+=(xvfb xauth xdotool imagemagick) ;;
+    --screenshot) packages+=(xauth imagemagick) ;;
     --package) packages+=(lintian) ;;
 esac
 

@@ -1,0 +1,198 @@
+// The real game on a display of two X screens, as on a laptop with a projector: the console on
+// screen 0, the stage full screen on screen 1. A whole question is run from the keyboard on the
+// console, and what the room sees is checked from the pixels of screen 1.
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "ScreenInk.h"
+#include "XDisplay.h"
+
+namespace zentorra::xvfb {
+
+namespace {
+
+const QString ConsoleCaption = QStringLiteral("Zentorra Ver1.99");
+const QString StageCaption = QStringLiteral("Zentorra ステージ");
+const QString DiceCaption = QStringLiteral("サイコロ");
+constexpr int ConsoleScreen = 0;
+constexpr int StageScreen = 1;
+
+// Generous, for a slow machine of two cores: every wait ends as soon as its condition holds.
+constexpr int StartMilliseconds = 20000;
+constexpr int WindowMilliseconds = 8000;
+
+class StageOnSecondScreen : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_GE(QGuiApplication::screens().size(), 2) << "the display has no second X screen";
+        bareStage_ = GrabScreen(StageScreen);
+        ASSERT_FALSE(bareStage_.isNull());
+        ASSERT_TRUE(folder_.isValid());
+        for (const char* name : {"icdata.csv", "carddata.csv"}) {
+            ASSERT_TRUE(QFile::copy(QDir(QStringLiteral(ZENTORRA_DATA_DIR)).filePath(name),
+                                    folder_.filePath(QLatin1String(name))));
+        }
+        ASSERT_TRUE(QDir(folder_.path()).mkpath(QStringLiteral("config")));
+        ASSERT_TRUE(QDir(folder_.path()).mkpath(QStringLiteral("runtime")));
+        QFile::setPermissions(folder_.filePath(QStringLiteral("runtime")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        // Settings of its own, so that nothing remembered from another run decides the screens.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder_.filePath("config"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder_.filePath("runtime"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        game_.setProcessEnvironment(environment);
+        game_.setWorkingDirectory(folder_.path());
+        game_.setProcessChannelMode(QProcess::ForwardedChannels);
+        game_.start(QStringLiteral(ZENTORRA_GAME), {QStringLiteral("--no-sound")});
+        ASSERT_TRUE(game_.waitForStarted(StartMilliseconds));
+    }
+
+    void TearDown() override {
+        game_.kill();
+        game_.waitForFinished(StartMilliseconds);
+    }
+
+    // The first line of the backup: the number of questions closed so far.
+    QString QuestionsClosed() const {
+        QFile backup(folder_.filePath(QStringLiteral("_ztbak.tmp")));
+        return backup.open(QIODevice::ReadOnly) ? QString::fromLatin1(backup.readLine()).trimmed()
+                                                : QString();
+    }
+
+    // A window of the game that is neither the console nor the stage: a modal window.
+    std::optional<XWindow> OpenModalWindow() const {
+        for (const XWindow& window : VisibleWindows()) {
+            if (window.id != console_.id && window.id != stage_.id) {
+                return window;
+            }
+        }
+        return std::nullopt;
+    }
+
+    bool Waits(const std::function<bool()>& condition, int milliseconds) {
+        return WaitUntil([&] { return game_.state() != QProcess::Running || condition(); },
+                         milliseconds) &&
+               game_.state() == QProcess::Running;
+    }
+
+    QTemporaryDir folder_;
+    QProcess game_;
+    QImage bareStage_;
+    XWindow console_;
+    XWindow stage_;
+};
+
+TEST_F(StageOnSecondScreen, AQuestionRunFromTheConsoleKeysShowsItsDieOnTheStage) {
+    // The console opens on the first X screen, the stage full screen on the second.
+    ASSERT_TRUE(Waits([&] { return WindowNamed(ConsoleCaption).has_value(); }, StartMilliseconds))
+        << "the console did not open";
+    ASSERT_TRUE(Waits([&] { return WindowNamed(StageCaption).has_value(); }, StartMilliseconds))
+        << "the stage did not open";
+    console_ = *WindowNamed(ConsoleCaption);
+    stage_ = *WindowNamed(StageCaption);
+    EXPECT_EQ(console_.screen, ConsoleScreen);
+    ASSERT_EQ(stage_.screen, StageScreen);
+
+    // The stage shows the board filling its screen.
+    QString fault;
+    ASSERT_TRUE(Waits(
+        [&] {
+            fault = BoardFillingScreen(GrabScreen(StageScreen), bareStage_);
+            return fault.isEmpty();
+        },
+        WindowMilliseconds))
+        << "the stage shows no board filling its screen: " << fault.toStdString();
+    // Nothing moves on the idle board: the grab is the board before the roll.
+    const QImage board = GrabScreen(StageScreen);
+    EXPECT_NE(FocusedWindow(), stage_.id) << "the stage took the keyboard";
+
+    // No window manager runs here: the test gives the console the keyboard, as one would.
+    ASSERT_TRUE(Focus(console_));
+    ASSERT_TRUE(PressKey(QStringLiteral("a")));
+    ASSERT_TRUE(PressKey(QStringLiteral("Return")));
+    ASSERT_TRUE(Waits([&] { return WindowNamed(DiceCaption).has_value(); }, WindowMilliseconds))
+        << "Enter after A opened no dice window";
+    EXPECT_EQ(WindowNamed(DiceCaption)->screen, ConsoleScreen) << "the die opened off the console";
+    EXPECT_NE(FocusedWindow(), stage_.id) << "the stage took the keyboard";
+
+    // While the die spins, the stage's centre shows its face, and the face changes.
+    QImage spinning;
+    ASSERT_TRUE(Waits(
+        [&] {
+            spinning = GrabScreen(StageScreen);
+            fault = DieAtCentre(spinning, board);
+            return fault.isEmpty();
+        },
+        WindowMilliseconds))
+        << "the stage shows no die while it spins: " << fault.toStdString();
+    const QRect face = DieFaceArea(spinning);
+    ASSERT_TRUE(Waits(
+        [&] {
+            const QImage later = GrabScreen(StageScreen);
+            return DieAtCentre(later, board).isEmpty() &&
+                   ShareDiffering(later, spinning, face) > 0.02;
+        },
+        WindowMilliseconds))
+        << "the die on the stage does not spin";
+
+    // Space stops the die; Enter takes the face and then closes whatever messages follow,
+    // until the question is closed (the backup counts it).
+    ASSERT_TRUE(PressKey(QStringLiteral("space")));
+    ASSERT_TRUE(Waits(
+        [&] {
+            if (QuestionsClosed() == QLatin1String("1")) {
+                return true;
+            }
+            const std::optional<XWindow> modal = OpenModalWindow();
+            if (modal) {
+                PressKey(QStringLiteral("Return"));
+                // A second press just after STOP is ignored: wait for the window to go, or try
+                // again a moment later.
+                WaitUntil([&] { return OpenModalWindow().has_value() == false; }, 1000);
+            }
+            return false;
+        },
+        StartMilliseconds))
+        << "the question did not close from the keys";
+    ASSERT_TRUE(Waits([&] { return !OpenModalWindow().has_value(); }, WindowMilliseconds))
+        << "a window is left open on the idle board: "
+        << OpenModalWindow().value_or(XWindow{}).name.toStdString();
+
+    // The stage shows the board again, without the die, with the bus moved.
+    QImage after;
+    ASSERT_TRUE(Waits(
+        [&] {
+            after = GrabScreen(StageScreen);
+            fault = BoardFillingScreen(after, bareStage_);
+            if (fault.isEmpty() && DieAtCentre(after, board).isEmpty()) {
+                fault = QStringLiteral("the die is still shown");
+            }
+            if (fault.isEmpty() && BoundsOfColour(after, BusA) == BoundsOfColour(board, BusA)) {
+                fault = QStringLiteral("team A's bus has not moved");
+            }
+            return fault.isEmpty();
+        },
+        WindowMilliseconds))
+        << "the stage does not show the board after the question: " << fault.toStdString();
+    EXPECT_EQ(WindowNamed(ConsoleCaption).value_or(XWindow{}).screen, ConsoleScreen);
+    EXPECT_EQ(WindowNamed(StageCaption).value_or(XWindow{}).screen, StageScreen);
+    EXPECT_NE(FocusedWindow(), stage_.id) << "the stage took the keyboard";
+}
+
+}  // namespace
+
+}  // namespace zentorra::xvfb
+
+int main(int argc, char* argv[]) {
+    // The checks grab the X screens themselves: they run on the display under test.
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,40 @@
+# Shell functions for a virtual X display of one's own, sourced by the Xvfb test's runner and by
+# the CPU probe of the figures.
+#   start_xvfb WxHxD [WxHxD ...]   starts Xvfb with one X screen per size on a free display
+#                                  number and exports DISPLAY; $xvfb_pid is the server
+#   stop_xvfb                      ends that server
+
+# Xvfb picks the display number itself (-displayfd) and writes it once the server accepts
+# clients, so two runs at the same time never race for one number and nobody sleeps blindly.
+start_xvfb() {
+    local arguments=() screen=0 size numberfile
+    for size in "$@"; do
+        arguments+=(-screen "$screen" "$size")
+        screen=$((screen + 1))
+    done
+    numberfile=$(mktemp)
+    Xvfb -displayfd 3 -nolisten tcp "${arguments[@]}" 3>"$numberfile" >/dev/null 2>&1 &
+    xvfb_pid=$!
+    local _
+    for _ in $(seq 200); do
+        if grep -q '^[0-9]' "$numberfile" 2>/dev/null; then
+            export DISPLAY=":$(head -n 1 "$numberfile")"
+            rm -f "$numberfile"
+            return 0
+        fi
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    rm -f "$numberfile"
+    echo "Xvfb did not start" >&2
+    stop_xvfb
+    return 1
+}
+
+stop_xvfb() {
+    if [ -n "${xvfb_pid:-}" ]; then
+        kill "$xvfb_pid" 2>/dev/null
+        wait "$xvfb_pid" 2>/dev/null
+        xvfb_pid=
+    fi
+}
