@@ -28,6 +28,7 @@ bench: build
 	$(BUILD)/bench/board_benchmark
 	$(BUILD)/bench/simulation_benchmark
 	$(BUILD)/bench/simulation_memory
+	bash bench/XvfbCpuProbe.sh $(BUILD)/app/zentorra data
 
 clean:
 	rm -rf $(BUILD)
