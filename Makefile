@@ -28,6 +28,7 @@ bench: build
 	$(BUILD)/bench/board_benchmark
 	$(BUILD)/bench/simulation_benchmark
 	$(BUILD)/bench/simulation_memory
+	$(BUILD)/bench/stage_benchmark
 	bash bench/XvfbCpuProbe.sh $(BUILD)/app/zentorra data
 
 clean:
