@@ -165,6 +165,15 @@ QString DieAtCentre(const QImage& grab, const QImage& board) {
             .arg(white * 100, 0, 'f', 1)
             .arg(changed * 100, 0, 'f', 1);
     }
+    // Scaled with the board on a full-HD stage, the face's white fills some 40 % of the middle
+    // third of the screen; the die at its designed size would fill about a tenth, the board
+    // alone a thirtieth.
+    const QRect middle(grab.width() / 3, grab.height() / 3, grab.width() / 3, grab.height() / 3);
+    const double faceShare = ShareOfColour(grab, middle, White);
+    if (faceShare < 0.2) {
+        return QStringLiteral("the die is not scaled with the board (%1 % of the middle white)")
+            .arg(faceShare * 100, 0, 'f', 1);
+    }
     return {};
 }
 

@@ -31,7 +31,8 @@ QString BoardFillingScreen(const QImage& grab, const QImage& bare);
 QRect DieFaceArea(const QImage& grab);
 
 // What keeps a grab from showing the die's white face at the centre of the screen, where the
-// board alone (`board`, grabbed before the roll) showed something else; empty when it does.
+// board alone (`board`, grabbed before the roll) showed something else, and scaled with a board
+// that fills the screen; empty when it does.
 QString DieAtCentre(const QImage& grab, const QImage& board);
 
 }  // namespace zentorra::xvfb
