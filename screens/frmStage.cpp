@@ -279,37 +279,49 @@ QImage frmStage::BlankImage(const QSize& size) const {
     const double ratio = scale_ * devicePixelRatioF();
     QImage image(QSize(static_cast<int>(std::ceil(size.width() * ratio)),
                        static_cast<int>(std::ceil(size.height() * ratio))),
-                 QImage::Format_ARGB32_Premultiplied);
+                 // Opaque, as the screen is: drawn on it by a plain copy.
+                 QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     image.fill(FromBgr(BgrGrey));
     return image;
 }
 
-// The pictures are drawn pixel for pixel; only the caption bands are drawn at the stage's scale.
-void frmStage::paintEvent(QPaintEvent* /*event*/) {
+// The pictures are drawn pixel for pixel, and only where the stage changed; the caption bands
+// are drawn at the stage's scale.
+void frmStage::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.fillRect(rect(), FromBgr(BgrGrey));
-    DrawPixelForPixel(painter, BoardArea().topLeft(), boardImage_);
+    const QRectF area = BoardArea();
+    for (const QRect& margin : event->region() - area.toAlignedRect()) {
+        painter.fillRect(margin, FromBgr(BgrGrey));
+    }
+    DrawPixelForPixel(painter, area.topLeft(), boardImage_);
     for (const Overlay& overlay : overlays_) {
         if (overlay.window == nullptr) {
             continue;
         }
         const QRect frame = OverlayFrame(overlay);
-        painter.save();
-        painter.translate(BoardArea().topLeft());
-        painter.scale(scale_, scale_);
         const QRect band(frame.left(), frame.top() - Px(CaptionHeight), frame.width(),
                          Px(CaptionHeight));
-        painter.fillRect(band, FromBgr(BgrCaption));
-        painter.setPen(FromBgr(BgrWhite));
-        painter.setFont(BoardFont(CaptionPoints, true));
-        painter.drawText(band.adjusted(Px(CaptionIndent), 0, -Px(CaptionIndent), 0),
-                         Qt::AlignVCenter | Qt::AlignLeft, overlay.window->windowTitle());
-        painter.restore();
+        if (event->region().intersects(ToStage(band))) {
+            DrawCaption(painter, band, overlay.window->windowTitle());
+        }
         DrawPixelForPixel(painter, ToStage(frame).topLeft() + QPoint(1, 1), overlay.image);
     }
     ++frames_;
     emit Presented();
+}
+
+// A window's caption in its band, given in the console board's pixels.
+void frmStage::DrawCaption(QPainter& painter, const QRect& band, const QString& caption) const {
+    painter.save();
+    painter.translate(BoardArea().topLeft());
+    painter.scale(scale_, scale_);
+    painter.fillRect(band, FromBgr(BgrCaption));
+    painter.setPen(FromBgr(BgrWhite));
+    painter.setFont(BoardFont(CaptionPoints, true));
+    painter.drawText(band.adjusted(Px(CaptionIndent), 0, -Px(CaptionIndent), 0),
+                     Qt::AlignVCenter | Qt::AlignLeft, caption);
+    painter.restore();
 }
 
 void frmStage::DrawPixelForPixel(QPainter& painter, const QPointF& at, const QImage& image) const {

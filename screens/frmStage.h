@@ -70,6 +70,7 @@ class frmStage final : public QWidget {
     static QRect WithCaption(const QRect& frame);
     // A rectangle of the console board's pixels on the stage, rounded outwards.
     QRect ToStage(const QRect& boardRect) const;
+    void DrawCaption(QPainter& painter, const QRect& band, const QString& caption) const;
     void DrawPixelForPixel(QPainter& painter, const QPointF& at, const QImage& image) const;
     QImage BlankImage(const QSize& size) const;
 
