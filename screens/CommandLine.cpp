@@ -43,8 +43,7 @@ const std::vector<OptionRow>& GameOptionRows() {
                             "(such as HDMI-1), or auto for the largest screen other than the "
                             "primary one. A screen that is not there, or is the console's, "
                             "gives the same choice as auto. Remembered for later runs; it also "
-                            "turns the stage back on "
-                            "after --one-screen."),
+                            "turns the stage back on after --one-screen."),
              QStringLiteral("SCREEN")),
          &GameOptions::stageScreen},
     };
