@@ -230,6 +230,7 @@ void frmStage::RenderBoard() {
         }
     }
     QPainter painter(&boardImage_);
+    ScaleToImage(painter, boardImage_);
     RenderPart(painter, *audienceBoard_, region - hidden);
     for (const QRect& rect : hidden& region) {
         painter.fillRect(rect, audienceBoard_->palette().color(QPalette::Window));
@@ -240,6 +241,7 @@ void frmStage::RenderOverlay(Overlay& overlay) {
     const QRegion region = overlay.dirty & overlay.window->rect();
     overlay.dirty = QRegion();
     QPainter painter(&overlay.image);
+    ScaleToImage(painter, overlay.image);
     RenderPart(painter, *overlay.window, region);
 }
 
@@ -275,15 +277,29 @@ QRect frmStage::ToStage(const QRect& boardRect) const {
         .adjusted(-1, -1, 1, 1);
 }
 
+double frmStage::ImageRatio() const {
+    return scale_ * devicePixelRatioF();
+}
+
+// A picture of a console window at the stage's resolution. A painter magnifies by the picture's
+// pixel ratio but never shrinks by it, so a picture smaller than its window (a console board
+// larger than the stage) keeps the ratio 1 and its painters shrink by a transformation.
 QImage frmStage::BlankImage(const QSize& size) const {
-    const double ratio = scale_ * devicePixelRatioF();
+    const double ratio = ImageRatio();
     QImage image(QSize(static_cast<int>(std::ceil(size.width() * ratio)),
                        static_cast<int>(std::ceil(size.height() * ratio))),
                  // Opaque, as the screen is: drawn on it by a plain copy.
                  QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
+    image.setDevicePixelRatio(std::max(ratio, 1.0));
     image.fill(FromBgr(BgrGrey));
     return image;
+}
+
+void frmStage::ScaleToImage(QPainter& painter, const QImage& image) const {
+    const double shrink = ImageRatio() / image.devicePixelRatio();
+    if (shrink != 1.0) {
+        painter.scale(shrink, shrink);
+    }
 }
 
 // The pictures are drawn pixel for pixel, and only where the stage changed; the caption bands

@@ -72,7 +72,10 @@ class frmStage final : public QWidget {
     QRect ToStage(const QRect& boardRect) const;
     void DrawCaption(QPainter& painter, const QRect& band, const QString& caption) const;
     void DrawPixelForPixel(QPainter& painter, const QPointF& at, const QImage& image) const;
+    // The stage's pixels to one pixel of the console's board.
+    double ImageRatio() const;
     QImage BlankImage(const QSize& size) const;
+    void ScaleToImage(QPainter& painter, const QImage& image) const;
 
     frmMain& board_;
     QWidget* audienceBoard_;

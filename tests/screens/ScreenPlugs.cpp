@@ -26,7 +26,7 @@ void PlugScreens(const std::vector<FakeScreen>& screens) {
                                 {QStringLiteral("height"), screen.geometry.height()},
                                 {QStringLiteral("logicalDpi"), 96},
                                 {QStringLiteral("logicalBaseDpi"), 96},
-                                {QStringLiteral("dpr"), 1}});
+                                {QStringLiteral("dpr"), screen.dpr}});
     }
     set(QJsonObject{{QStringLiteral("screens"), list}}, native);
     QCoreApplication::processEvents();

@@ -7,10 +7,12 @@
 
 namespace zentorra::testing {
 
-// A screen of the offscreen platform: its name and where it lies on the desktop.
+// A screen of the offscreen platform: its name, where it lies on the desktop in device pixels,
+// and its device pixel ratio (2 for a HiDPI screen).
 struct FakeScreen {
     QString name;
     QRect geometry;
+    double dpr = 1;
 };
 
 // Replaces the offscreen platform's screens, as plugging projectors in and out does: screens

@@ -14,7 +14,9 @@
 #include "ScreenPlugs.h"
 #include "ScreenTestSupport.h"
 #include "StageScreens.h"
+#include "TestCourse.h"
 #include "ZentorraVersion.h"
+#include "frmCard.h"
 #include "frmDice.h"
 
 namespace zentorra::testing {
@@ -95,6 +97,7 @@ class StageTest : public BoardFixture {
     void SetUp() override {
         QSettings(QStringLiteral("Zentorra"), QStringLiteral("Zentorra")).clear();
         PlugScreens({Laptop});
+        SetCourse(state, {{30, KindCardPoint}});
         StartBoard();
         board->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(board.get()));
@@ -113,19 +116,24 @@ class StageTest : public BoardFixture {
         Settle();
         return Stage()->grab().toImage();
     }
-    // The board as the stage shows it, and the console's own board at the stage's size.
-    QImage StageBoard() const { return StageShot().copy(Stage()->BoardArea().toRect()); }
+    // The board as the stage shows it, in the stage's device pixels, and the console's own board
+    // at that size.
+    QRect InDevicePixels(const QRectF& area) const {
+        const double ratio = Stage()->devicePixelRatioF();
+        return QRectF(area.topLeft() * ratio, area.size() * ratio).toRect();
+    }
+    QImage StageBoard() const { return StageShot().copy(InDevicePixels(Stage()->BoardArea())); }
     QImage ConsoleBoardScaled() const {
         return board->AudienceBoard()->grab().toImage().scaled(
-            Stage()->BoardArea().size().toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            InDevicePixels(Stage()->BoardArea()).size(), Qt::IgnoreAspectRatio,
+            Qt::SmoothTransformation);
     }
     // What the stage shows at the middle of the board, where the windows stand.
     QImage StageMiddle() const {
         const QRectF area = Stage()->BoardArea();
         const QSizeF middle = area.size() / 4;
-        return StageShot().copy(
-            QRectF(area.center() - QPointF(middle.width() / 2, middle.height() / 2), middle)
-                .toRect());
+        return StageShot().copy(InDevicePixels(
+            QRectF(area.center() - QPointF(middle.width() / 2, middle.height() / 2), middle)));
     }
     void SelectTeam(int team) {
         Click(board.get(), qPrintable(QStringLiteral("cmdPush(%1)").arg(team)));
@@ -427,6 +435,215 @@ TEST_F(StageTest, ConsoleFullScreenCentresTheBoardWithItsPanel) {
     EXPECT_EQ(panel.left(), boardPart.right() + 1);
     EXPECT_FALSE(boardPart.intersects(panel));
     EXPECT_NEAR(boardPart.left(), board->width() - 1 - panel.right(), 1);
+    ExpectStageAsDrawnAfresh();
+    EXPECT_LT(DifferingShare(StageBoard(), ConsoleBoardScaled()), 0.03);
+}
+
+// A HiDPI projector gets the stage at its own pixels: the board fills it as on any other.
+TEST_F(StageTest, FillsAHiDpiProjectorAtItsDevicePixels) {
+    PlugScreens({Laptop, {QStringLiteral("projector"), {1280, 0, 1920, 1080}, 2}});
+    OpenStages();
+    ASSERT_NE(Stage(), nullptr);
+    EXPECT_EQ(Stage()->geometry(), Stage()->screen()->geometry());
+    const QImage shot = StageShot();
+    EXPECT_EQ(shot.size(), QSize(3840, 2160));
+    EXPECT_NEAR(Stage()->BoardArea().height(), Stage()->height(), 1);
+    EXPECT_LT(DifferingShare(StageBoard(), ConsoleBoardScaled()), 0.03);
+    SelectTeam(3);
+    ExpectStageAsDrawnAfresh();
+}
+
+// A projector that changes its resolution during a game keeps the stage filling it.
+TEST_F(StageTest, FollowsItsScreenChangingResolution) {
+    PlugScreens({Laptop, Projector});
+    OpenStages();
+    const screens::frmStage* before = Stage();
+    PlugScreens({Laptop, {QStringLiteral("projector"), {1280, 0, 1280, 720}}});
+    Settle();
+    ASSERT_EQ(Stage(), before);
+    EXPECT_EQ(Stage()->geometry(), QRect(1280, 0, 1280, 720));
+    EXPECT_NEAR(Stage()->BoardArea().height(), 720, 1);
+    EXPECT_LT(DifferingShare(StageBoard(), ConsoleBoardScaled()), 0.03);
+    ExpectStageAsDrawnAfresh();
+}
+
+// A screen plugged in while the stage is open takes it only when it is larger: the room is not
+// sent to a small monitor, and a projector plugged in late is used.
+TEST_F(StageTest, AThirdScreenTakesTheStageOnlyWhenLarger) {
+    const FakeScreen bigger{QStringLiteral("wall"), {3200, 0, 2560, 1440}};
+    const struct {
+        const char* what;
+        FakeScreen added;
+        QString stageOn;
+    } cases[] = {{"a smaller one", Monitor, QStringLiteral("projector")},
+                 {"a larger one", bigger, QStringLiteral("wall")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlugScreens({Laptop, Projector});
+        OpenStages();
+        SelectTeam(1);
+        PlugScreens({Laptop, Projector, c.added});
+        Settle();
+        ASSERT_NE(Stage(), nullptr);
+        EXPECT_EQ(Stage()->screen()->name(), c.stageOn);
+        EXPECT_EQ(Stage()->geometry(), Stage()->screen()->geometry());
+        EXPECT_EQ(QApplication::activeWindow(), board.get());
+        EXPECT_EQ(state.curTeam, 1);
+        ExpectStageAsDrawnAfresh();
+        Click(board.get(), "cmdCancel");
+        stages.reset();
+        PlugScreens({Laptop});
+    }
+}
+
+// When the console's own screen goes, the console moves to a screen the stage does not cover;
+// with no such screen left the stage gives way to it.
+TEST_F(StageTest, TheConsolesScreenGoingLeavesTheStageToTheRoom) {
+    PlugScreens({Laptop, Projector, Monitor});
+    OpenStages();
+    ASSERT_EQ(Stage()->screen()->name(), QStringLiteral("projector"));
+    SelectTeam(2);
+    PlugScreens({Projector, Monitor});
+    Settle();
+    ASSERT_NE(Stage(), nullptr);
+    EXPECT_EQ(Stage()->screen()->name(), QStringLiteral("projector"));
+    EXPECT_EQ(board->screen()->name(), QStringLiteral("monitor"));
+    EXPECT_TRUE(Monitor.geometry.contains(board->frameGeometry().center()));
+    EXPECT_FALSE(Stage()->geometry().intersects(board->frameGeometry()));
+    PlugScreens({Projector});
+    Settle();
+    EXPECT_EQ(Stage(), nullptr);
+    EXPECT_FALSE(board->HasConsole());
+    EXPECT_TRUE(Projector.geometry.intersects(board->frameGeometry()));
+    EXPECT_EQ(state.curTeam, 2);
+}
+
+// Plugged in and out again and again, the stage leaves no window behind and still follows.
+TEST_F(StageTest, ManyPlugsInARowLeaveOneStage) {
+    OpenStages();
+    for (int i = 0; i < 20; ++i) {
+        PlugScreens({Laptop, i % 2 == 0 ? Projector : Monitor});
+        ASSERT_NE(Stage(), nullptr);
+        if (i % 3 == 0) {
+            PlugScreens({Laptop});
+            ASSERT_EQ(Stage(), nullptr);
+        }
+    }
+    PlugScreens({Laptop, Projector});
+    Settle();
+    int stagesShown = 0;
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        stagesShown += qobject_cast<const screens::frmStage*>(window) != nullptr ? 1 : 0;
+    }
+    EXPECT_EQ(stagesShown, 1);
+    EXPECT_TRUE(board->HasConsole());
+    SelectTeam(0);
+    ExpectStageAsDrawnAfresh();
+}
+
+// The card and the message windows stand on the stage as the die does, under a caption band.
+TEST_F(StageTest, ShowsTheCardAndTheMessageWindowsWithTheirCaptions) {
+    PlugScreens({Laptop, Projector});
+    OpenStages();
+    const QImage boardMiddle = StageMiddle();
+    state.teamPos[0] = 25;
+    ModalDriver driver;
+    const auto onStage = [&](const char* what) {
+        return [&, what](QWidget* window) {
+            SCOPED_TRACE(what);
+            Settle();
+            EXPECT_GT(PixelsOf(StageShot(), CaptionBand), 1000) << "no caption band";
+            EXPECT_GT(DifferingShare(StageMiddle(), boardMiddle), 0.2) << "no window on the stage";
+            ExpectStageAsDrawnAfresh();
+            if (auto* card = qobject_cast<screens::frmCard*>(window)) {
+                random.value = 0.0;
+                card->Tick();
+                card->StopClicked();
+                card->StopClicked();
+            } else {
+                Click(window, "cmdDlgOK");
+            }
+        };
+    };
+    driver.Then(RollWith(0.45)).Then(onStage("the message")).Then(onStage("the card"));
+    SelectTeam(0);
+    Click(board.get(), "cmdOK");
+    ASSERT_GE(driver.captions.size(), 3U);
+    EXPECT_EQ(driver.captions[1], "カードポイント");
+    EXPECT_EQ(driver.captions[2], "カード");
+    EXPECT_EQ(PixelsOf(StageShot(), CaptionBand), 0);
+}
+
+// Every key of the board works on the console while the stage is open, and the stage never
+// becomes the active window.
+TEST_F(StageTest, EveryKeyWorksOnTheConsoleWithTheStageOpen) {
+    PlugScreens({Laptop, Projector});
+    OpenStages();
+    const auto press = [this](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(board.get(), static_cast<Qt::Key>(key), modifiers);
+        Settle();
+        EXPECT_NE(QApplication::activeWindow(), Stage());
+    };
+    press(Qt::Key_C);
+    EXPECT_EQ(state.curTeam, 2);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(state.curTeam, NoTeam);
+    press(Qt::Key_4);
+    press(Qt::Key_Backspace);
+    EXPECT_EQ(state.questionCount, 1);
+    press(Qt::Key_T);
+    EXPECT_EQ(state.questionCount, 2);
+    messageBoxes.undoAnswers = {true};
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(state.questionCount, 1);
+    ModalDriver driver;
+    driver.Then(RollWith(0.0));
+    press(Qt::Key_A);
+    press(Qt::Key_Return);
+    EXPECT_EQ(state.teamPos[0], 1);
+    // The offscreen platform activates no window when a modal one closes; a window manager
+    // gives the keyboard back to the console.
+    const auto backToTheConsole = [this] {
+        board->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(board.get()));
+    };
+    backToTheConsole();
+    driver.Then([](QWidget* window) { Click(window, "cmdCancel"); });
+    press(Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(driver.captions.size(), 2U);
+    backToTheConsole();
+    sounds.log.clear();
+    press(Qt::Key_M);
+    EXPECT_EQ(sounds.log, std::vector<std::string>{"ToggleMute"});
+    const int width = board->width();
+    press(Qt::Key_Minus, Qt::ControlModifier);
+    press(Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_GE(board->width(), width);
+    press(Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(board->width(), width);
+    press(Qt::Key_F11);
+    EXPECT_TRUE(board->isFullScreen());
+    press(Qt::Key_F11);
+    EXPECT_FALSE(board->isFullScreen());
+    press(Qt::Key_F1);
+    press(Qt::Key_F1);
+    EXPECT_EQ(QApplication::activeWindow(), board.get());
+}
+
+// The console's window steps its size with the panel beside the board, never past its screen,
+// and the stage shows the whole board even when the console's is larger than the stage.
+TEST_F(StageTest, ShowsTheWholeBoardOfAConsoleLargerThanTheStage) {
+    PlugScreens({{QStringLiteral("laptop"), {0, 0, 2560, 1600}}, Projector});
+    OpenStages();
+    for (int step = 0; step < 6; ++step) {
+        QTest::keyClick(board.get(), Qt::Key_Plus, Qt::ControlModifier);
+        Settle();
+        EXPECT_TRUE(board->screen()->availableGeometry().contains(board->frameGeometry()));
+        EXPECT_EQ(board->findChild<screens::ConsolePanel*>()->geometry().left(),
+                  board->AudienceBoard()->geometry().right() + 1);
+    }
+    EXPECT_GT(screens::BoardScale(), 1.0);
+    EXPECT_NEAR(Stage()->BoardArea().height(), 1080, 1);
     ExpectStageAsDrawnAfresh();
     EXPECT_LT(DifferingShare(StageBoard(), ConsoleBoardScaled()), 0.03);
 }
