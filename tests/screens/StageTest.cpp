@@ -2,6 +2,7 @@
 // takes, what the room sees (from the stage's pixels), and screens plugged in and out while a
 // question, the die or an adjustment is under way.
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTest>
 #include <QToolTip>
@@ -134,6 +135,15 @@ class StageTest : public BoardFixture {
         const QSizeF middle = area.size() / 4;
         return StageShot().copy(InDevicePixels(
             QRectF(area.center() - QPointF(middle.width() / 2, middle.height() / 2), middle)));
+    }
+    // The texts of the console's panel in their order, joined by "|".
+    QString ConsoleTexts() const {
+        QStringList all;
+        for (const QLabel* label :
+             board->findChild<screens::ConsolePanel*>()->findChildren<QLabel*>()) {
+            all << label->text();
+        }
+        return all.join(u'|');
     }
     void SelectTeam(int team) {
         Click(board.get(), qPrintable(QStringLiteral("cmdPush(%1)").arg(team)));
@@ -320,14 +330,7 @@ TEST_F(StageTest, NeverTakesTheKeyboardOrShowsTheCursor) {
 TEST_F(StageTest, ConsoleTellsTheLastStepWhatUndoTakesBackAndTheBackup) {
     PlugScreens({Laptop, Projector});
     OpenStages();
-    const auto texts = [this] {
-        QStringList all;
-        for (const QLabel* label :
-             board->findChild<screens::ConsolePanel*>()->findChildren<QLabel*>()) {
-            all << label->text();
-        }
-        return all.join(u'|');
-    };
+    const auto texts = [this] { return ConsoleTexts(); };
     EXPECT_TRUE(texts().contains(QStringLiteral("画面 2: projector（1920×1080）")));
     EXPECT_TRUE(texts().contains(QStringLiteral("最後に閉じた手順|なし")));
     SelectTeam(1);
@@ -646,6 +649,94 @@ TEST_F(StageTest, ShowsTheWholeBoardOfAConsoleLargerThanTheStage) {
     EXPECT_NEAR(Stage()->BoardArea().height(), 1080, 1);
     ExpectStageAsDrawnAfresh();
     EXPECT_LT(DifferingShare(StageBoard(), ConsoleBoardScaled()), 0.03);
+}
+
+// After every kind of step the console names the last closed step and what Ctrl+Z takes back.
+TEST_F(StageTest, ConsoleNamesTheStepOfEveryKind) {
+    PlugScreens({Laptop, Projector});
+    OpenStages();
+    const auto says = [this](const QString& step, const QString& undo) {
+        EXPECT_TRUE(ConsoleTexts().contains(QStringLiteral("最後に閉じた手順|") + step))
+            << ConsoleTexts().toStdString();
+        EXPECT_TRUE(ConsoleTexts().contains(QStringLiteral("Ctrl+Z で取り消すもの|") + undo))
+            << ConsoleTexts().toStdString();
+    };
+    Click(board.get(), "cmdThru");
+    says(QStringLiteral("1問目（THRU）"), QStringLiteral("1問目（THRU）"));
+    ModalDriver driver;
+    driver.Then(RollWith(0.0));
+    SelectTeam(3);
+    Click(board.get(), "cmdOK");
+    says(QStringLiteral("2問目（チームDの正解）"), QStringLiteral("2問目（チームDの正解）"));
+    messageBoxes.adjustAnswers = {true};
+    driver.Then([](QWidget* window) {
+        window->findChild<QScrollBar*>(QStringLiteral("hscAdjPos(0)"))->setValue(5);
+        Click(window, "cmdOK");
+    });
+    Click(board.get(), "cmdAdjust");
+    EXPECT_EQ(state.teamPos[0], 5);
+    says(QStringLiteral("ADJUSTでの修正"), QStringLiteral("ADJUSTでの修正"));
+    messageBoxes.undoAnswers = {true};
+    board->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(board.get()));
+    QTest::keyClick(board.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(state.teamPos[0], 0);
+    says(QStringLiteral("2問目（チームDの正解）"), QStringLiteral("2問目（チームDの正解）"));
+    SelectTeam(1);
+    Click(board.get(), "cmdNo");
+    says(QStringLiteral("3問目（チームBの誤答）"), QStringLiteral("3問目（チームBの誤答）"));
+}
+
+// Where a label's ink ends, counted from its left edge; -1 for a label without ink.
+int RightmostInk(QWidget* label) {
+    const QImage image = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb background = image.pixel(0, 0);
+    int rightmost = -1;
+    for (int row = 0; row < image.height(); ++row) {
+        for (int col = image.width() - 1; col > rightmost; --col) {
+            if (image.pixel(col, row) != background) {
+                rightmost = col;
+            }
+        }
+    }
+    return rightmost;
+}
+
+// A backup that cannot be written is shown in red with its error, and a long error is shown
+// whole: shrunk to its line, not cut at the panel's edge.
+TEST_F(StageTest, ConsoleShowsAFailingBackupInRedAndWhole) {
+    PlugScreens({Laptop, Projector});
+    OpenStages();
+    Click(board.get(), "cmdThru");
+    ASSERT_TRUE(ConsoleTexts().contains(QStringLiteral(" に保存")));
+    // A folder where the backup file should be makes every write fail.
+    Folder().remove(BackupFileName);
+    ASSERT_TRUE(Folder().mkdir(BackupFileName));
+    Click(board.get(), "cmdThru");
+    Settle();
+    EXPECT_TRUE(ConsoleTexts().contains(QStringLiteral("未保存（最後の保存 ")))
+        << ConsoleTexts().toStdString();
+    auto* panel = board->findChild<screens::ConsolePanel*>();
+    auto* error = panel->findChild<QLabel*>(QStringLiteral("lblConsoleBackupError"));
+    EXPECT_FALSE(error->text().isEmpty());
+    EXPECT_GT(PixelsOf(error->grab().toImage(), QColor(0xff, 0x00, 0x00)), 20)
+        << "the error is not in red";
+
+    BackupStatus failing;
+    failing.failing = true;
+    failing.lastError = QStringLiteral(
+        "/home/quizmaster/イベント/2026年12月/zentorra/backup.txt: No space left on device");
+    panel->ShowBackup(failing);
+    Settle();
+    EXPECT_EQ(error->text(), failing.lastError);
+    const int ink = RightmostInk(error);
+    EXPECT_GT(ink, error->width() / 2) << "no error shown";
+    EXPECT_LT(ink, error->width() - 1) << "the error is cut at the label's edge";
+
+    Folder().rmdir(BackupFileName);
+    Click(board.get(), "cmdThru");
+    EXPECT_TRUE(ConsoleTexts().contains(QStringLiteral(" に保存")));
+    EXPECT_TRUE(error->text().isEmpty());
 }
 
 // Whether a whole run of the game, started with these options on the screens plugged in, showed
