@@ -120,7 +120,8 @@ void frmMain::ConnectKeys() {
 
 // The help opens beside the board, where it was last left, and takes nothing from the game.
 void frmMain::ToggleHelp() {
-    if (help_ == nullptr) {
+    const bool first = help_ == nullptr;
+    if (first) {
         help_ = new frmHelp(keyHelp_, folder_, this);
         help_->PlaceBeside(this);
     }
@@ -128,6 +129,11 @@ void frmMain::ToggleHelp() {
         help_->close();
     } else {
         help_->show();
+        // Its frame is known only once shown: placed again with it, the help keeps to the
+        // board's screen instead of reaching onto the next one, where the stage may be.
+        if (first) {
+            help_->PlaceBeside(this);
+        }
         // The board keeps the keyboard, whatever the window system does with a new window.
         activateWindow();
     }

@@ -19,6 +19,7 @@
 #include "ZentorraVersion.h"
 #include "frmCard.h"
 #include "frmDice.h"
+#include "frmHelp.h"
 
 namespace zentorra::testing {
 namespace {
@@ -280,7 +281,8 @@ TEST_F(StageTest, ShowsTheSpinningDieWithItsCaptionAndThenTheBoardAgain) {
     ExpectStageAsDrawnAfresh();
 }
 
-// Confirmations, the adjustment window, tooltips and the backup note are for the quiz master.
+// Confirmations, the help, the adjustment window, tooltips and the backup note are for the quiz
+// master.
 TEST_F(StageTest, NeverShowsWhatIsForTheQuizMasterOnly) {
     PlugScreens({Laptop, Projector});
     OpenStages();
@@ -293,6 +295,18 @@ TEST_F(StageTest, NeverShowsWhatIsForTheQuizMasterOnly) {
     Settle();
     EXPECT_EQ(ChangedPixels(StageShot(), before), 0) << "a confirmation on the stage";
     confirm.close();
+
+    board->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(board.get()));
+    QTest::keyClick(board.get(), Qt::Key_F1);
+    Settle();
+    const auto* help = board->findChild<screens::frmHelp*>();
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(help->isVisible());
+    EXPECT_FALSE(Stage()->geometry().intersects(help->frameGeometry()))
+        << "the help on the projector";
+    EXPECT_EQ(ChangedPixels(StageShot(), before), 0) << "the help on the stage";
+    QTest::keyClick(board.get(), Qt::Key_F1);
 
     QToolTip::showText(board->mapToGlobal(QPoint(40, 40)), QStringLiteral("キー: T"), board.get());
     Settle();
