@@ -12,7 +12,7 @@ QIcon ProgramIcon() {
 }
 
 ModalWindow::ModalWindow(QWidget* owner, const QString& caption, const TwipRect& size)
-    : QDialog(owner) {
+    : QDialog(owner), laidOutAt_(BoardScale()) {
     setWindowTitle(caption);
     setWindowIcon(ProgramIcon());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

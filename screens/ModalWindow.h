@@ -34,8 +34,14 @@ class ModalWindow : public QDialog {
   public:
     ModalWindow(QWidget* owner, const QString& caption, const TwipRect& size);
 
+    // The board's scale the window was laid out at; it keeps that size while it is open.
+    double LaidOutAt() const { return laidOutAt_; }
+
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    double laidOutAt_;
 };
 
 }  // namespace zentorra::screens

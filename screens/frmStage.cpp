@@ -128,7 +128,8 @@ void frmStage::AddOverlay(QWidget* window) {
     if (known != overlays_.end()) {
         return;
     }
-    overlays_.push_back({window, BlankImage(window->size()), QRegion(window->rect())});
+    overlays_.push_back({window, {}, {}});
+    Refresh(overlays_.back());
     update(ToStage(WithCaption(OverlayFrame(overlays_.back()))));
     ScheduleFlush();
 }
@@ -155,14 +156,22 @@ void frmStage::FollowScale() {
 }
 
 void frmStage::RedrawAll() {
-    boardImage_ = BlankImage(audienceBoard_->size());
+    boardImage_ = BlankImage(audienceBoard_->size(), ImageRatio());
     boardDirty_ = QRegion(audienceBoard_->rect());
     for (Overlay& overlay : overlays_) {
-        overlay.image = BlankImage(overlay.window->size());
-        overlay.dirty = QRegion(overlay.window->rect());
+        if (overlay.window != nullptr) {
+            Refresh(overlay);
+        }
     }
     ScheduleFlush();
     update();
+}
+
+void frmStage::Refresh(Overlay& overlay) const {
+    const auto* modal = qobject_cast<const ModalWindow*>(overlay.window.data());
+    overlay.factor = modal != nullptr ? BoardScale() / modal->LaidOutAt() : 1.0;
+    overlay.image = BlankImage(overlay.window->size(), ImageRatio(overlay));
+    overlay.dirty = QRegion(overlay.window->rect());
 }
 
 // Shown, the stage knows its screen's pixel ratio, at which its pictures are drawn.
@@ -206,9 +215,8 @@ void frmStage::Flush() {
         if (overlay.window == nullptr || overlay.dirty.isEmpty()) {
             continue;
         }
-        const QPoint at = OverlayFrame(overlay).topLeft();
-        for (const QRect& rect : overlay.dirty.translated(at)) {
-            changed += ToStage(rect);
+        for (const QRect& rect : overlay.dirty) {
+            changed += ToStage(OnBoard(overlay, rect));
         }
         RenderOverlay(overlay);
     }
@@ -230,7 +238,7 @@ void frmStage::RenderBoard() {
         }
     }
     QPainter painter(&boardImage_);
-    ScaleToImage(painter, boardImage_);
+    ScaleToImage(painter, boardImage_, ImageRatio());
     RenderPart(painter, *audienceBoard_, region - hidden);
     for (const QRect& rect : hidden& region) {
         painter.fillRect(rect, audienceBoard_->palette().color(QPalette::Window));
@@ -241,7 +249,7 @@ void frmStage::RenderOverlay(Overlay& overlay) {
     const QRegion region = overlay.dirty & overlay.window->rect();
     overlay.dirty = QRegion();
     QPainter painter(&overlay.image);
-    ScaleToImage(painter, overlay.image);
+    ScaleToImage(painter, overlay.image, ImageRatio(overlay));
     RenderPart(painter, *overlay.window, region);
 }
 
@@ -258,11 +266,18 @@ void frmStage::RenderPart(QPainter& painter, QWidget& window, const QRegion& par
 
 // A window stands centred on the board with its caption band above it, as on the console.
 QRect frmStage::OverlayFrame(const Overlay& overlay) const {
-    const QSize size = overlay.window->size();
+    const QSize size = (QSizeF(overlay.window->size()) * overlay.factor).toSize();
     const int band = Px(CaptionHeight);
     const QRect board = audienceBoard_->rect();
     return {board.center().x() - size.width() / 2,
             board.center().y() - (size.height() + band) / 2 + band, size.width(), size.height()};
+}
+
+QRect frmStage::OnBoard(const Overlay& overlay, const QRect& windowRect) const {
+    const QPointF at = OverlayFrame(overlay).topLeft();
+    return QRectF(at + QPointF(windowRect.topLeft()) * overlay.factor,
+                  QSizeF(windowRect.size()) * overlay.factor)
+        .toAlignedRect();
 }
 
 QRect frmStage::WithCaption(const QRect& frame) {
@@ -284,8 +299,7 @@ double frmStage::ImageRatio() const {
 // A picture of a console window at the stage's resolution. A painter magnifies by the picture's
 // pixel ratio but never shrinks by it, so a picture smaller than its window (a console board
 // larger than the stage) keeps the ratio 1 and its painters shrink by a transformation.
-QImage frmStage::BlankImage(const QSize& size) const {
-    const double ratio = ImageRatio();
+QImage frmStage::BlankImage(const QSize& size, double ratio) const {
     QImage image(QSize(static_cast<int>(std::ceil(size.width() * ratio)),
                        static_cast<int>(std::ceil(size.height() * ratio))),
                  // Opaque, as the screen is: drawn on it by a plain copy.
@@ -295,8 +309,8 @@ QImage frmStage::BlankImage(const QSize& size) const {
     return image;
 }
 
-void frmStage::ScaleToImage(QPainter& painter, const QImage& image) const {
-    const double shrink = ImageRatio() / image.devicePixelRatio();
+void frmStage::ScaleToImage(QPainter& painter, const QImage& image, double ratio) {
+    const double shrink = ratio / image.devicePixelRatio();
     if (shrink != 1.0) {
         painter.scale(shrink, shrink);
     }

@@ -50,10 +50,13 @@ class frmStage final : public QWidget {
 
   private:
     // A console window shown over the board: its picture at the stage's resolution.
+    // A window keeps the size it was laid out at while the board's scale changes; the stage
+    // shows it at the board's scale all the same, by the factor of the two scales.
     struct Overlay {
         QPointer<QWidget> window;
         QImage image;
         QRegion dirty;
+        double factor = 1.0;
     };
 
     void NotePaint(QWidget* widget, const QRegion& region);
@@ -72,10 +75,15 @@ class frmStage final : public QWidget {
     QRect ToStage(const QRect& boardRect) const;
     void DrawCaption(QPainter& painter, const QRect& band, const QString& caption) const;
     void DrawPixelForPixel(QPainter& painter, const QPointF& at, const QImage& image) const;
-    // The stage's pixels to one pixel of the console's board.
+    // Makes an overlay's picture afresh, at the board's scale of now.
+    void Refresh(Overlay& overlay) const;
+    // A rectangle of an overlay window's pixels in the console board's pixels.
+    QRect OnBoard(const Overlay& overlay, const QRect& windowRect) const;
+    // The stage's pixels to one pixel of the console's board, and to one of an overlay.
     double ImageRatio() const;
-    QImage BlankImage(const QSize& size) const;
-    void ScaleToImage(QPainter& painter, const QImage& image) const;
+    double ImageRatio(const Overlay& overlay) const { return ImageRatio() * overlay.factor; }
+    QImage BlankImage(const QSize& size, double ratio) const;
+    static void ScaleToImage(QPainter& painter, const QImage& image, double ratio);
 
     frmMain& board_;
     QWidget* audienceBoard_;

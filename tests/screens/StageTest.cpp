@@ -753,6 +753,55 @@ TEST_F(StageTest, ConsoleShowsAFailingBackupInRedAndWhole) {
     EXPECT_TRUE(error->text().isEmpty());
 }
 
+// The left and right ends of the navy caption band on a picture, as a width; 0 without one.
+int CaptionBandWidth(const QImage& image) {
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    int left = rgb.width();
+    int right = -1;
+    for (int row = 0; row < rgb.height(); ++row) {
+        for (int col = 0; col < rgb.width(); ++col) {
+            if (QColor(rgb.pixel(col, row)) == CaptionBand) {
+                left = std::min(left, col);
+                right = std::max(right, col);
+            }
+        }
+    }
+    return right >= left ? right - left + 1 : 0;
+}
+
+// The board's scale may change while the die spins (a projector plugged in makes room for the
+// console's panel): the die keeps its size on the console, and the stage still shows it in
+// proportion to the board.
+TEST_F(StageTest, ShowsTheDieInProportionAfterAScaleChangeWhileItSpins) {
+    PlugScreens({{QStringLiteral("laptop"), {0, 0, 1920, 1080}}});
+    for (int step = 0; step < 8; ++step) {
+        board->StepScale(1);
+    }
+    OpenStages();
+    const double before = screens::BoardScale();
+    ASSERT_GT(before, 1.75);
+    SelectTeam(0);
+    ModalDriver driver;
+    driver.Then([&](QWidget* window) {
+        auto* dice = qobject_cast<screens::frmDice*>(window);
+        ASSERT_NE(dice, nullptr);
+        const double designed =
+            static_cast<double>(dice->width()) / board->AudienceBoard()->width();
+        PlugScreens({{QStringLiteral("laptop"), {0, 0, 1920, 1080}}, Projector});
+        ASSERT_NE(Stage(), nullptr);
+        ASSERT_LT(screens::BoardScale(), before) << "no scale change to try";
+        Settle();
+        EXPECT_NEAR(CaptionBandWidth(StageShot()) / Stage()->BoardArea().width(), designed, 0.01);
+        random.value = 0.0;
+        dice->Tick();
+        ExpectStageAsDrawnAfresh();
+        dice->StopClicked();
+        dice->StopClicked();
+    });
+    Click(board.get(), "cmdOK");
+    EXPECT_EQ(driver.captions.size(), 1U);
+}
+
 // Whether a whole run of the game, started with these options on the screens plugged in, showed
 // a stage once idle.
 bool RunShowsAStage(QDir folder, const screens::GameOptions& options) {
