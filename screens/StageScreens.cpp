@@ -124,7 +124,9 @@ void StageScreens::BringBackStrayWindows(const QScreen* gone) const {
             continue;
         }
         if (window->isFullScreen()) {
+            // A new geometry ends the full screen; it is asked for again on the new screen.
             window->setGeometry(home->geometry());
+            window->setWindowState(window->windowState() | Qt::WindowFullScreen);
         } else {
             window->move(home->availableGeometry().center() - window->rect().center());
         }

@@ -802,6 +802,39 @@ TEST_F(StageTest, ShowsTheDieInProportionAfterAScaleChangeWhileItSpins) {
     EXPECT_EQ(driver.captions.size(), 1U);
 }
 
+// The room does not see where the quiz master's mouse is: a button under it looks as any other.
+TEST_F(StageTest, DoesNotShowWhereTheMouseIs) {
+    PlugScreens({Laptop, Projector});
+    OpenStages();
+    const QImage before = StageShot();
+    auto* thru = board->findChild<QWidget*>(QStringLiteral("cmdThru"));
+    QTest::mouseMove(thru, thru->rect().center());
+    Settle();
+    ASSERT_TRUE(thru->underMouse());
+    EXPECT_EQ(ChangedPixels(StageShot(), before), 0) << "the hovered button on the stage";
+}
+
+// The console full screen on a screen that goes fills the screen that is left, still full screen,
+// so that F11 still returns it to a window.
+TEST_F(StageTest, AFullScreenConsoleWhoseScreenGoesFillsTheOneLeft) {
+    PlugScreens({Laptop, Projector});
+    OpenStages();
+    board->ToggleFullScreen();
+    Settle();
+    PlugScreens({Projector});
+    Settle();
+    EXPECT_EQ(Stage(), nullptr);
+    EXPECT_FALSE(board->HasConsole());
+    EXPECT_TRUE(board->isFullScreen());
+    EXPECT_EQ(board->geometry(), Projector.geometry);
+    EXPECT_TRUE(board->rect().contains(board->AudienceBoard()->geometry()));
+    EXPECT_NEAR(board->AudienceBoard()->height(), Projector.geometry.height(), 2);
+    board->ToggleFullScreen();
+    Settle();
+    EXPECT_FALSE(board->isFullScreen());
+    EXPECT_TRUE(Projector.geometry.contains(board->frameGeometry()));
+}
+
 // Whether a whole run of the game, started with these options on the screens plugged in, showed
 // a stage once idle.
 bool RunShowsAStage(QDir folder, const screens::GameOptions& options) {
