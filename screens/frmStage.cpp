@@ -66,7 +66,7 @@ bool frmStage::ShownOnStage(const QWidget* window) {
 }
 
 QRectF frmStage::BoardArea() const {
-    const QSizeF size = QSizeF(boardImage_.size()) / devicePixelRatioF();
+    const QSizeF size = QSizeF(boardImage_.size()) / imagesDpr_;
     return {QPointF(std::floor((width() - size.width()) / 2),
                     std::floor((height() - size.height()) / 2)),
             size};
@@ -156,6 +156,7 @@ void frmStage::FollowScale() {
 }
 
 void frmStage::RedrawAll() {
+    imagesDpr_ = devicePixelRatioF();
     boardImage_ = BlankImage(audienceBoard_->size(), ImageRatio());
     boardDirty_ = QRegion(audienceBoard_->rect());
     for (Overlay& overlay : overlays_) {
@@ -319,6 +320,11 @@ void frmStage::ScaleToImage(QPainter& painter, const QImage& image, double ratio
 // The pictures are drawn pixel for pixel, and only where the stage changed; the caption bands
 // are drawn at the stage's scale.
 void frmStage::paintEvent(QPaintEvent* event) {
+    // A screen that changed its pixel ratio gets the pictures drawn again at it; until then they
+    // stand at their size, if less sharp.
+    if (devicePixelRatioF() != imagesDpr_) {
+        QMetaObject::invokeMethod(this, &frmStage::RedrawAll, Qt::QueuedConnection);
+    }
     QPainter painter(this);
     const QRectF area = BoardArea();
     for (const QRect& margin : event->region() - area.toAlignedRect()) {
@@ -355,7 +361,7 @@ void frmStage::DrawCaption(QPainter& painter, const QRect& band, const QString& 
 }
 
 void frmStage::DrawPixelForPixel(QPainter& painter, const QPointF& at, const QImage& image) const {
-    painter.drawImage(QRectF(at, QSizeF(image.size()) / devicePixelRatioF()), image);
+    painter.drawImage(QRectF(at, QSizeF(image.size()) / imagesDpr_), image);
 }
 
 }  // namespace zentorra::screens

@@ -91,6 +91,8 @@ class frmStage final : public QWidget {
     QRegion boardDirty_;
     std::vector<Overlay> overlays_;
     double scale_ = 1.0;
+    // The device pixel ratio the pictures were drawn at.
+    double imagesDpr_ = 1.0;
     bool flushPending_ = false;
     bool rendering_ = false;
     int frames_ = 0;

@@ -116,6 +116,14 @@ class StageTest : public BoardFixture {
     screens::frmStage* Stage() const { return stages->Stage(); }
     QImage StageShot() const {
         Settle();
+        return StageNow();
+    }
+    // The stage as it stands once what is posted has been drawn, with no timer of the console
+    // (the blinking rest, a spinning window) firing in between.
+    QImage StageNow() const {
+        for (int round = 0; round < 3; ++round) {
+            QCoreApplication::sendPostedEvents();
+        }
         return Stage()->grab().toImage();
     }
     // The board as the stage shows it, in the stage's device pixels, and the console's own board
@@ -153,7 +161,7 @@ class StageTest : public BoardFixture {
     void ExpectStageAsDrawnAfresh() const {
         const QImage followed = StageShot();
         Stage()->RedrawAll();
-        EXPECT_EQ(ChangedPixels(followed, StageShot()), 0)
+        EXPECT_EQ(ChangedPixels(followed, StageNow()), 0)
             << "the stage missed a change of the console";
     }
 
@@ -568,14 +576,17 @@ TEST_F(StageTest, ShowsTheCardAndTheMessageWindowsWithTheirCaptions) {
     const auto onStage = [&](const char* what) {
         return [&, what](QWidget* window) {
             SCOPED_TRACE(what);
-            Settle();
-            EXPECT_GT(PixelsOf(StageShot(), CaptionBand), 1000) << "no caption band";
-            EXPECT_GT(DifferingShare(StageMiddle(), boardMiddle), 0.2) << "no window on the stage";
-            ExpectStageAsDrawnAfresh();
-            if (auto* card = qobject_cast<screens::frmCard*>(window)) {
+            // The card is checked once it has stopped, the message as it opens.
+            auto* card = qobject_cast<screens::frmCard*>(window);
+            if (card != nullptr) {
                 random.value = 0.0;
                 card->Tick();
                 card->StopClicked();
+            }
+            EXPECT_GT(PixelsOf(StageShot(), CaptionBand), 1000) << "no caption band";
+            EXPECT_GT(DifferingShare(StageMiddle(), boardMiddle), 0.2) << "no window on the stage";
+            ExpectStageAsDrawnAfresh();
+            if (card != nullptr) {
                 card->StopClicked();
             } else {
                 Click(window, "cmdDlgOK");
@@ -833,6 +844,18 @@ TEST_F(StageTest, AFullScreenConsoleWhoseScreenGoesFillsTheOneLeft) {
     Settle();
     EXPECT_FALSE(board->isFullScreen());
     EXPECT_TRUE(Projector.geometry.contains(board->frameGeometry()));
+}
+
+// A projector whose pixel ratio changes during a game keeps the whole board on the stage.
+TEST_F(StageTest, FollowsItsScreenChangingPixelRatio) {
+    PlugScreens({Laptop, Projector});
+    OpenStages();
+    PlugScreens({Laptop, {QStringLiteral("projector"), Projector.geometry, 2}});
+    Settle();
+    ASSERT_NE(Stage(), nullptr);
+    ASSERT_EQ(Stage()->devicePixelRatioF(), 2);
+    EXPECT_NEAR(Stage()->BoardArea().height(), Stage()->height(), 1);
+    EXPECT_LT(DifferingShare(StageBoard(), ConsoleBoardScaled()), 0.03);
 }
 
 // Whether a whole run of the game, started with these options on the screens plugged in, showed
