@@ -281,6 +281,11 @@ QRect frmStage::OnBoard(const Overlay& overlay, const QRect& windowRect) const {
         .toAlignedRect();
 }
 
+// Where a window's picture stands on the stage: its frame's place, rounded as ToStage rounds.
+QPoint frmStage::PictureAt(const Overlay& overlay) const {
+    return ToStage(OverlayFrame(overlay)).topLeft() + QPoint(1, 1);
+}
+
 QRect frmStage::WithCaption(const QRect& frame) {
     return frame.adjusted(0, -Px(CaptionHeight), 0, 0);
 }
@@ -327,10 +332,18 @@ void frmStage::paintEvent(QPaintEvent* event) {
     }
     QPainter painter(this);
     const QRectF area = BoardArea();
-    for (const QRect& margin : event->region() - area.toAlignedRect()) {
+    // What a window over the board hides is not drawn under it.
+    QRegion uncovered = event->region();
+    for (const Overlay& overlay : overlays_) {
+        if (overlay.window != nullptr) {
+            uncovered -=
+                QRect(PictureAt(overlay), (QSizeF(overlay.image.size()) / imagesDpr_).toSize());
+        }
+    }
+    for (const QRect& margin : uncovered - area.toAlignedRect()) {
         painter.fillRect(margin, FromBgr(BgrGrey));
     }
-    DrawPixelForPixel(painter, area.topLeft(), boardImage_);
+    DrawPixelForPixel(painter, area.topLeft(), boardImage_, uncovered);
     for (const Overlay& overlay : overlays_) {
         if (overlay.window == nullptr) {
             continue;
@@ -341,7 +354,7 @@ void frmStage::paintEvent(QPaintEvent* event) {
         if (event->region().intersects(ToStage(band))) {
             DrawCaption(painter, band, overlay.window->windowTitle());
         }
-        DrawPixelForPixel(painter, ToStage(frame).topLeft() + QPoint(1, 1), overlay.image);
+        DrawPixelForPixel(painter, PictureAt(overlay), overlay.image, event->region());
     }
     ++frames_;
     emit Presented();
@@ -360,8 +373,16 @@ void frmStage::DrawCaption(QPainter& painter, const QRect& band, const QString& 
     painter.restore();
 }
 
-void frmStage::DrawPixelForPixel(QPainter& painter, const QPointF& at, const QImage& image) const {
-    painter.drawImage(QRectF(at, QSizeF(image.size()) / imagesDpr_), image);
+// Only the parts to be painted are copied: given the whole picture, the painter would convert
+// all of it at every frame.
+void frmStage::DrawPixelForPixel(QPainter& painter, const QPointF& at, const QImage& image,
+                                 const QRegion& parts) const {
+    const QRectF whole(at, QSizeF(image.size()) / imagesDpr_);
+    for (const QRect& part : parts& whole.toAlignedRect()) {
+        const QRectF source((QPointF(part.topLeft()) - at) * imagesDpr_,
+                            QSizeF(part.size()) * imagesDpr_);
+        painter.drawImage(QRectF(part), image, source);
+    }
 }
 
 }  // namespace zentorra::screens

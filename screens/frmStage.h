@@ -70,11 +70,13 @@ class frmStage final : public QWidget {
     void RenderPart(QPainter& painter, QWidget& window, const QRegion& part);
     // An overlay's place on the stage, in the console board's pixels, with its caption band.
     QRect OverlayFrame(const Overlay& overlay) const;
+    QPoint PictureAt(const Overlay& overlay) const;
     static QRect WithCaption(const QRect& frame);
     // A rectangle of the console board's pixels on the stage, rounded outwards.
     QRect ToStage(const QRect& boardRect) const;
     void DrawCaption(QPainter& painter, const QRect& band, const QString& caption) const;
-    void DrawPixelForPixel(QPainter& painter, const QPointF& at, const QImage& image) const;
+    void DrawPixelForPixel(QPainter& painter, const QPointF& at, const QImage& image,
+                           const QRegion& parts) const;
     // Makes an overlay's picture afresh, at the board's scale of now.
     void Refresh(Overlay& overlay) const;
     // A rectangle of an overlay window's pixels in the console board's pixels.
