@@ -66,7 +66,7 @@ StageScreens::StageScreens(frmMain& board, StageSettings choice)
     connect(qApp, &QGuiApplication::screenRemoved, this, [this](QScreen* gone) {
         Follow(gone);
         // The window system moves the windows of a screen that went away only after this.
-        QTimer::singleShot(0, this, [this] { BringBackStrayWindows(nullptr); });
+        QTimer::singleShot(0, this, [this] { BringBackStrayWindows(); });
     });
     Follow();
 }
@@ -107,15 +107,15 @@ void StageScreens::Close() {
     }
 }
 
-void StageScreens::BringBackStrayWindows(const QScreen* gone) const {
-    const auto onAScreen = [gone](const QWidget* window) {
+void StageScreens::BringBackStrayWindows() const {
+    const auto onAScreen = [](const QWidget* window) {
         const QList<QScreen*> screens = QGuiApplication::screens();
         return std::any_of(screens.begin(), screens.end(), [&](const QScreen* screen) {
-            return screen != gone && screen->geometry().intersects(window->frameGeometry());
+            return screen->geometry().intersects(window->frameGeometry());
         });
     };
     const QScreen* home =
-        board_.screen() != gone ? board_.screen() : QGuiApplication::primaryScreen();
+        board_.screen() != nullptr ? board_.screen() : QGuiApplication::primaryScreen();
     if (home == nullptr) {
         return;
     }

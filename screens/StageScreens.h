@@ -42,7 +42,7 @@ class StageScreens final : public QObject {
     void OpenOn(QScreen* screen);
     void Close();
     // Brings every window of the game that lies on no screen back onto the console's.
-    void BringBackStrayWindows(const QScreen* gone) const;
+    void BringBackStrayWindows() const;
 
     frmMain& board_;
     StageSettings choice_;
