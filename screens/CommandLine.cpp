@@ -117,11 +117,6 @@ CommandLine Finished(int status, const QString& output) {
     return line;
 }
 
-bool IsDigits(const QString& text) {
-    return !text.isEmpty() &&
-           std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
-
 // What is wrong with a value of --stage-screen, or nothing.
 std::optional<QString> StageScreenProblem(const QString& value) {
     if (value.isEmpty()) {
@@ -153,13 +148,18 @@ std::optional<QString> StageOptionsProblem(const QCommandLineParser& parser, Gam
 
 }  // namespace
 
+bool IsScreenNumber(const QString& value) {
+    return !value.isEmpty() &&
+           std::all_of(value.begin(), value.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
 // Digits alone are a number counted from 1; anything else is a screen's name, so that a name
 // such as HDMI-1 or 2x is never read as a number. 0 and a negative number name no screen.
 bool NamesAStageScreen(const QString& value) {
-    if (value.isEmpty() || (value.startsWith(u'-') && IsDigits(value.mid(1)))) {
+    if (value.isEmpty() || (value.startsWith(u'-') && IsScreenNumber(value.mid(1)))) {
         return false;
     }
-    return !IsDigits(value) || value.count(u'0') != value.size();
+    return !IsScreenNumber(value) || value.count(u'0') != value.size();
 }
 
 void SetApplicationIdentity() {

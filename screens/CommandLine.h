@@ -27,6 +27,9 @@ inline const QString StageScreenAuto = QStringLiteral("auto");
 // or more; anything else but an empty text or a negative number is auto or a screen's name.
 bool NamesAStageScreen(const QString& value);
 
+// Whether a value naming the stage's screen is a number: digits alone, anything else is a name.
+bool IsScreenNumber(const QString& value);
+
 // The command line read: the options to run the game with, or, when exitStatus is set, a text
 // to print instead of opening any window (on standard output for status 0, on standard error
 // otherwise) and the status to exit with.

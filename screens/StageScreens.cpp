@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "CommandLine.h"
 #include "frmMain.h"
 
 namespace zentorra::screens {
@@ -29,10 +30,7 @@ QString Description(const QScreen* screen) {
 }
 
 QScreen* AskedScreen(const QList<QScreen*>& screens, const QString& wanted) {
-    const bool digitsOnly =
-        !wanted.isEmpty() &&
-        std::all_of(wanted.begin(), wanted.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-    if (digitsOnly) {
+    if (IsScreenNumber(wanted)) {
         // A number beyond any int names no screen, as one beyond the screens there are.
         bool fits = false;
         const int number = wanted.toInt(&fits);
