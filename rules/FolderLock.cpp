@@ -1,8 +1,10 @@
 #include "FolderLock.h"
 
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSysInfo>
+#include <QThread>
 
 #ifdef Q_OS_UNIX
 #include <signal.h>
@@ -19,32 +21,62 @@ FolderLock::FolderLock(const QDir& folder) : folder_(folder), lock_(folder.fileP
     lock_.setStaleLockTime(0);
 }
 
+namespace {
+
+// How long a start keeps trying a lock whose owner has gone before it concludes that the lock
+// cannot be removed. Another copy started at the same moment removes such a lock and takes the
+// folder within a few milliseconds.
+constexpr int StaleLockPatienceMs = 1000;
+constexpr unsigned long StaleLockRetryMs = 10;
+
+}  // namespace
+
+// A lock whose owner has gone is usually removed by the lock itself. When that fails, another
+// copy may be removing it at this very moment: the lock is tried again until that copy has
+// taken the folder (then a game is running) or until it is clear that nobody can remove it.
 QString FolderLock::Acquire() {
-    if (lock_.tryLock(0)) {
-        return {};
+    const QDeadlineTimer patience(StaleLockPatienceMs);
+    for (;;) {
+        if (lock_.tryLock(0)) {
+            return {};
+        }
+        if (lock_.error() != QLockFile::LockFailedError) {
+            return CannotCreateMessage();
+        }
+        if (OwnerIsRunning()) {
+            return RunningMessage();
+        }
+        if (patience.hasExpired()) {
+            return StaleLockMessage();
+        }
+        QThread::msleep(StaleLockRetryMs);
     }
-    const QString folder = QDir::toNativeSeparators(folder_.absolutePath());
-    if (lock_.error() == QLockFile::LockFailedError && OwnerIsRunning()) {
-        return QStringLiteral(
-                   "このフォルダではすでにゲームが実行中です。\n"
-                   "フォルダ: %1\n"
-                   "同じフォルダで二つ目のゲームは始められません。実行中のゲームの"
-                   "ウィンドウを使ってください。")
-            .arg(folder);
-    }
-    if (lock_.error() == QLockFile::LockFailedError) {
-        // The lock of a game that has ended, which this start could not remove: the folder cannot
-        // be written (a full disk, a folder made read-only). No game is running there.
-        return QStringLiteral(
-                   "フォルダ %1 に、終了したゲームのロックファイル %2 が"
-                   "残っていますが、消せないためゲームを始められません。"
-                   "フォルダに書き込めるか（ディスクの空き、書き込み禁止）を確かめてください。")
-            .arg(folder, LockFileName);
-    }
+}
+
+QString FolderLock::RunningMessage() const {
+    return QStringLiteral(
+               "このフォルダではすでにゲームが実行中です。\n"
+               "フォルダ: %1\n"
+               "同じフォルダで二つ目のゲームは始められません。実行中のゲームの"
+               "ウィンドウを使ってください。")
+        .arg(QDir::toNativeSeparators(folder_.absolutePath()));
+}
+
+// The lock of a game that has ended, which this start could not remove: the folder cannot be
+// written (a full disk, a folder made read-only). No game is running there.
+QString FolderLock::StaleLockMessage() const {
+    return QStringLiteral(
+               "フォルダ %1 に、終了したゲームのロックファイル %2 が"
+               "残っていますが、消せないためゲームを始められません。"
+               "フォルダに書き込めるか（ディスクの空き、書き込み禁止）を確かめてください。")
+        .arg(QDir::toNativeSeparators(folder_.absolutePath()), LockFileName);
+}
+
+QString FolderLock::CannotCreateMessage() const {
     return QStringLiteral(
                "フォルダ %1 にロックファイル %2 を作れないため、ゲームを始められません。"
                "書き込めるフォルダで起動してください。")
-        .arg(folder, LockFileName);
+        .arg(QDir::toNativeSeparators(folder_.absolutePath()), LockFileName);
 }
 
 // Whether the process named in the lock still runs on this machine. A lock that cannot be read,

@@ -17,7 +17,8 @@ class FolderLock {
     explicit FolderLock(const QDir& folder);
 
     // Takes the folder. Returns an empty text on success, else a message for the quiz master;
-    // then no file in the folder has been touched.
+    // then no file in the folder has been touched. A lock left by a crash is taken over; when
+    // another copy takes it over first, this one is told that a game is running.
     QString Acquire();
     bool Held() const { return lock_.isLocked(); }
     // Removes the temporary files that a crash in the middle of writing the backup left behind.
@@ -27,6 +28,9 @@ class FolderLock {
 
   private:
     bool OwnerIsRunning() const;
+    QString RunningMessage() const;
+    QString StaleLockMessage() const;
+    QString CannotCreateMessage() const;
 
     QDir folder_;
     QLockFile lock_;

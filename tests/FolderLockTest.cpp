@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <latch>
+#include <thread>
 
 #include "Backup.h"
 #include "FolderLock.h"
@@ -103,6 +105,43 @@ TEST_F(FolderLockTest, StaleLockThatCannotBeRemovedIsNotTakenForARunningGame) {
     EXPECT_THAT(message, HasSubstr(LockFileName.toStdString()));
     EXPECT_THAT(message, HasSubstr(Folder().absolutePath().toStdString()));
     EXPECT_EQ(Listing(Folder()), before);
+}
+
+// Two copies started at the same instant after a crash both find the stale lock: one removes it
+// and takes the folder while the other is still looking at the dead owner. The other must say
+// that a game is running there, not that the folder cannot be written. Many rounds, since the
+// moment that shows it is short.
+TEST_F(FolderLockTest, TwoCopiesStartedTogetherOverAStaleLockLeaveTheLoserSayingAGameRuns) {
+    LeaveTheLockOfAKilledCopy();
+    const QByteArray stale = ReadFile(Folder(), LockFileName);
+    ASSERT_FALSE(stale.isEmpty());
+    constexpr int Rounds = 300;
+    int wrongVerdicts = 0;
+    QString firstWrong;
+    for (int round = 0; round < Rounds; ++round) {
+        WriteFile(Folder(), LockFileName, stale);
+        FolderLock first(Folder());
+        FolderLock second(Folder());
+        QString verdicts[2];
+        std::latch ready(2);
+        const auto start = [&ready](FolderLock& lock, QString& verdict) {
+            ready.arrive_and_wait();
+            verdict = lock.Acquire();
+        };
+        std::thread one(start, std::ref(first), std::ref(verdicts[0]));
+        std::thread other(start, std::ref(second), std::ref(verdicts[1]));
+        one.join();
+        other.join();
+        ASSERT_NE(first.Held(), second.Held()) << "round " << round << ": exactly one copy wins";
+        const QString& loser = first.Held() ? verdicts[1] : verdicts[0];
+        EXPECT_EQ(first.Held() ? verdicts[0] : verdicts[1], QString());
+        if (!loser.contains(QStringLiteral("このフォルダではすでにゲームが実行中です。"))) {
+            firstWrong = firstWrong.isEmpty() ? loser : firstWrong;
+            ++wrongVerdicts;
+        }
+    }
+    EXPECT_EQ(wrongVerdicts, 0) << "of " << Rounds
+                                << " rounds; the first said: " << firstWrong.toStdString();
 }
 
 TEST_F(FolderLockTest, LockIsGoneAfterANormalEnd) {
