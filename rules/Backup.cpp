@@ -106,8 +106,9 @@ BackupValues ValuesOf(const BackupNumbers& numbers) {
     return values;
 }
 
-// The places, the count and the buttons must tell the same story as the team lines: a place only
-// on the goal, no place twice, places 1 up to the count, and no enabled button for a finisher.
+// The places, the count and the buttons must tell a story the game can reach: no place twice,
+// places 1 up to the count, and no enabled button for a finisher. A finisher may stand anywhere,
+// since an adjustment that moves it off the goal leaves its place alone.
 QString Contradiction(const BackupValues& values) {
     int finished = 0;
     for (int team = 0; team < TeamCount; ++team) {
@@ -116,12 +117,6 @@ QString Contradiction(const BackupValues& values) {
             continue;
         }
         ++finished;
-        if (values.teams[team].pos != GoalStop) {
-            return QStringLiteral("チーム%1は%2位でゴールしたことになっていますが、位置が%3です。")
-                .arg(TeamLetter(team))
-                .arg(place)
-                .arg(values.teams[team].pos);
-        }
         if (place > values.finishedCount) {
             return QStringLiteral("チーム%1の順位%2が、ゴールしたチームの数%3を超えています。")
                 .arg(TeamLetter(team))

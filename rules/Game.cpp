@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "DataFiles.h"
-#include "FinishingPlaces.h"
 #include "Standings.h"
 
 namespace zentorra {
@@ -168,13 +167,9 @@ void Game::OnAdjust() {
     const bool questionUnderWay = stepStart_.has_value();
     BeginStep();
     const GameSnapshot before = TakeSnapshot(state_, TeamButtons());
+    // The finishing places stay as they are, also for a finished team moved off the goal: it
+    // keeps its place, its marker past the goal and its disabled button.
     screen_.ShowAdjust();
-    const std::array<bool, TeamCount> released = TakeBackFinishesOffTheGoal(state_);
-    for (int team = 0; team < TeamCount; ++team) {
-        if (released[team]) {
-            SetTeamButton(team, false);  // the button comes back at the next close, as rests do
-        }
-    }
     DrawWholeBoard();
     if (TakeSnapshot(state_, TeamButtons()) != before) {
         RecordStep(StepKind::Adjustment);

@@ -56,6 +56,12 @@ TEST_P(ReadableBackup, GivesTheGameOfTheFileThisVersionWrites) {
     EXPECT_EQ(FormatBackup(*values), GetParam().sameAs);
 }
 
+// A file of question 12 with the given places and count and the given buttons.
+QByteArray WithTail(const std::array<int, 5>& placesAndCount, const std::array<int, 4>& buttons) {
+    return BackupText(12, {{120, 0, 0, 0}, {120, 0, 0, 0}, {90, 0, 0, 0}, {3, 0, 0, 0}},
+                      placesAndCount, buttons);
+}
+
 // Files without the last two lines hold no places: every team races, and the buttons are those
 // the close of the question left, the teams without rests.
 const QByteArray RacingGame =
@@ -88,7 +94,10 @@ INSTANTIATE_TEST_SUITE_P(
                      BackupText(5, {{120, 2, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}},
                                 {5, 5, 5, 5, 0}, {-1, 0, -1, -1}),
                      BackupText(5, {{120, 2, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}},
-                                {5, 5, 5, 5, 0}, {-1, 0, -1, -1})}),
+                                {5, 5, 5, 5, 0}, {-1, 0, -1, -1})},
+        // An adjustment that moves a finished team off the goal leaves its place alone.
+        ReadableCase{"FinishedTeamsMovedOffTheGoal", WithTail({1, 2, 3, 5, 3}, {0, 0, 0, -1}),
+                     WithTail({1, 2, 3, 5, 3}, {0, 0, 0, -1})}),
     CaseName<ReadableCase>);
 
 struct DamagedCase {
@@ -103,12 +112,6 @@ TEST_P(DamagedBackup, IsRefusedWithAReason) {
     QString problem;
     EXPECT_FALSE(ParseBackup(GetParam().bytes, problem));
     EXPECT_THAT(problem.toStdString(), HasSubstr(GetParam().problemPart));
-}
-
-// A file of question 12 with the given places and count and the given buttons.
-QByteArray WithTail(const std::array<int, 5>& placesAndCount, const std::array<int, 4>& buttons) {
-    return BackupText(12, {{120, 0, 0, 0}, {120, 0, 0, 0}, {90, 0, 0, 0}, {3, 0, 0, 0}},
-                      placesAndCount, buttons);
 }
 
 const QByteArray TeamLines =
@@ -134,7 +137,6 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"PlaceSix", WithTail({6, 5, 5, 5, 0}, {0, 0, 0, 0}), "チームAの順位"},
         DamagedCase{"CountFive", WithTail({5, 5, 5, 5, 5}, {0, 0, 0, 0}), "ゴールしたチームの数"},
         DamagedCase{"ButtonNotAFlag", WithTail({5, 5, 5, 5, 0}, {1, 0, 0, 0}), "チームAのボタン"},
-        DamagedCase{"PlaceOffTheGoal", WithTail({1, 2, 3, 5, 3}, {0, 0, 0, 0}), "チームCは3位"},
         DamagedCase{"TwoTeamsOnePlace", WithTail({1, 1, 5, 5, 2}, {0, 0, 0, 0}),
                     "チームAとチームBの順位がどちらも1"},
         DamagedCase{"CountAboveThePlaces", WithTail({1, 5, 5, 5, 2}, {0, -1, -1, -1}),

@@ -96,10 +96,11 @@ TEST_F(Undo, GoalLosesItsFinishingPlace) {
         << "the file loses the place too";
 }
 
-// The quiz master takes B, second at the goal, back onto the course: B has not finished after
-// all, C moves up to second, and B's button comes back at the next close as rests do. The file
-// follows at once, and taking the adjustment back restores B's place.
-TEST_F(Undo, AdjustmentOffTheGoalTakesBackTheFinishAndUndoGivesItBack) {
+// The quiz master moves B, second at the goal, back onto the course. The finishing places stay
+// as they were: B keeps second place, its disabled button (also after the next close) and its
+// rank; C stays third and the count 3. The file follows at once, a restart restores exactly that
+// game, and taking the adjustment back puts B on the goal again.
+TEST_F(Undo, AdjustmentOffTheGoalKeepsTheFinishAndUndoPutsTheTeamBack) {
     Place(0, 120);
     Place(1, 120);
     Place(2, 120);
@@ -107,24 +108,42 @@ TEST_F(Undo, AdjustmentOffTheGoalTakesBackTheFinishAndUndoGivesItBack) {
     state.finishedCount = 3;
     game.OnThru();
     ASSERT_THAT(TeamButtons(), ElementsAre(false, false, false, true));
+    const QByteArray beforeAdjustment = BackupOnDisk();
     screen.adjust = [](GameState& s) { s.teamPos[1] = 100; };
     game.OnAdjust();
-    EXPECT_THAT(state.finishOrder, ElementsAre(1, NotFinished, 2, NotFinished));
-    EXPECT_EQ(state.finishedCount, 2);
+    EXPECT_THAT(state.finishOrder, ElementsAre(1, 2, 3, NotFinished));
+    EXPECT_EQ(state.finishedCount, 3);
+    EXPECT_THAT(state.teamRank, ElementsAre(1, 2, 3, 4));
     EXPECT_THAT(TeamButtons(), ElementsAre(false, false, false, true));
-    EXPECT_EQ(BackupOnDisk(),
-              BackupText(1, {{120, 0, 0, 0}, {100, 0, 0, 0}, {120, 0, 0, 0}, {0, 0, 0, 0}},
-                         {1, 5, 2, 5, 2}, {0, 0, 0, -1}));
+    const QByteArray adjusted =
+        BackupText(1, {{120, 0, 0, 0}, {100, 0, 0, 0}, {120, 0, 0, 0}, {0, 0, 0, 0}},
+                   {1, 2, 3, 5, 3}, {0, 0, 0, -1});
+    EXPECT_EQ(BackupOnDisk(), adjusted);
+
+    {
+        GameState restored;
+        RecordingScreen restart(restored);
+        restart.restoreAnswers = {true};
+        Game again(restored, restart, Folder());
+        ASSERT_TRUE(again.Load());
+        EXPECT_TRUE(restart.warnings.empty()) << "the file is not damaged";
+        EXPECT_THAT(restored.teamPos, ElementsAre(120, 100, 120, 0));
+        EXPECT_THAT(restored.finishOrder, ElementsAre(1, 2, 3, NotFinished));
+        EXPECT_EQ(restored.finishedCount, 3);
+        EXPECT_THAT(restored.teamRank, ElementsAre(1, 2, 3, 4));
+        EXPECT_FALSE(restart.IsEnabled(Button::Push1));
+        EXPECT_TRUE(restart.IsEnabled(Button::Push3));
+    }
+
     game.OnThru();
-    EXPECT_THAT(TeamButtons(), ElementsAre(false, true, false, true));
+    EXPECT_THAT(TeamButtons(), ElementsAre(false, false, false, true));
     UndoConfirmed();
     UndoConfirmed();
+    EXPECT_THAT(state.teamPos, ElementsAre(120, 120, 120, 0));
     EXPECT_THAT(state.finishOrder, ElementsAre(1, 2, 3, NotFinished));
     EXPECT_EQ(state.finishedCount, 3);
     EXPECT_THAT(TeamButtons(), ElementsAre(false, false, false, true));
-    EXPECT_EQ(BackupOnDisk(),
-              BackupText(1, {{120, 0, 0, 0}, {120, 0, 0, 0}, {120, 0, 0, 0}, {0, 0, 0, 0}},
-                         {1, 2, 3, 5, 3}, {0, 0, 0, -1}));
+    EXPECT_EQ(BackupOnDisk(), beforeAdjustment);
 }
 
 TEST_F(Undo, AdjustmentIsAStepOfItsOwn) {

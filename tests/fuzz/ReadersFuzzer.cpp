@@ -46,14 +46,13 @@ void FuzzBackup(const QByteArray& bytes) {
         Check(team.gold >= 0);
         Check(team.status >= zentorra::StatusNone && team.status <= zentorra::StatusGoCard);
     }
-    // Places only on the goal, each once, as many as the count of finishers.
+    // Each place once, as many as the count of finishers, and no finisher's button enabled.
     int finished = 0;
     for (int team = 0; team < zentorra::TeamCount; ++team) {
         const int32_t place = values->finishOrder[team];
         Check(place >= 1 && place <= zentorra::NotFinished);
         if (place != zentorra::NotFinished) {
             ++finished;
-            Check(values->teams[team].pos == zentorra::GoalStop);
             Check(place <= values->finishedCount);
             Check(!values->teamButtons[team]);
         }

@@ -75,6 +75,30 @@ TEST_F(WholeQuestion, GoalGivesAFinishingPlace) {
     EXPECT_FALSE(ButtonNamed(QStringLiteral("cmdPush(3)"))->isEnabled());
 }
 
+// D reaches the goal; the quiz master then moves D back to stop 100 in the adjustment window.
+// D keeps its place: its marker stays past the goal line, its button disabled, its rank first.
+TEST_F(WholeQuestion, AdjustmentOffTheGoalKeepsTheFinish) {
+    state.teamPos[3] = 117;
+    ModalDriver driver;
+    driver.Then(RollWith(0.95)).Then(PressOk());
+    Answer(3);
+    ASSERT_EQ(state.finishOrder[3], 1);
+    driver.Then([this](QWidget* window) {
+        window->findChild<QScrollBar*>(QStringLiteral("hscAdjPos(3)"))->setValue(100);
+        messageBoxes.adjustAnswers = {true};
+        Click(window, "cmdOK");
+    });
+    Click(board.get(), "cmdAdjust");
+    EXPECT_EQ(state.teamPos[3], 100);
+    EXPECT_EQ(state.finishOrder[3], 1);
+    EXPECT_EQ(state.finishedCount, 1);
+    EXPECT_EQ(Label(QStringLiteral("imgMap(3)"))->x(), 600);
+    EXPECT_FALSE(ButtonNamed(QStringLiteral("cmdPush(3)"))->isEnabled());
+    EXPECT_EQ(TextOf(board.get(), QStringLiteral("lblRank(3)")), QStringLiteral("1st."));
+    Click(board.get(), "cmdThru");
+    EXPECT_FALSE(ButtonNamed(QStringLiteral("cmdPush(3)"))->isEnabled());
+}
+
 TEST_F(WholeQuestion, AbandonedRollKeepsTheQuestionOpen) {
     ModalDriver driver;
     driver.Then([](QWidget* window) { window->close(); });
