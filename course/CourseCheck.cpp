@@ -163,6 +163,16 @@ void WarnAboutCards(const GameState& t, const std::array<double, CardCount>& cha
                                  ? CheckText::tr("not a number")
                                  : QString::number(static_cast<double>(t.cardThreshold[0])));
     }
+    for (int card = 1; card < CardCount; ++card) {
+        const float threshold = t.cardThreshold[card];
+        if (threshold < 0.0F || threshold > 100.0F) {
+            warnings << CheckText::tr(
+                            "the threshold of card %1 (%2) lies outside 0 to 100; the game "
+                            "takes it as it stands")
+                            .arg(card)
+                            .arg(static_cast<double>(threshold));
+        }
+    }
     for (int card = 2; card < CardCount; ++card) {
         if (t.cardThreshold[card] < t.cardThreshold[card - 1]) {
             warnings << CheckText::tr(
@@ -193,14 +203,14 @@ struct FileLayout {
     int records;
 };
 
+// A number as the game reads it.
 bool IsNumber(const QString& field) {
-    bool ok = false;
-    field.trimmed().toDouble(&ok);
-    return ok;
+    return ReadDecimal(field.trimmed()).has_value();
 }
 
 // A first line whose last field is a word where the next lines hold a number names the columns:
-// the game takes it for the first record.
+// the game takes it for the first record. Over the cards it even loads, card 0's threshold being
+// any text, with every title one card off: only this warning tells.
 void WarnAboutHeaderRow(const FileLayout& file, QStringList& warnings) {
     const QStringList lines =
         file.text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")), Qt::SkipEmptyParts);

@@ -78,16 +78,16 @@ bool ReadNumbers(FieldReader& reader, int index, int end, BackupNumbers& numbers
             problem = QStringLiteral("%1個の数のうち%2個しかありません。").arg(end).arg(index);
             return false;
         }
-        bool ok = false;
-        const int number = read->text.toInt(&ok);
-        if (!ok || number < field.min || number > field.max) {
+        // Written as the game writes it: no quotes, no blanks, no plus sign.
+        const std::optional<int> number = ReadInteger(read->raw);
+        if (!number || *number < field.min || *number > field.max) {
             problem = QStringLiteral("%1「%2」が%3から%4までの数ではありません。")
-                          .arg(field.meaning, read->text)
+                          .arg(field.meaning, Printable(read->raw))
                           .arg(field.min)
                           .arg(field.max);
             return false;
         }
-        numbers[index] = number;
+        numbers[index] = *number;
     }
     return true;
 }
@@ -141,6 +141,24 @@ QString Contradiction(const BackupValues& values) {
             .arg(finished);
     }
     return {};
+}
+
+// Anything after the last number is damage too: a longer line, a line more.
+bool NothingFollows(FieldReader reader, int count, QString& problem) {
+    const std::optional<Field> extra = reader.Next();
+    if (extra) {
+        problem = QStringLiteral("%1個の数のあと、%2行目に余分な「%3」があります。")
+                      .arg(count)
+                      .arg(extra->line)
+                      .arg(Printable(extra->raw));
+    }
+    return !extra;
+}
+
+// A text editor may put a byte order mark before the first line.
+QByteArray WithoutByteOrderMark(const QByteArray& bytes) {
+    static const QByteArray Utf8Bom("\xEF\xBB\xBF");
+    return bytes.startsWith(Utf8Bom) ? bytes.sliced(Utf8Bom.size()) : bytes;
 }
 
 void SyncFolder(const QString& path) {
@@ -201,7 +219,7 @@ QByteArray FormatBackup(const BackupValues& values) {
 }
 
 std::optional<BackupValues> ParseBackup(const QByteArray& bytes, QString& problem) {
-    const QString text = QString::fromLatin1(bytes);
+    const QString text = QString::fromLatin1(WithoutByteOrderMark(bytes));
     FieldReader reader(text);
     BackupNumbers numbers{};
     if (!ReadNumbers(reader, 0, TeamNumbersEnd, numbers, problem)) {
@@ -219,7 +237,8 @@ std::optional<BackupValues> ParseBackup(const QByteArray& bytes, QString& proble
         values.finishedCount = 0;
         return values;
     }
-    if (!ReadNumbers(reader, TeamNumbersEnd, BackupNumberCount, numbers, problem)) {
+    if (!ReadNumbers(reader, TeamNumbersEnd, BackupNumberCount, numbers, problem) ||
+        !NothingFollows(reader, BackupNumberCount, problem)) {
         return std::nullopt;
     }
     const BackupValues values = ValuesOf(numbers);

@@ -32,7 +32,7 @@ QString FieldProblem(const FieldPlace& place, const Field& field, const QString&
         .arg(place.recordName)
         .arg(place.record)
         .arg(place.fieldNumber)
-        .arg(field.text, expected);
+        .arg(Printable(field.text), expected);
 }
 
 QString TooFewRecords(const QString& file, int found, int needed, const QString& unit) {
@@ -49,26 +49,23 @@ QString Undecodable(const QString& file) {
 }
 
 std::optional<int16_t> ParseKind(const QString& text) {
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    if (!ok || value < KindPlain || value > KindGoal) {
+    const std::optional<int> value = ReadInteger(text);
+    if (!value || *value < KindPlain || *value > KindGoal) {
         return std::nullopt;
     }
-    return static_cast<int16_t>(value);
+    return static_cast<int16_t>(*value);
 }
 
-// A threshold is a percentage. The first card's is never consulted, so any text serves there; one
-// that is not a number reads as NaN, which the course checker can point out.
+// A threshold is taken as it stands, whatever its value; the course checker points out one
+// outside 0..100. The first card's is never consulted, so any text serves there; one that is not
+// a number reads as NaN, which the checker can point out too.
 std::optional<float> ParseThreshold(const QString& text, int card) {
-    bool ok = false;
-    const float value = text.toFloat(&ok);
-    if (!ok || !std::isfinite(value)) {
+    const std::optional<double> number = ReadDecimal(text);
+    const auto value = static_cast<float>(number.value_or(0.0));
+    if (!number || !std::isfinite(value)) {
         if (card == 0) {
             return std::numeric_limits<float>::quiet_NaN();
         }
-        return std::nullopt;
-    }
-    if (card > 0 && (value < 0.0F || value > 100.0F)) {
         return std::nullopt;
     }
     return value;
@@ -103,7 +100,7 @@ bool ReadCard(FieldReader& reader, int card, GameState& state, QString& error) {
     const std::optional<float> value = ParseThreshold(threshold->text, card);
     if (!value) {
         error = FieldProblem({CardFileName, QStringLiteral("カード"), card, 2}, *threshold,
-                             QStringLiteral("しきい値は0から100までの数で書いてください。"));
+                             QStringLiteral("しきい値は数（例: 12.5）で書いてください。"));
         return true;
     }
     state.cardTitle[card] = title->text;
@@ -239,38 +236,13 @@ QString ReadCourse(const QByteArray& bytes, GameState& state) {
     return error;
 }
 
-// A header row over sixteen cards reads as card 0, whose threshold may be any text, and moves
-// every card down one, the last past the records the game reads. Such a file is refused with
-// the hint, rather than played with every title on the wrong card.
-QString HeaderRowOverCards(const QByteArray& bytes, const GameState& state) {
-    if (!std::isnan(state.cardThreshold[0])) {
-        return {};
-    }
-    // The reader looks into the text, which must outlive it.
-    const QString text = DecodeDataText(bytes).value_or(QString());
-    FieldReader reader(text);
-    const std::optional<Field> first = reader.Next();
-    for (int field = 1; field < CardCount * 2; ++field) {
-        reader.Next();
-    }
-    if (!first || !reader.Next()) {
-        return {};
-    }
-    return QStringLiteral(
-               "%1 %2行目「%3」: しきい値が数ではなく、カードが%4件より多くあります。"
-               "\n1行目が見出しの行なら、消してください。")
-        .arg(CardFileName, QString::number(first->line), state.cardTitle[0],
-             QString::number(CardCount));
-}
-
 QString ReadCards(const QByteArray& bytes, GameState& state) {
-    const QString error = ReadRecords(bytes,
-                                      {CardFileName, QStringLiteral("カード"), CardCount, 2,
-                                       QStringLiteral("タイトル、しきい値")},
-                                      [&state](FieldReader& reader, int card, QString& problem) {
-                                          return ReadCard(reader, card, state, problem);
-                                      });
-    return error.isEmpty() ? HeaderRowOverCards(bytes, state) : error;
+    return ReadRecords(bytes,
+                       {CardFileName, QStringLiteral("カード"), CardCount, 2,
+                        QStringLiteral("タイトル、しきい値")},
+                       [&state](FieldReader& reader, int card, QString& problem) {
+                           return ReadCard(reader, card, state, problem);
+                       });
 }
 
 }  // namespace zentorra

@@ -22,7 +22,8 @@ QString OpenDataFile(const QDir& folder, const QString& name, QByteArray& bytes)
 // are ignored.
 QString ReadCourse(const QByteArray& bytes, GameState& state);
 
-// Fills the card table from the bytes of the card file, in the same way as ReadCourse.
+// Fills the card table from the bytes of the card file, in the same way as ReadCourse. Every
+// threshold that is a number is taken as it stands; card 0's, never consulted, may be any text.
 QString ReadCards(const QByteArray& bytes, GameState& state);
 
 }  // namespace zentorra

@@ -1,5 +1,7 @@
 #include "FieldReader.h"
 
+#include <algorithm>
+
 namespace zentorra {
 
 namespace {
@@ -8,7 +10,48 @@ bool IsBlank(QChar c) {
     return c == u' ' || c == u'\t';
 }
 
+bool IsDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// The text without its leading minus sign, when it has one.
+QStringView Unsigned(QStringView text) {
+    return text.startsWith(u'-') ? text.sliced(1) : text;
+}
+
 }  // namespace
+
+std::optional<int> ReadInteger(QStringView text) {
+    const QStringView digits = Unsigned(text);
+    if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), IsDigit)) {
+        return std::nullopt;
+    }
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+std::optional<double> ReadDecimal(QStringView text) {
+    const QStringView number = Unsigned(text);
+    const auto digitCount = std::count_if(number.begin(), number.end(), IsDigit);
+    const auto pointCount = std::count(number.begin(), number.end(), u'.');
+    if (digitCount == 0 || pointCount > 1 || digitCount + pointCount != number.size()) {
+        return std::nullopt;
+    }
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok ? std::optional<double>(value) : std::nullopt;
+}
+
+QString Printable(const QString& text) {
+    QString shown = text;
+    for (QChar& c : shown) {
+        if (c.category() == QChar::Other_Control) {
+            c = QChar::ReplacementCharacter;
+        }
+    }
+    return shown;
+}
 
 bool FieldReader::AtLineEnd() const {
     return !AtEnd() && (text_[pos_] == u'\r' || text_[pos_] == u'\n');
@@ -29,14 +72,16 @@ void FieldReader::SkipBlanks() {
 }
 
 std::optional<Field> FieldReader::Next() {
+    qsizetype start = pos_;
     for (;;) {
+        start = pos_;
         SkipBlanks();
         if (AtEnd()) {
             if (!afterComma_) {
                 return std::nullopt;
             }
             afterComma_ = false;
-            return Field{QString(), line_};
+            return Field{QString(), line_, text_.sliced(start).toString()};
         }
         if (AtLineEnd() && atLineStart_ && !afterComma_) {
             SkipLineEnd();
@@ -44,8 +89,9 @@ std::optional<Field> FieldReader::Next() {
         }
         break;
     }
-    Field field{QString(), line_};
+    Field field{QString(), line_, QString()};
     field.text = text_[pos_] == u'"' ? ReadQuoted() : ReadUnquoted();
+    field.raw = text_.sliced(start, pos_ - start).toString();
     EndField();
     return field;
 }

@@ -12,7 +12,20 @@ struct Field {
     QString text;
     // Line of the file on which the field begins, counting from 1.
     int line = 1;
+    // The field as it stands in the file: with its quotes and the blanks around it.
+    QString raw;
 };
+
+// A whole number as a field holds it: an optional minus sign and decimal digits, nothing else
+// (no plus sign, no blanks, no other character). Nothing when the text is not of that form or
+// the number does not fit an int.
+std::optional<int> ReadInteger(QStringView text);
+// A decimal number as a field holds it: an optional minus sign and decimal digits with at most one
+// decimal point among them, nothing else. Nothing when the text is not of that form.
+std::optional<double> ReadDecimal(QStringView text);
+// The text with each character that does not print (a NUL byte, a control character) shown as
+// U+FFFD, for quoting a field in a message.
+QString Printable(const QString& text);
 
 // Takes the fields of a comma-separated text one after another. A comma and a line end (CR LF,
 // LF or a lone CR) each end a field, so fields are counted, not lines. A field in double quotes

@@ -62,6 +62,11 @@ QByteArray WithTail(const std::array<int, 5>& placesAndCount, const std::array<i
                       placesAndCount, buttons);
 }
 
+// The text with each "#" made a NUL byte.
+QByteArray WithNul(QByteArray text) {
+    return text.replace('#', QByteArray(1, '\0'));
+}
+
 // Files without the last two lines hold no places: every team races, and the buttons are those
 // the close of the question left, the teams without rests.
 const QByteArray RacingGame =
@@ -95,6 +100,9 @@ INSTANTIATE_TEST_SUITE_P(
                                 {5, 5, 5, 5, 0}, {-1, 0, -1, -1}),
                      BackupText(5, {{120, 2, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}},
                                 {5, 5, 5, 5, 0}, {-1, 0, -1, -1})},
+        // A text editor may leave a byte order mark at the start.
+        ReadableCase{"ByteOrderMarkAtTheStart", "\xEF\xBB\xBF" + SavedGame, SavedGame},
+        ReadableCase{"BlankLineAtTheEnd", SavedGame + "\r\n", SavedGame},
         // An adjustment that moves a finished team off the goal leaves its place alone.
         ReadableCase{"FinishedTeamsMovedOffTheGoal", WithTail({1, 2, 3, 5, 3}, {0, 0, 0, -1}),
                      WithTail({1, 2, 3, 5, 3}, {0, 0, 0, -1})}),
@@ -133,6 +141,25 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"GoldBeyond16Bits", "3\r\n0,0,70000,0\r\n", "チームAの金貨"},
         DamagedCase{"PlacesWithoutButtons", TeamLines + "1,2,5,5,2\r\n", "26個"},
         DamagedCase{"PlacesCutShort", TeamLines + "1,2\r\n", "26個"},
+        // A number is written as the game writes it: an optional minus sign and digits.
+        DamagedCase{"NulInsideTheCount",
+                    WithNul("2#4\r\n0,0,0,0\r\n0,0,0,0\r\n0,0,0,0\r\n0,0,0,0\r\n"),
+                    "終わった問題の数"},
+        DamagedCase{"NulAfterAGold", WithNul(QByteArray(SavedGame).replace("57,0,3,", "57,0,3#,")),
+                    "チームAの金貨"},
+        DamagedCase{"PlusSign", "+24\r\n", "終わった問題の数「+24」"},
+        DamagedCase{"QuotedNumber", "\"24\"\r\n", "終わった問題の数「\"24\"」"},
+        DamagedCase{"TrailingText", "24abc\r\n", "終わった問題の数「24abc」"},
+        DamagedCase{"SpaceBeforeANumber", QByteArray(SavedGame).replace("57,0", "57, 0"),
+                    "チームAの休み「 0」"},
+        DamagedCase{"ExponentInAGold", QByteArray(SavedGame).replace(",101,", ",1e2,"),
+                    "チームCの金貨"},
+        DamagedCase{"SeventhLineWithFiveNumbers",
+                    QByteArray(SavedGame).replace("-1,0,0,0\r\n", "-1,0,0,0,0\r\n"),
+                    "26個の数のあと、7行目に余分な「0」"},
+        DamagedCase{"EighthLine", SavedGame + "7\r\n", "26個の数のあと、8行目に余分な「7」"},
+        DamagedCase{"TrailingComma", QByteArray(SavedGame).replace("-1,0,0,0\r\n", "-1,0,0,0,\r\n"),
+                    "26個の数のあと、7行目"},
         DamagedCase{"PlaceZero", WithTail({0, 5, 5, 5, 0}, {0, 0, 0, 0}), "チームAの順位"},
         DamagedCase{"PlaceSix", WithTail({6, 5, 5, 5, 0}, {0, 0, 0, 0}), "チームAの順位"},
         DamagedCase{"CountFive", WithTail({5, 5, 5, 5, 5}, {0, 0, 0, 0}), "ゴールしたチームの数"},

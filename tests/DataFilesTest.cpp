@@ -47,6 +47,20 @@ QByteArray CardsWithRecord(int card, const char* record) {
     return text;
 }
 
+// The text with its one "#" made a NUL byte.
+QByteArray WithNul(QByteArray text) {
+    return text.replace('#', QByteArray(1, '\0'));
+}
+
+// Cards "C0".. with thresholds 0, 1, 2...
+QByteArray CardsOf(int count) {
+    QByteArray text;
+    for (int n = 0; n < count; ++n) {
+        text += QStringLiteral("C%1,%2\r\n").arg(n).arg(n).toLatin1();
+    }
+    return text;
+}
+
 TEST(ShippedData, LoadsAndHoldsWhatTheRulesNeed) {
     QByteArray course;
     QByteArray cards;
@@ -122,6 +136,54 @@ TEST(CardFile, ReadsTitlesAndThresholds) {
     EXPECT_FLOAT_EQ(state.cardThreshold[15], 90.0F);
 }
 
+struct ThresholdCase {
+    const char* name;
+    const char* field;
+    float value;
+};
+
+class ThresholdAsItStands : public ::testing::TestWithParam<ThresholdCase> {};
+
+// Whatever number a threshold holds is taken as it stands, inside 0..100 or not; the course
+// checker warns about one outside.
+TEST_P(ThresholdAsItStands, IsTakenWhateverItsValue) {
+    GameState state;
+    const QByteArray record = QByteArray("C5,") + GetParam().field + "\r\n";
+    ASSERT_EQ(ReadCards(CardsWithRecord(5, record.constData()), state), QString());
+    EXPECT_FLOAT_EQ(state.cardThreshold[5], GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, ThresholdAsItStands,
+    ::testing::Values(ThresholdCase{"AboveHundred", "101", 101.0F},
+                      ThresholdCase{"FarAboveHundred", "150", 150.0F},
+                      ThresholdCase{"Negative", "-5", -5.0F},
+                      ThresholdCase{"NegativeDecimal", "-0.25", -0.25F},
+                      ThresholdCase{"LeadingZeros", "007", 7.0F},
+                      ThresholdCase{"NoDigitBeforeThePoint", ".5", 0.5F},
+                      // Blanks around a field and quotes, as spreadsheets may write them.
+                      ThresholdCase{"BlanksAround", " 12.5 ", 12.5F},
+                      ThresholdCase{"Quoted", "\"12.5\"", 12.5F}),
+    CaseName<ThresholdCase>);
+
+// A header row above sixteen cards makes the title of the header card 0, whose threshold is never
+// consulted, and pushes the last card past the records the game reads: the game starts (the
+// course checker points the header row out).
+TEST(CardFile, HeaderRowOverSixteenCardsStartsNormally) {
+    GameState state;
+    ASSERT_EQ(ReadCards(Cp932("タイトル,しきい値\r\n") + CardsOf(16), state), QString());
+    EXPECT_EQ(state.cardTitle[0], QStringLiteral("タイトル"));
+    EXPECT_TRUE(std::isnan(state.cardThreshold[0]));
+    EXPECT_EQ(state.cardTitle[15], QStringLiteral("C14"));
+    EXPECT_FLOAT_EQ(state.cardThreshold[15], 14.0F);
+}
+
+TEST(CourseFile, ReadsAQuotedKindAsSpreadsheetsMayWriteIt) {
+    GameState state;
+    ASSERT_EQ(ReadCourse(CourseWithRecord(7, "\"J7\",\"J\",\"1\"\r\n"), state), QString());
+    EXPECT_EQ(state.stopKind[7], KindJunction);
+}
+
 TEST(CardFile, AcceptsAnyNumberAsTheFirstThresholdAndFallingThresholds) {
     GameState state;
     QByteArray text = CardsWithRecord(0, "C0,999\r\n");
@@ -185,14 +247,6 @@ QByteArray ShortCourse() {
     return text.left(text.indexOf("S120,"));
 }
 
-QByteArray CardsOf(int count) {
-    QByteArray text;
-    for (int n = 0; n < count; ++n) {
-        text += QStringLiteral("C%1,%2\r\n").arg(n).arg(n).toLatin1();
-    }
-    return text;
-}
-
 // The course file with every line ending in ",note", or with tabs in place of the commas.
 QByteArray CourseWithNotesColumn() {
     QByteArray text = CourseWithRecord(-1, "");
@@ -230,10 +284,36 @@ INSTANTIATE_TEST_SUITE_P(
                   false,
                   CardsWithRecord(2, "C2,abc\r\n"),
                   {"carddata.csv", "3行目", "カード2", "2番目", "「abc」"}},
-        FaultCase{"ThresholdAboveHundred",
+        // A number field holds an optional minus sign and digits (and a threshold one decimal
+        // point), nothing else: no NUL byte, no plus sign, no stray text.
+        FaultCase{"KindWithANulByte",
+                  true,
+                  WithNul(CourseWithRecord(4, "S4,4,3#\r\n")),
+                  {"icdata.csv", "5行目", "停留所4", "3番目"}},
+        FaultCase{"KindWithAPlusSign",
+                  true,
+                  CourseWithRecord(4, "S4,4,+3\r\n"),
+                  {"icdata.csv", "5行目", "3番目", "「+3」"}},
+        FaultCase{"KindWithTrailingText",
+                  true,
+                  CourseWithRecord(4, "S4,4,3abc\r\n"),
+                  {"5行目", "3番目", "「3abc」"}},
+        FaultCase{"KindAsADecimal", true, CourseWithRecord(4, "S4,4,3.0\r\n"), {"「3.0」"}},
+        FaultCase{"KindInHex", true, CourseWithRecord(4, "S4,4,0x3\r\n"), {"「0x3」"}},
+        FaultCase{"KindOfTwoNumbers", true, CourseWithRecord(4, "S4,4,3 4\r\n"), {"「3 4」"}},
+        FaultCase{"ThresholdWithAPlusSign",
                   false,
-                  CardsWithRecord(5, "C5,150\r\n"),
-                  {"カード5", "「150」"}},
+                  CardsWithRecord(5, "C5,+30\r\n"),
+                  {"carddata.csv", "6行目", "カード5", "2番目", "「+30」"}},
+        FaultCase{"ThresholdWithAnExponent", false, CardsWithRecord(5, "C5,3e1\r\n"), {"「3e1」"}},
+        FaultCase{
+            "ThresholdWithAPercentSign", false, CardsWithRecord(5, "C5,30%\r\n"), {"「30%」"}},
+        FaultCase{
+            "ThresholdWithTwoPoints", false, CardsWithRecord(5, "C5,3.0.1\r\n"), {"「3.0.1」"}},
+        FaultCase{"ThresholdWithANulByte",
+                  false,
+                  WithNul(CardsWithRecord(5, "C5,30#\r\n")),
+                  {"6行目", "カード5"}},
         FaultCase{"CourseNeitherEncoding",
                   true,
                   QByteArray("\xFF\xFE,x,1"),
@@ -262,12 +342,6 @@ INSTANTIATE_TEST_SUITE_P(
                   true,
                   CourseTabSeparated(),
                   {"icdata.csv 1行目の項目が1個", "タブ区切り"}},
-        // Card 0's threshold may be any text, but a header row also pushes a seventeenth card
-        // into the file, and every title onto the wrong card.
-        FaultCase{"HeaderRowOverTheCards",
-                  false,
-                  Cp932("タイトル,しきい値\r\n") + CardsOf(16),
-                  {"carddata.csv 1行目「タイトル」", "見出し"}},
         FaultCase{"HeaderRow",
                   true,
                   Cp932("停留所名,ラベル,種類\r\n") + CourseWithRecord(-1, ""),

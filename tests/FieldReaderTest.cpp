@@ -66,6 +66,61 @@ TEST(FieldReader, GivesTheLineOnWhichEachFieldBegins) {
     EXPECT_THAT(lines, ElementsAreArray({1, 2, 3, 4}));
 }
 
+// What a field held as it stood in the file, for a reader that must see its quotes and blanks.
+TEST(FieldReader, KeepsEachFieldAsItStands) {
+    FieldReader reader(u" 12 ,\"24\"\r\n\r\n+3,");
+    std::vector<std::string> raw;
+    while (std::optional<Field> field = reader.Next()) {
+        raw.push_back(field->raw.toStdString());
+    }
+    EXPECT_THAT(raw, ElementsAreArray({" 12 ", "\"24\"", "+3", ""}));
+}
+
+struct NumberCase {
+    const char* name;
+    QString text;
+    std::optional<int> integer;
+    std::optional<double> decimal;
+};
+
+class NumberFields : public ::testing::TestWithParam<NumberCase> {};
+
+// A number is an optional minus sign and digits, a decimal with at most one point among them;
+// anything else is no number at all.
+TEST_P(NumberFields, ReadOnlyAMinusSignDigitsAndAPoint) {
+    EXPECT_EQ(ReadInteger(GetParam().text), GetParam().integer);
+    EXPECT_EQ(ReadDecimal(GetParam().text), GetParam().decimal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, NumberFields,
+    ::testing::Values(
+        NumberCase{"Digits", QStringLiteral("24"), 24, 24.0},
+        NumberCase{"Negative", QStringLiteral("-5"), -5, -5.0},
+        NumberCase{"MinusZero", QStringLiteral("-0"), 0, -0.0},
+        NumberCase{"LeadingZeros", QStringLiteral("007"), 7, 7.0},
+        NumberCase{"Decimal", QStringLiteral("12.5"), std::nullopt, 12.5},
+        NumberCase{"PointFirst", QStringLiteral(".5"), std::nullopt, 0.5},
+        NumberCase{"PointLast", QStringLiteral("5."), std::nullopt, 5.0},
+        NumberCase{"Empty", QString(), std::nullopt, std::nullopt},
+        NumberCase{"MinusAlone", QStringLiteral("-"), std::nullopt, std::nullopt},
+        NumberCase{"PointAlone", QStringLiteral("."), std::nullopt, std::nullopt},
+        NumberCase{"PlusSign", QStringLiteral("+24"), std::nullopt, std::nullopt},
+        NumberCase{"Quoted", QStringLiteral("\"24\""), std::nullopt, std::nullopt},
+        NumberCase{"TrailingText", QStringLiteral("24abc"), std::nullopt, std::nullopt},
+        NumberCase{"Blanks", QStringLiteral(" 24"), std::nullopt, std::nullopt},
+        NumberCase{"NulInside", QStringLiteral("2") + QChar(0) + QStringLiteral("4"), std::nullopt,
+                   std::nullopt},
+        NumberCase{"NulAtTheEnd", QStringLiteral("3") + QChar(0), std::nullopt, std::nullopt},
+        NumberCase{"TwoMinusSigns", QStringLiteral("--5"), std::nullopt, std::nullopt},
+        NumberCase{"TwoPoints", QStringLiteral("1.2.3"), std::nullopt, std::nullopt},
+        NumberCase{"Exponent", QStringLiteral("1e2"), std::nullopt, std::nullopt},
+        NumberCase{"Hexadecimal", QStringLiteral("0x10"), std::nullopt, std::nullopt},
+        NumberCase{"FullWidthDigits", QStringLiteral("２４"), std::nullopt, std::nullopt},
+        NumberCase{"Infinity", QStringLiteral("inf"), std::nullopt, std::nullopt},
+        NumberCase{"BeyondAnInt", QStringLiteral("99999999999"), std::nullopt, 99999999999.0}),
+    CaseName<NumberCase>);
+
 struct DecodingCase {
     const char* name;
     QByteArray bytes;

@@ -135,6 +135,10 @@
         <source>%1: tab characters on %2 of its lines, the first on line %3; the game separates fields by commas only, so save the file as comma-separated values</source>
         <translation>%1: タブ文字を含む行が%2行あります（最初は%3行目）。ゲームは項目をカンマでしか区切らないので、カンマ区切り（CSV）で保存してください</translation>
     </message>
+    <message>
+        <source>the threshold of card %1 (%2) lies outside 0 to 100; the game takes it as it stands</source>
+        <translation>カード%1のしきい値（%2）が0〜100の外にあります。ゲームはそのままの値を使います</translation>
+    </message>
 </context>
 <context>
     <name>CourseTool</name>

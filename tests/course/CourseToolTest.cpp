@@ -117,6 +117,13 @@ INSTANTIATE_TEST_SUITE_P(
         WarningCase{"LongLabel",
                     [](GameState& course) { course.stopLabel[7] = QStringLiteral("長い名前です"); },
                     "may not fit its box"},
+        // The game takes a threshold outside 0..100 as it stands.
+        WarningCase{"ThresholdAboveHundred",
+                    [](GameState& course) { course.cardThreshold[15] = 101; },
+                    "the threshold of card 15 (101) lies outside 0 to 100; the game takes it "
+                    "as it stands"},
+        WarningCase{"ThresholdBelowZero", [](GameState& course) { course.cardThreshold[1] = -5; },
+                    "the threshold of card 1 (-5) lies outside 0 to 100"},
         WarningCase{"FirstThresholdUnused", [](GameState& course) { course.cardThreshold[0] = 3; },
                     "card 0 (3) is never consulted"},
         // Past what the narrowest label showing it holds at the smallest size, a text is cut off.
@@ -264,8 +271,8 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{
             "HeaderRowInTheCards",
             [](QString&, QString& cards) { cards.prepend(QStringLiteral("カード,しきい値\r\n")); },
-            // The first threshold may hold any text, but a seventeenth card follows: refused.
-            false, "carddata.csv: line 1 (\"カード,しきい値\") looks like a header row"},
+            // The first threshold may hold any text: the cards load, each one card off.
+            true, "carddata.csv: line 1 (\"カード,しきい値\") looks like a header row"},
         LayoutCase{
             "TabSeparatedCards",
             [](QString&, QString& cards) { cards.replace(QLatin1Char(','), QLatin1Char('\t')); },
