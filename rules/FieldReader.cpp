@@ -72,7 +72,7 @@ void FieldReader::SkipBlanks() {
 }
 
 std::optional<Field> FieldReader::Next() {
-    qsizetype start = pos_;
+    qsizetype start = 0;  // where the field begins, blanks before it included
     for (;;) {
         start = pos_;
         SkipBlanks();

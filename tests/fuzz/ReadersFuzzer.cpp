@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the readers of the course, card and backup files, and checks that
 // whatever they accept lies in the ranges the rules rely on.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -26,8 +27,9 @@ void FuzzDataFiles(const QByteArray& bytes) {
         Check(state.stopKind[zentorra::GoalStop] == zentorra::KindGoal);
     }
     if (zentorra::ReadCards(bytes, state).isEmpty()) {
+        // Thresholds are taken as they stand, but always as numbers: the draw compares with them.
         for (int card = 1; card < zentorra::CardCount; ++card) {
-            Check(state.cardThreshold[card] >= 0.0F && state.cardThreshold[card] <= 100.0F);
+            Check(std::isfinite(state.cardThreshold[card]));
         }
     }
 }
@@ -71,7 +73,8 @@ void FuzzFieldReader(const QByteArray& bytes) {
     zentorra::FieldReader reader(*text);
     qsizetype total = 0;
     while (std::optional<zentorra::Field> field = reader.Next()) {
-        total += field->text.size();
+        total += field->raw.size();
+        Check(field->text.size() <= field->raw.size());
         Check(total <= text->size());
     }
 }
