@@ -66,7 +66,7 @@ void BM_StepRedraw(benchmark::State& bench) {
     int16_t stop = 0;
     for (auto _ : bench) {
         stop = static_cast<int16_t>((stop + 1) % zentorra::GoalStop);
-        shipped.state.teamPos[1] = stop;
+        shipped.state.teams[1].teamPos = stop;
         board.RefreshTeams();
         board.DrawRoad(1);
         board.DrawBuses();

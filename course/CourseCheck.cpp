@@ -15,6 +15,9 @@ namespace zentorra::course {
 
 namespace {
 
+constexpr StopKind AllKinds[] = {StopKind::Plain,     StopKind::Junction, StopKind::ServiceArea,
+                                 StopKind::CardPoint, StopKind::FinalIC,  StopKind::Goal};
+
 struct CheckText {
     Q_DECLARE_TR_FUNCTIONS(CourseCheck)
 };
@@ -109,12 +112,12 @@ void WarnIfTooLong(const QString& text, int bound, int room, const QString& what
 }
 
 void WarnAboutStops(const GameState& t, QStringList& warnings) {
-    if (t.stopKind[StartStop] != KindPlain) {
+    if (t.stopKind[StartStop] != StopKind::Plain) {
         warnings << CheckText::tr("stop 0 (%1) is a %2, but no bus ever lands on the start")
                         .arg(Quoted(t.stopName[StartStop]), KindName(t.stopKind[StartStop]));
     }
     for (int stop : {SnackStopFirst, SnackStopSecond}) {
-        if (t.stopKind[stop] != KindServiceArea) {
+        if (t.stopKind[stop] != StopKind::ServiceArea) {
             warnings << CheckText::tr(
                             "stop %1 (%2) is not a service area, so it gives no snack "
                             "break")
@@ -124,8 +127,8 @@ void WarnAboutStops(const GameState& t, QStringList& warnings) {
     }
     bool finalInterchange = false;
     for (int stop = 0; stop < StopCount; ++stop) {
-        finalInterchange = finalInterchange || t.stopKind[stop] == KindFinalIC;
-        if (t.stopKind[stop] == KindGoal && stop != GoalStop) {
+        finalInterchange = finalInterchange || t.stopKind[stop] == StopKind::FinalIC;
+        if (t.stopKind[stop] == StopKind::Goal && stop != GoalStop) {
             warnings << CheckText::tr(
                             "stop %1 (%2) is a goal: a bus that reaches it finishes "
                             "there")
@@ -305,28 +308,28 @@ QString PadLeft(const QString& text, int units) {
     return QString(std::max(0, units - DisplayUnits(text)), QLatin1Char(' ')) + text;
 }
 
-QString KindName(int16_t kind) {
+QString KindName(StopKind kind) {
     switch (kind) {
-        case KindPlain:
+        case StopKind::Plain:
             return CheckText::tr("plain");
-        case KindJunction:
+        case StopKind::Junction:
             return CheckText::tr("junction");
-        case KindServiceArea:
+        case StopKind::ServiceArea:
             return CheckText::tr("service area");
-        case KindCardPoint:
+        case StopKind::CardPoint:
             return CheckText::tr("card point");
-        case KindFinalIC:
+        case StopKind::FinalIC:
             return CheckText::tr("last interchange");
-        case KindGoal:
+        case StopKind::Goal:
             return CheckText::tr("goal");
         default:
-            return CheckText::tr("kind %1").arg(kind);
+            return CheckText::tr("kind %1").arg(static_cast<int>(kind));
     }
 }
 
 int KindNameUnits() {
     int units = 0;
-    for (int16_t kind = KindPlain; kind <= KindGoal; ++kind) {
+    for (const StopKind kind : AllKinds) {
         units = std::max(units, DisplayUnits(KindName(kind)));
     }
     return units;
@@ -387,7 +390,7 @@ QString FormatCheck(const CourseCheck& check) {
     const GameState& t = check.tables;
     QString out = CheckText::tr("The course and cards load as the game reads them.") +
                   QStringLiteral("\n\n") + CheckText::tr("Stops by kind") + QLatin1Char('\n');
-    for (int16_t kind = KindPlain; kind <= KindGoal; ++kind) {
+    for (const StopKind kind : AllKinds) {
         QStringList stops;
         for (int stop = 0; stop < StopCount; ++stop) {
             if (t.stopKind[stop] == kind) {
@@ -397,8 +400,8 @@ QString FormatCheck(const CourseCheck& check) {
         out += QStringLiteral("  %1 (%2)")
                    .arg(PadRight(KindName(kind), KindNameUnits()))
                    .arg(stops.size());
-        out += kind == KindPlain ? QStringLiteral("\n")
-                                 : QStringLiteral(": %1\n").arg(stops.join(QLatin1Char(' ')));
+        out += kind == StopKind::Plain ? QStringLiteral("\n")
+                                       : QStringLiteral(": %1\n").arg(stops.join(QLatin1Char(' ')));
     }
     out += QLatin1Char('\n') +
            CheckText::tr("Snack stops: %1 %2, %3 %4")
@@ -407,7 +410,7 @@ QString FormatCheck(const CourseCheck& check) {
            QLatin1Char('\n');
     int last = -1;
     for (int stop = 0; stop < StopCount; ++stop) {
-        last = t.stopKind[stop] == KindFinalIC ? stop : last;
+        last = t.stopKind[stop] == StopKind::FinalIC ? stop : last;
     }
     out += (last >= 0
                 ? CheckText::tr("Last interchange: %1 %2").arg(last).arg(Quoted(t.stopName[last]))

@@ -54,7 +54,7 @@ QString PadRight(const QString& text, int units);
 QString PadLeft(const QString& text, int units);
 
 // The name of a stop kind, in the language of the messages.
-QString KindName(int16_t kind);
+QString KindName(StopKind kind);
 // The width of the longest name of a stop kind in half-width units, for lining up columns.
 int KindNameUnits();
 

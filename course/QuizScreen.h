@@ -3,6 +3,7 @@
 #include <QRandomGenerator>
 
 #include "Backup.h"
+#include "Cards.h"
 #include "GameState.h"
 #include "Screen.h"
 
@@ -15,7 +16,7 @@ struct GameFigures;
 // counted by its kind.
 class QuizScreen final : public Screen {
   public:
-    QuizScreen(GameState& state, QRandomGenerator& dice, GameFigures& figures)
+    QuizScreen(const GameState& state, QRandomGenerator& dice, GameFigures& figures)
         : state_(state), dice_(dice), figures_(figures) {}
 
     void RefreshTeams() override {}
@@ -23,9 +24,9 @@ class QuizScreen final : public Screen {
     void DrawBuses() override {}
     void FillStopColors() override {}
     void ShowMessage(Message message, const QString& caption, const QString& text) override;
-    void ShowDice() override;
-    void ShowCard() override;
-    void ShowAdjust() override {}
+    int16_t ShowDice() override;
+    Card ShowCard() override;
+    std::optional<Adjustment> ShowAdjust() override { return std::nullopt; }
     void SetFlash(bool /*on*/) override {}
     void SetEnabled(Button button, bool enabled) override;
     bool AskRestore(const QString& /*details*/) override { return false; }
@@ -36,7 +37,7 @@ class QuizScreen final : public Screen {
     bool TeamEnabled(int team) const { return teamEnabled_[team]; }
 
   private:
-    GameState& state_;
+    const GameState& state_;
     QRandomGenerator& dice_;
     GameFigures& figures_;
     std::array<bool, TeamCount> teamEnabled_{true, true, true, true};
@@ -47,7 +48,7 @@ class NoBackup final : public BackupStore {
   public:
     QString Path() const override { return QStringLiteral("(none)"); }
     std::optional<OpenedBackup> OpenForReading() const override { return std::nullopt; }
-    QString Write(const BackupValues& /*values*/) const override { return {}; }
+    QString Write(const GameSnapshot& /*values*/) const override { return {}; }
     void Delete() const override {}
 };
 

@@ -76,7 +76,7 @@ QString LandingsSection(const GameState& tables, const SimulationSummary& summar
                       .arg(PadRight(ReportText::tr("Special stops landed on"), stopUnits),
                            PadLeft(perGame, perGameUnits));
     for (int stop = 0; stop < StopCount; ++stop) {
-        if (tables.stopKind[stop] == KindPlain) {
+        if (tables.stopKind[stop] == StopKind::Plain) {
             continue;
         }
         out += QStringLiteral("  %1 %2 %3 %4\n")

@@ -33,9 +33,9 @@ void CountSufferings(const GameState& state, const QuizScreen& screen, GameFigur
             continue;
         }
         figures.restQuestions[team] += screen.TeamEnabled(team) ? 0 : 1;
-        const int16_t status = state.teamStatus[team];
+        // A carried status is none until the set end.
         figures.statusQuestions[team] +=
-            status >= StatusSpeedLimit && status <= StatusGoCard ? 1 : 0;
+            StatusInForce(state.teams[team]) != DiceStatus::None ? 1 : 0;
     }
 }
 
@@ -65,17 +65,18 @@ void PlayQuestion(Game& game, const QuizScreen& screen, const QuizSettings& sett
 void QuizScreen::ShowMessage(Message message, const QString& /*caption*/, const QString& /*text*/) {
     ++figures_.messages[static_cast<size_t>(message)];
     if (IsLanding(message) && state_.curTeam < TeamCount) {
-        ++figures_.landings[state_.teamPos[state_.curTeam]];
+        ++figures_.landings[state_.teams[state_.curTeam].teamPos];
     }
 }
 
-void QuizScreen::ShowDice() {
-    state_.diceResult = RollDie(state_.diceMax, [this] { return dice_.generateDouble(); });
+int16_t QuizScreen::ShowDice() {
+    return RollDie(state_.diceMax, [this] { return dice_.generateDouble(); });
 }
 
-void QuizScreen::ShowCard() {
-    state_.drawnCard = DrawCard(state_, dice_.generateDouble());
-    ++figures_.cardsDrawn[state_.drawnCard];
+Card QuizScreen::ShowCard() {
+    const int16_t card = DrawCard(state_, dice_.generateDouble());
+    ++figures_.cardsDrawn[card];
+    return CardNumbered(card);
 }
 
 void QuizScreen::SetEnabled(Button button, bool enabled) {

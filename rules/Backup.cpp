@@ -32,6 +32,13 @@ constexpr int ButtonsStart = FinishedCountIndex + 1;
 constexpr int BackupNumberCount = ButtonsStart + TeamCount;
 // A stored flag: -1 for true, 0 for false.
 constexpr int FlagTrue = -1;
+// A stored status: its number 0..3, 10 more for a carried one.
+constexpr int StatusCarry = 10;
+constexpr int LastStatus = static_cast<int>(DiceStatus::GoCard);
+
+int StatusCode(const TeamRecord& team) {
+    return static_cast<int>(team.teamStatus) + (team.statusCarried ? StatusCarry : 0);
+}
 
 QChar TeamLetter(int team) {
     return QChar(u'A' + team);
@@ -61,7 +68,7 @@ BackupField FieldAt(int index) {
         case 2:
             return {QStringLiteral("チーム%1の金貨").arg(team), 0, Int16Max};
         default:
-            return {QStringLiteral("チーム%1の状態").arg(team), StatusNone, StatusGoCard};
+            return {QStringLiteral("チーム%1の状態").arg(team), 0, LastStatus};
     }
 }
 
@@ -92,14 +99,19 @@ bool ReadNumbers(FieldReader& reader, int index, int end, BackupNumbers& numbers
     return true;
 }
 
-BackupValues ValuesOf(const BackupNumbers& numbers) {
-    BackupValues values;
+GameSnapshot ValuesOf(const BackupNumbers& numbers) {
+    GameSnapshot values;
     values.questionCount = static_cast<int16_t>(numbers[0]);
     for (int team = 0; team < TeamCount; ++team) {
         const int* line = &numbers[1 + team * 4];
-        values.teams[team] = {static_cast<int16_t>(line[0]), static_cast<int16_t>(line[1]),
-                              static_cast<int16_t>(line[2]), static_cast<int16_t>(line[3])};
-        values.finishOrder[team] = numbers[PlacesStart + team];
+        auto& [pos, rest, gold, status, carried, place] = values.teams[team];
+        pos = static_cast<int16_t>(line[0]);
+        rest = static_cast<int16_t>(line[1]);
+        gold = static_cast<int16_t>(line[2]);
+        // The file holds no carried status: it is read only up to 3.
+        status = static_cast<DiceStatus>(line[3]);
+        carried = false;
+        place = numbers[PlacesStart + team];
         values.teamButtons[team] = numbers[ButtonsStart + team] == FlagTrue;
     }
     values.finishedCount = static_cast<int16_t>(numbers[FinishedCountIndex]);
@@ -109,10 +121,10 @@ BackupValues ValuesOf(const BackupNumbers& numbers) {
 // The places, the count and the buttons must tell a story the game can reach: no place twice,
 // places 1 up to the count, and no enabled button for a finisher. A finisher may stand anywhere,
 // since an adjustment that moves it off the goal leaves its place alone.
-QString Contradiction(const BackupValues& values) {
+QString Contradiction(const GameSnapshot& values) {
     int finished = 0;
     for (int team = 0; team < TeamCount; ++team) {
-        const int32_t place = values.finishOrder[team];
+        const int32_t place = values.teams[team].finishOrder;
         if (place == NotFinished) {
             continue;
         }
@@ -124,7 +136,7 @@ QString Contradiction(const BackupValues& values) {
                 .arg(values.finishedCount);
         }
         for (int other = 0; other < team; ++other) {
-            if (values.finishOrder[other] == place) {
+            if (values.teams[other].finishOrder == place) {
                 return QStringLiteral("チーム%1とチーム%2の順位がどちらも%3です。")
                     .arg(TeamLetter(other), TeamLetter(team))
                     .arg(place);
@@ -175,40 +187,15 @@ void SyncFolder(const QString& path) {
 
 }  // namespace
 
-BackupValues BackupValuesOf(const GameState& state,
-                            const std::array<bool, TeamCount>& teamButtons) {
-    BackupValues values;
-    values.questionCount = state.questionCount;
-    for (int team = 0; team < TeamCount; ++team) {
-        values.teams[team] = {state.teamPos[team], state.teamRest[team], state.teamGold[team],
-                              state.teamStatus[team]};
-    }
-    values.finishOrder = state.finishOrder;
-    values.finishedCount = state.finishedCount;
-    values.teamButtons = teamButtons;
-    return values;
-}
-
-void ApplyBackup(const BackupValues& values, GameState& state) {
-    state.questionCount = values.questionCount;
-    for (int team = 0; team < TeamCount; ++team) {
-        state.teamPos[team] = values.teams[team].pos;
-        state.teamRest[team] = values.teams[team].rest;
-        state.teamGold[team] = values.teams[team].gold;
-        state.teamStatus[team] = values.teams[team].status;
-    }
-    state.finishOrder = values.finishOrder;
-    state.finishedCount = values.finishedCount;
-}
-
-QByteArray FormatBackup(const BackupValues& values) {
+QByteArray FormatBackup(const GameSnapshot& values) {
     QByteArray text = QByteArray::number(values.questionCount) + "\r\n";
-    for (const TeamBackup& team : values.teams) {
-        text += QByteArray::number(team.pos) + ',' + QByteArray::number(team.rest) + ',' +
-                QByteArray::number(team.gold) + ',' + QByteArray::number(team.status) + "\r\n";
+    for (const TeamRecord& team : values.teams) {
+        const auto& [pos, rest, gold, status, carried, place] = team;
+        text += QByteArray::number(pos) + ',' + QByteArray::number(rest) + ',' +
+                QByteArray::number(gold) + ',' + QByteArray::number(StatusCode(team)) + "\r\n";
     }
-    for (const int32_t place : values.finishOrder) {
-        text += QByteArray::number(place) + ',';
+    for (const TeamRecord& team : values.teams) {
+        text += QByteArray::number(team.finishOrder) + ',';
     }
     text += QByteArray::number(values.finishedCount) + "\r\n";
     for (int team = 0; team < TeamCount; ++team) {
@@ -218,7 +205,7 @@ QByteArray FormatBackup(const BackupValues& values) {
     return text;
 }
 
-std::optional<BackupValues> ParseBackup(const QByteArray& bytes, QString& problem) {
+std::optional<GameSnapshot> ParseBackup(const QByteArray& bytes, QString& problem) {
     const QString text = QString::fromLatin1(WithoutByteOrderMark(bytes));
     FieldReader reader(text);
     BackupNumbers numbers{};
@@ -229,10 +216,10 @@ std::optional<BackupValues> ParseBackup(const QByteArray& bytes, QString& proble
     FieldReader rest = reader;
     if (!rest.Next()) {
         // The form without places: every team racing, the buttons as the rests leave them.
-        BackupValues values = ValuesOf(numbers);
+        GameSnapshot values = ValuesOf(numbers);
         for (int team = 0; team < TeamCount; ++team) {
-            values.finishOrder[team] = NotFinished;
-            values.teamButtons[team] = MayAnswer(values.teams[team].rest);
+            values.teams[team].finishOrder = NotFinished;
+            values.teamButtons[team] = MayAnswer(values.teams[team].teamRest);
         }
         values.finishedCount = 0;
         return values;
@@ -241,7 +228,7 @@ std::optional<BackupValues> ParseBackup(const QByteArray& bytes, QString& proble
         !NothingFollows(reader, BackupNumberCount, problem)) {
         return std::nullopt;
     }
-    const BackupValues values = ValuesOf(numbers);
+    const GameSnapshot values = ValuesOf(numbers);
     problem = Contradiction(values);
     if (!problem.isEmpty()) {
         return std::nullopt;
@@ -249,7 +236,7 @@ std::optional<BackupValues> ParseBackup(const QByteArray& bytes, QString& proble
     return values;
 }
 
-QString DescribeBackup(const std::optional<BackupValues>& values, const QDateTime& saved,
+QString DescribeBackup(const std::optional<GameSnapshot>& values, const QDateTime& saved,
                        const QDateTime& now) {
     QString what;
     if (!values) {
@@ -292,7 +279,7 @@ std::optional<OpenedBackup> BackupFile::OpenForReading() const {
     return opened;
 }
 
-QString BackupFile::Write(const BackupValues& values) const {
+QString BackupFile::Write(const GameSnapshot& values) const {
     QSaveFile file(Path());
     file.setDirectWriteFallback(false);
     // Unbuffered, so that a write cut short by a full disk shows in what write() returns.

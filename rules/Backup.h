@@ -8,57 +8,28 @@
 #include <array>
 #include <optional>
 
-#include "GameState.h"
+#include "GameSnapshot.h"
 
 namespace zentorra {
 
 // The file that lets a broken-off game be taken up again at the next start.
 inline const QString BackupFileName = QStringLiteral("_ztbak.tmp");
 
-// What the backup keeps of one team, in the order of the file.
-struct TeamBackup {
-    int16_t pos = 0;
-    int16_t rest = 0;
-    int16_t gold = 0;
-    int16_t status = 0;
-
-    bool operator==(const TeamBackup&) const = default;
-};
-
-// What the backup keeps of a game: the question count, every team's values, the finishing
-// places and the team buttons as the board showed them.
-struct BackupValues {
-    int16_t questionCount = 0;
-    std::array<TeamBackup, TeamCount> teams{};
-    // Finishing place 1..4 of each team, NotFinished while racing, and how many have finished.
-    std::array<int32_t, TeamCount> finishOrder{NotFinished, NotFinished, NotFinished, NotFinished};
-    int16_t finishedCount = 0;
-    // Whether each team's button was enabled.
-    std::array<bool, TeamCount> teamButtons{true, true, true, true};
-
-    bool operator==(const BackupValues&) const = default;
-};
-
-// The values of the game state that the backup keeps, with the team buttons as shown.
-BackupValues BackupValuesOf(const GameState& state, const std::array<bool, TeamCount>& teamButtons);
-// Puts restored values into the game state; the buttons are the caller's to set.
-void ApplyBackup(const BackupValues& values, GameState& state);
-
 // The text of the file, lines of decimal numbers separated by commas, each ended by CR LF:
 // the question count; one line per team with position, rest, gold and status; the four
 // finishing places (5 while racing) and the number of teams finished; the four team buttons
 // (-1 enabled, 0 disabled).
-QByteArray FormatBackup(const BackupValues& values);
+QByteArray FormatBackup(const GameSnapshot& values);
 // Reads a backup file and checks every number against the range the game allows and the last
 // two lines against the rest. A file that stops after the team lines (the form of earlier
 // versions, also with all 17 numbers on one line) restores every team as racing, with the
 // buttons of the teams without rests enabled. Returns nothing, and says why in problem, when the
 // file does not hold a game.
-std::optional<BackupValues> ParseBackup(const QByteArray& bytes, QString& problem);
+std::optional<GameSnapshot> ParseBackup(const QByteArray& bytes, QString& problem);
 
 // What the restore question shows beneath it: the last question the file holds and when it was
 // saved, e.g. "問題 24 まで（12月20日 14:03 保存）". values is empty for a damaged file.
-QString DescribeBackup(const std::optional<BackupValues>& values, const QDateTime& saved,
+QString DescribeBackup(const std::optional<GameSnapshot>& values, const QDateTime& saved,
                        const QDateTime& now = QDateTime::currentDateTime());
 
 // The content of a backup file that could be opened.
@@ -81,7 +52,7 @@ class BackupStore {
     // The backup's bytes, or nothing when it cannot be opened (as a rule: there is none).
     virtual std::optional<OpenedBackup> OpenForReading() const = 0;
     // Replaces the backup whole. Returns an empty text on success, else what went wrong.
-    virtual QString Write(const BackupValues& values) const = 0;
+    virtual QString Write(const GameSnapshot& values) const = 0;
     // Deletes the backup; one that has already gone is no error.
     virtual void Delete() const = 0;
 };
@@ -95,7 +66,7 @@ class BackupFile final : public BackupStore {
     std::optional<OpenedBackup> OpenForReading() const override;
     // Replaces the file so that a crash at any moment leaves the old or the new file; after a
     // failure the old file stays intact.
-    QString Write(const BackupValues& values) const override;
+    QString Write(const GameSnapshot& values) const override;
     void Delete() const override;
 
   private:

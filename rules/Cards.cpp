@@ -5,34 +5,35 @@
 namespace zentorra {
 
 // A status set during the tenth question of a set outlives the set end that closes it.
-int16_t CardEffects::WithCarry(int16_t status) const {
-    const bool lastOfSet = state_.questionCount % QuestionsPerSet == QuestionsPerSet - 1;
-    return lastOfSet ? static_cast<int16_t>(status + StatusCarry) : status;
+void CardEffects::SetStatus(int team, DiceStatus status) {
+    TeamRecord& record = state_.teams[team];
+    record.teamStatus = status;
+    record.statusCarried = state_.questionCount % QuestionsPerSet == QuestionsPerSet - 1;
 }
 
 bool CardEffects::Apply(Card card) {
     const int16_t self = state_.curTeam;
     switch (card) {
         case Card::GoldCoin:
-            state_.teamGold[self] = SaturatingIncrement(state_.teamGold[self]);
+            state_.teams[self].teamGold = SaturatingIncrement(state_.teams[self].teamGold);
             break;
         case Card::ThreeRests:
-            state_.teamRest[self] = 4;
+            state_.teams[self].teamRest = 4;
             break;
         case Card::BackToServiceArea:
             SendBackToServiceArea(self);
             break;
         case Card::SpeedLimit:
-            state_.teamStatus[self] = WithCarry(StatusSpeedLimit);
+            SetStatus(self, DiceStatus::SpeedLimit);
             break;
         case Card::ToNextServiceArea:
-            AdvanceToNext(KindServiceArea);
+            AdvanceToNext(StopKind::ServiceArea);
             break;
         case Card::FivesOnly:
-            state_.teamStatus[self] = WithCarry(StatusGoCard);
+            SetStatus(self, DiceStatus::GoCard);
             break;
         case Card::ToNextJunction:
-            AdvanceToNext(KindJunction);
+            AdvanceToNext(StopKind::Junction);
             break;
         case Card::RollAgain:
             return true;
@@ -66,25 +67,26 @@ bool CardEffects::Apply(Card card) {
 // condition; a leader is a team ranked first among the teams still racing.
 void CardEffects::HitOtherTeam(Card card, int team) {
     const bool leader = state_.teamRank[team] == state_.finishedCount + 1;
-    if (card == Card::OthersSpeedLimit && state_.teamStatus[team] == StatusNone) {
-        state_.teamStatus[team] = WithCarry(StatusSpeedLimit);
-    } else if (card == Card::OthersOneRest && state_.teamRest[team] < 2) {
-        state_.teamRest[team] = 2;
+    if (card == Card::OthersSpeedLimit && state_.teams[team].teamStatus == DiceStatus::None &&
+        !state_.teams[team].statusCarried) {
+        SetStatus(team, DiceStatus::SpeedLimit);
+    } else if (card == Card::OthersOneRest && state_.teams[team].teamRest < 2) {
+        state_.teams[team].teamRest = 2;
     } else if (card == Card::LeadersThreeRests && leader) {
-        state_.teamRest[team] = 4;
+        state_.teams[team].teamRest = 4;
     } else if (card == Card::LeadersOnesOnly && leader) {
-        state_.teamStatus[team] = WithCarry(StatusTurtle);
+        SetStatus(team, DiceStatus::Turtle);
     }
 }
 
 void CardEffects::StepTeam(int team, int16_t step) {
-    state_.teamPos[team] = static_cast<int16_t>(state_.teamPos[team] + step);
+    state_.teams[team].teamPos = static_cast<int16_t>(state_.teams[team].teamPos + step);
     screen_.DrawRoad(static_cast<int16_t>(team));
     screen_.DrawBuses();
 }
 
 void CardEffects::MoveTeamTo(int team, int16_t target) {
-    while (state_.teamPos[team] < target) {
+    while (state_.teams[team].teamPos < target) {
         StepTeam(team, 1);
     }
 }
@@ -94,25 +96,25 @@ int16_t CardEffects::ServiceAreaBehind(int16_t from) const {
     int16_t stop = from;
     do {
         --stop;
-    } while (stop > StartStop && state_.stopKind[stop] != KindServiceArea);
+    } while (stop > StartStop && state_.stopKind[stop] != StopKind::ServiceArea);
     return stop;
 }
 
 void CardEffects::SendBackToServiceArea(int team) {
-    if (state_.teamPos[team] <= StartStop) {
+    if (state_.teams[team].teamPos <= StartStop) {
         return;
     }
-    const int16_t target = ServiceAreaBehind(state_.teamPos[team]);
-    while (state_.teamPos[team] > target) {
+    const int16_t target = ServiceAreaBehind(state_.teams[team].teamPos);
+    while (state_.teams[team].teamPos > target) {
         StepTeam(team, -1);
     }
 }
 
 // To the next service area or junction: a stop of the kind wanted counts from the next stop up
 // to stop 119.
-void CardEffects::AdvanceToNext(int16_t kindWanted) {
+void CardEffects::AdvanceToNext(StopKind kindWanted) {
     const int16_t self = state_.curTeam;
-    int16_t target = state_.teamPos[self];
+    int16_t target = state_.teams[self].teamPos;
     if (target >= GoalStop) {
         return;
     }
@@ -132,15 +134,15 @@ void CardEffects::SendLeadersBack() {
     std::array<bool, TeamCount> picked{};
     for (int team = 0; team < TeamCount; ++team) {
         picked[team] = state_.teamRank[team] == 1 && team != state_.curTeam &&
-                       IsRacing(state_, team) && state_.teamPos[team] > StartStop;
+                       IsRacing(state_, team) && state_.teams[team].teamPos > StartStop;
         if (picked[team]) {
-            target[team] = ServiceAreaBehind(state_.teamPos[team]);
+            target[team] = ServiceAreaBehind(state_.teams[team].teamPos);
         }
     }
     for (bool moved = true; moved;) {
         moved = false;
         for (int team = 0; team < TeamCount; ++team) {
-            if (picked[team] && state_.teamPos[team] > target[team]) {
+            if (picked[team] && state_.teams[team].teamPos > target[team]) {
                 StepTeam(team, -1);
                 moved = true;
             }
@@ -153,8 +155,8 @@ void CardEffects::CatchUpWithTeamAhead() {
     const int16_t self = state_.curTeam;
     int16_t target = StopCount;
     for (int team = 0; team < TeamCount; ++team) {
-        const int16_t pos = state_.teamPos[team];
-        if (IsRacing(state_, team) && pos < target && pos > state_.teamPos[self]) {
+        const int16_t pos = state_.teams[team].teamPos;
+        if (IsRacing(state_, team) && pos < target && pos > state_.teams[self].teamPos) {
             target = pos;
         }
     }
@@ -166,13 +168,13 @@ void CardEffects::CatchUpWithTeamAhead() {
 // Up to one stop behind the foremost team still racing.
 void CardEffects::CatchUpWithLeader() {
     const int16_t self = state_.curTeam;
-    int16_t target = state_.teamPos[self];
+    int16_t target = state_.teams[self].teamPos;
     for (int team = 0; team < TeamCount; ++team) {
-        if (state_.teamPos[team] > target && IsRacing(state_, team)) {
-            target = state_.teamPos[team];
+        if (state_.teams[team].teamPos > target && IsRacing(state_, team)) {
+            target = state_.teams[team].teamPos;
         }
     }
-    if (target > state_.teamPos[self]) {
+    if (target > state_.teams[self].teamPos) {
         MoveTeamTo(self, static_cast<int16_t>(target - 1));
     }
 }
@@ -189,10 +191,10 @@ void CardEffects::SwapByRank() {
     std::array<int16_t, TeamCount + 1> posByRank{};
     for (int team = 0; team < TeamCount; ++team) {
         state_.teamRank[team] = StandingsRank(state_, team);
-        posByRank[state_.teamRank[team]] = state_.teamPos[team];
+        posByRank[state_.teamRank[team]] = state_.teams[team].teamPos;
     }
     for (int team = 0; team < TeamCount; ++team) {
-        state_.teamPos[team] = posByRank[TeamCount + 1 - state_.teamRank[team]];
+        state_.teams[team].teamPos = posByRank[TeamCount + 1 - state_.teamRank[team]];
         screen_.DrawRoad(static_cast<int16_t>(team));
         screen_.DrawBuses();
     }

@@ -50,12 +50,12 @@ class CardEffects {
 
   private:
     void HitOtherTeam(Card card, int team);
-    int16_t WithCarry(int16_t status) const;
+    void SetStatus(int team, DiceStatus status);
     int16_t ServiceAreaBehind(int16_t from) const;
     void StepTeam(int team, int16_t step);
     void MoveTeamTo(int team, int16_t target);
     void SendBackToServiceArea(int team);
-    void AdvanceToNext(int16_t kindWanted);
+    void AdvanceToNext(StopKind kindWanted);
     void SendLeadersBack();
     void CatchUpWithTeamAhead();
     void CatchUpWithLeader();

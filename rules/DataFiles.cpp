@@ -48,12 +48,14 @@ QString Undecodable(const QString& file) {
         .arg(file);
 }
 
-std::optional<int16_t> ParseKind(const QString& text) {
+// The course file stores a stop's kind as its number 0..5.
+std::optional<StopKind> ParseKind(const QString& text) {
     const std::optional<int> value = ReadInteger(text);
-    if (!value || *value < KindPlain || *value > KindGoal) {
+    if (!value || *value < static_cast<int>(StopKind::Plain) ||
+        *value > static_cast<int>(StopKind::Goal)) {
         return std::nullopt;
     }
-    return static_cast<int16_t>(*value);
+    return static_cast<StopKind>(*value);
 }
 
 // A threshold is taken as it stands, whatever its value; the course checker points out one
@@ -79,7 +81,7 @@ bool ReadStop(FieldReader& reader, int stop, GameState& state, QString& error) {
     if (!kind) {
         return false;
     }
-    const std::optional<int16_t> value = ParseKind(kind->text);
+    const std::optional<StopKind> value = ParseKind(kind->text);
     if (!value) {
         error = FieldProblem({CourseFileName, QStringLiteral("停留所"), stop, 3}, *kind,
                              QStringLiteral("種類は0から5の整数で書いてください。"));
@@ -227,11 +229,11 @@ QString ReadCourse(const QByteArray& bytes, GameState& state) {
                                 [&state](FieldReader& reader, int stop, QString& problem) {
                                     return ReadStop(reader, stop, state, problem);
                                 });
-    if (error.isEmpty() && state.stopKind[GoalStop] != KindGoal) {
+    if (error.isEmpty() && state.stopKind[GoalStop] != StopKind::Goal) {
         error = QStringLiteral(
                     "%1: 最後の停留所（停留所120）の種類が%2です。ゴールの種類5にしてください。")
                     .arg(CourseFileName)
-                    .arg(state.stopKind[GoalStop]);
+                    .arg(static_cast<int>(state.stopKind[GoalStop]));
     }
     return error;
 }

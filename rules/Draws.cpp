@@ -5,13 +5,13 @@
 
 namespace zentorra {
 
-int16_t DiceMaxFor(int16_t status) {
+int16_t DiceMaxFor(DiceStatus status) {
     switch (status) {
-        case StatusSpeedLimit:
+        case DiceStatus::SpeedLimit:
             return 6;
-        case StatusTurtle:
+        case DiceStatus::Turtle:
             return 1;
-        case StatusGoCard:
+        case DiceStatus::GoCard:
             return 5;
         default:
             return 10;

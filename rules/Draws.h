@@ -4,9 +4,8 @@
 
 namespace zentorra {
 
-// Number of faces of the die a team rolls with the given status: only the exact statuses change
-// it, a carried one counts as none.
-int16_t DiceMaxFor(int16_t status);
+// Number of faces of the die a team rolls with the status in force (StatusInForce).
+int16_t DiceMaxFor(DiceStatus status);
 
 // The face a number r in [0, 1) gives on a die of diceMax faces: 1..diceMax.
 int16_t DiceFace(double r, int16_t diceMax);

@@ -1,11 +1,22 @@
 #include "Game.h"
 
-#include <algorithm>
-
 #include "DataFiles.h"
 #include "Standings.h"
 
 namespace zentorra {
+
+namespace {
+
+// At a set end a status runs out, and a carried one holds for the whole of the next set.
+void ExpireStatus(TeamRecord& team) {
+    if (team.statusCarried) {
+        team.statusCarried = false;
+    } else {
+        team.teamStatus = DiceStatus::None;
+    }
+}
+
+}  // namespace
 
 Game::Game(GameState& state, Screen& screen, const QDir& folder)
     : state_(state),
@@ -80,13 +91,13 @@ bool Game::ReadDataFiles() {
 }
 
 void Game::ResetTeams() {
-    for (int team = 0; team < TeamCount; ++team) {
-        state_.teamPos[team] = StartStop;
-        state_.teamRest[team] = 0;
-        state_.teamStatus[team] = StatusNone;
-        state_.teamGold[team] = 0;
-        state_.finishOrder[team] = NotFinished;
-    }
+    state_.teams.fill(TeamRecord{});
+}
+
+void Game::Announce(Message message, const QString& caption, const QString& text) {
+    state_.messageCaption = caption;
+    state_.messageText = text;
+    screen_.ShowMessage(message, caption, text);
 }
 
 void Game::Refresh() {
@@ -150,7 +161,7 @@ void Game::OnWrongAnswer() {
     closing_ = StepKind::WrongAnswer;
     closingTeam_ = state_.curTeam;
     if (state_.curTeam < TeamCount) {
-        state_.teamRest[state_.curTeam] = 2;
+        state_.teams[state_.curTeam].teamRest = 2;
     }
     EndQuestion();
 }
@@ -168,8 +179,12 @@ void Game::OnAdjust() {
     BeginStep();
     const GameSnapshot before = TakeSnapshot(state_, TeamButtons());
     // The finishing places stay as they are, also for a finished team moved off the goal: it
-    // keeps its place, its marker past the goal and its disabled button.
-    screen_.ShowAdjust();
+    // keeps its place, its marker past the goal and its disabled button. A correction outside
+    // the game's ranges is not applied.
+    const std::optional<Adjustment> adjustment = screen_.ShowAdjust();
+    if (adjustment && IsValid(*adjustment)) {
+        ApplyAdjustment(*adjustment, state_);
+    }
     DrawWholeBoard();
     if (TakeSnapshot(state_, TeamButtons()) != before) {
         RecordStep(StepKind::Adjustment);
@@ -233,13 +248,12 @@ void Game::EndQuestion() {
     const bool setEnds = state_.questionCount % QuestionsPerSet == 0;
     screen_.SetFlash(false);
     for (int team = 0; team < TeamCount; ++team) {
-        if (state_.teamRest[team] > 0) {
-            --state_.teamRest[team];
+        if (state_.teams[team].teamRest > 0) {
+            --state_.teams[team].teamRest;
         }
-        SetTeamButton(team, MayAnswer(state_.teamRest[team]));
+        SetTeamButton(team, MayAnswer(state_.teams[team].teamRest));
         if (setEnds) {
-            state_.teamStatus[team] =
-                static_cast<int16_t>(std::max(0, state_.teamStatus[team] - StatusCarry));
+            ExpireStatus(state_.teams[team]);
         }
     }
     state_.curTeam = NoTeam;
@@ -247,8 +261,8 @@ void Game::EndQuestion() {
     // Written before the set-end message, so that a crash while it is open loses nothing.
     SaveBackup();
     if (setEnds) {
-        screen_.ShowMessage(Message::SetEnd, QStringLiteral("セット終了"),
-                            QStringLiteral("ドライバー交代です"));
+        Announce(Message::SetEnd, QStringLiteral("セット終了"),
+                 QStringLiteral("ドライバー交代です"));
     }
     SetResultButtons(false);
     RecordStep(closing_);

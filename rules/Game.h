@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "Adjustment.h"
 #include "Backup.h"
 #include "BackupStatus.h"
 #include "Cards.h"
@@ -84,6 +85,8 @@ class Game {
     // Closes the step begun, so that it can be taken back.
     void RecordStep(StepKind kind);
     void ResetTeams();
+    // Shows a message, noting its caption and text in the state first.
+    void Announce(Message message, const QString& caption, const QString& text);
     void DrawWholeBoard();
     void SetResultButtons(bool teamSelected);
 

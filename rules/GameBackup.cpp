@@ -10,7 +10,7 @@ const QString BackupCaption = QStringLiteral("バックアップファイル");
 }  // namespace
 
 void Game::SaveBackup() {
-    NoteBackupWrite(backup_.Write(BackupValuesOf(state_, TeamButtons())));
+    NoteBackupWrite(backup_.Write(TakeSnapshot(state_, TeamButtons())));
 }
 
 // A failing backup is said once, not at every question in front of the audience; the board
@@ -44,7 +44,7 @@ void Game::NoteBackupWrite(const QString& error) {
 bool Game::RestoreBackup() {
     const std::optional<OpenedBackup> opened = backup_.OpenForReading();
     if (!opened) {
-        const QString error = backup_.Write(BackupValues{});
+        const QString error = backup_.Write(GameSnapshot{});
         if (!error.isEmpty()) {
             screen_.ReportStartupFailure(
                 QStringLiteral("バックアップファイル %1 を作成できません（%2）。")
@@ -62,7 +62,7 @@ bool Game::RestoreBackup() {
         return false;
     }
     QString problem = QStringLiteral("ファイルを最後まで読み込めません。");
-    const std::optional<BackupValues> values =
+    const std::optional<GameSnapshot> values =
         opened->complete ? ParseBackup(opened->bytes, problem) : std::nullopt;
     if (!screen_.AskRestore(DescribeBackup(values, opened->saved))) {
         return true;
@@ -74,7 +74,7 @@ bool Game::RestoreBackup() {
                                .arg(problem));
         return true;
     }
-    ApplyBackup(*values, state_);
+    RestoreSnapshot(*values, state_);
     // The buttons as the last close of a question left them: rests and finishers.
     for (int team = 0; team < TeamCount; ++team) {
         SetTeamButton(team, values->teamButtons[team]);

@@ -19,20 +19,11 @@ inline constexpr int CardCount = 16;
 // Number of teams, A..D as 0..3.
 inline constexpr int TeamCount = 4;
 
-// Kinds of stop on the course.
-inline constexpr int16_t KindPlain = 0;
-inline constexpr int16_t KindJunction = 1;
-inline constexpr int16_t KindServiceArea = 2;
-inline constexpr int16_t KindCardPoint = 3;
-inline constexpr int16_t KindFinalIC = 4;
-inline constexpr int16_t KindGoal = 5;
+// Kinds of stop on the course; the course file stores them as the numbers 0..5.
+enum class StopKind : int16_t { Plain, Junction, ServiceArea, CardPoint, FinalIC, Goal };
 
-// Dice statuses; StatusCarry is added to one that is to outlive the coming set end.
-inline constexpr int16_t StatusNone = 0;
-inline constexpr int16_t StatusSpeedLimit = 1;
-inline constexpr int16_t StatusTurtle = 2;
-inline constexpr int16_t StatusGoCard = 3;
-inline constexpr int16_t StatusCarry = 10;
+// Dice statuses of a team; the backup stores them as the numbers 0..3.
+enum class DiceStatus : int16_t { None, SpeedLimit, Turtle, GoCard };
 
 // curTeam when no team is selected.
 inline constexpr int16_t NoTeam = 4;
@@ -44,37 +35,51 @@ inline constexpr int16_t QuestionsPerSet = 10;
 // Largest value a 16-bit field holds.
 inline constexpr int16_t Int16Max = 32767;
 
+// One team's values of the game: what the state holds of it, what a step of the game can change
+// and what the backup keeps. The one list of a team's values: a value added here reaches the
+// undo history at once, and the backup's reader and writer and the adjustment stop compiling
+// until they say what becomes of it.
+struct TeamRecord {
+    int16_t teamPos = StartStop;
+    int16_t teamRest = 0;
+    int16_t teamGold = 0;
+    DiceStatus teamStatus = DiceStatus::None;
+    // Set with a status drawn in the last question of a set: it outlives the set end that closes
+    // that question, and counts as no status until then.
+    bool statusCarried = false;
+    // Finishing place 1..4, NotFinished while racing.
+    int32_t finishOrder = NotFinished;
+
+    bool operator==(const TeamRecord&) const = default;
+};
+
 // The one record of the game for the whole run: the course and cards as read at start-up, the
 // teams, the counters and the values handed to and from the modal windows.
 struct GameState {
     // Course table, indexed by stop number.
     std::array<QString, StopCount> stopName{};
     std::array<QString, StopCount> stopLabel{};
-    std::array<int16_t, StopCount> stopKind{};
+    std::array<StopKind, StopCount> stopKind{};
 
     // Card table, indexed by card number; thresholds are cumulative lower bounds in percent.
     std::array<QString, CardCount> cardTitle{};
     std::array<float, CardCount> cardThreshold{};
 
     // Teams, indexed 0..3 for A..D.
-    std::array<int16_t, TeamCount> teamPos{};
-    std::array<int16_t, TeamCount> teamRest{};
-    std::array<int16_t, TeamCount> teamStatus{};
-    std::array<int16_t, TeamCount> teamGold{};
+    std::array<TeamRecord, TeamCount> teams{};
 
     // Number of questions closed; the question under way is questionCount + 1.
     int16_t questionCount = 0;
     // Team selected to answer, or NoTeam.
     int16_t curTeam = NoTeam;
-    // Finishing place 1..4 of each team, NotFinished while racing.
-    std::array<int32_t, TeamCount> finishOrder{NotFinished, NotFinished, NotFinished, NotFinished};
     // Number of teams that have reached the goal since start-up.
     int16_t finishedCount = 0;
     // Standings, worked out by the rules before every refresh of the board.
     std::array<int16_t, TeamCount> teamRank{1, 1, 1, 1};
     std::array<int32_t, TeamCount> rankScore{};
 
-    // Values exchanged with the modal windows.
+    // Values exchanged with the modal windows: the die the rules ask for and the face it gave, the
+    // card drawn, and the message last shown.
     int16_t diceMax = 10;
     int16_t diceResult = 0;
     int16_t drawnCard = 0;
@@ -84,7 +89,7 @@ struct GameState {
 
 // True while the team has not reached the goal.
 inline bool IsRacing(const GameState& state, int team) {
-    return state.finishOrder[team] == NotFinished;
+    return state.teams[team].finishOrder == NotFinished;
 }
 
 // True when a team with these rests left may answer the next question: its button is enabled.
@@ -93,8 +98,13 @@ inline bool MayAnswer(int16_t restsLeft) {
 }
 
 // Kind of the stop a team stands on.
-inline int16_t KindUnder(const GameState& state, int team) {
-    return state.stopKind[state.teamPos[team]];
+inline StopKind KindUnder(const GameState& state, int team) {
+    return state.stopKind[state.teams[team].teamPos];
+}
+
+// The status that changes the team's die now: a carried one counts as none until the set end.
+inline DiceStatus StatusInForce(const TeamRecord& team) {
+    return team.statusCarried ? DiceStatus::None : team.teamStatus;
 }
 
 // Adds one to a 16-bit count without passing the largest value it can hold.

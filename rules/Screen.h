@@ -3,10 +3,15 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
+#include "Adjustment.h"
 #include "BackupStatus.h"
 
 namespace zentorra {
+
+// One of the sixteen cards (Cards.h).
+enum class Card : int16_t;
 
 // The buttons of the main board whose enabled state the rules set.
 enum class Button { Push0, Push1, Push2, Push3, OK, No, Thru, Cancel, Adjust };
@@ -31,7 +36,8 @@ enum class Message {
 
 // Everything the rules ask of the windows. The rules draw nothing themselves: the board and the
 // modal windows implement these operations, and every Show... call returns only once its
-// window has closed, leaving its result in the game state.
+// window has closed, with the window's result. The windows only read the game state; the rules
+// write what the results mean into it.
 class Screen {
   public:
     virtual ~Screen() = default;
@@ -53,12 +59,13 @@ class Screen {
     // Announces an event in the message dialog: message says which event it is, caption and text
     // are what the dialog shows.
     virtual void ShowMessage(Message message, const QString& caption, const QString& text) = 0;
-    // Rolls a die of diceMax faces; leaves the face in diceResult, 0 when none was taken.
-    virtual void ShowDice() = 0;
-    // Draws a card; leaves its number in drawnCard.
-    virtual void ShowCard() = 0;
-    // Lets the quiz master correct the game; changes the state only when confirmed.
-    virtual void ShowAdjust() = 0;
+    // Rolls a die of diceMax faces; returns the face taken, 0 when none was.
+    virtual int16_t ShowDice() = 0;
+    // Draws a card and returns it.
+    virtual Card ShowCard() = 0;
+    // Lets the quiz master correct the game; returns the correction once confirmed, nothing when
+    // the window was closed without.
+    virtual std::optional<Adjustment> ShowAdjust() = 0;
 
     // Starts or stops the blinking of the selected team's rest label.
     virtual void SetFlash(bool on) = 0;

@@ -3,8 +3,8 @@
 namespace zentorra {
 
 int32_t StandingsScore(const GameState& state, int team) {
-    return (NotFinished - state.finishOrder[team]) * 100000 +
-           static_cast<int32_t>(state.teamPos[team]) * 100 + state.teamGold[team];
+    return (NotFinished - state.teams[team].finishOrder) * 100000 +
+           static_cast<int32_t>(state.teams[team].teamPos) * 100 + state.teams[team].teamGold;
 }
 
 int16_t StandingsRank(const GameState& state, int team) {

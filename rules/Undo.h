@@ -6,29 +6,10 @@
 #include <optional>
 #include <vector>
 
+#include "GameSnapshot.h"
 #include "GameState.h"
 
 namespace zentorra {
-
-// What a step of the game can change, as it stood at one moment, with the enabled state of each
-// team button then.
-struct GameSnapshot {
-    std::array<int16_t, TeamCount> teamPos{};
-    std::array<int16_t, TeamCount> teamRest{};
-    std::array<int16_t, TeamCount> teamStatus{};
-    std::array<int16_t, TeamCount> teamGold{};
-    int16_t questionCount = 0;
-    std::array<int32_t, TeamCount> finishOrder{};
-    int16_t finishedCount = 0;
-    std::array<bool, TeamCount> teamButtons{};
-
-    bool operator==(const GameSnapshot&) const = default;
-};
-
-// The values of the state a snapshot keeps, with the team buttons given.
-GameSnapshot TakeSnapshot(const GameState& state, const std::array<bool, TeamCount>& teamButtons);
-// Puts a snapshot's values back into the state.
-void RestoreSnapshot(const GameSnapshot& snapshot, GameState& state);
 
 // What closed a question, or an adjustment.
 enum class StepKind { Thru, WrongAnswer, CorrectAnswer, Adjustment };

@@ -20,7 +20,8 @@ void frmMain::FillStopColors() {
 }
 
 void frmMain::DrawRoad(int16_t team) {
-    viewStart_[team] = static_cast<int16_t>(std::min<int>(state_.teamPos[team] - 2, LastViewStart));
+    viewStart_[team] =
+        static_cast<int16_t>(std::min<int>(state_.teams[team].teamPos - 2, LastViewStart));
     for (int slot = 0; slot < RoadSlots; ++slot) {
         const int stop = viewStart_[team] + slot;
         QLabel* label = lblCname_[slot * TeamCount + team];
@@ -28,13 +29,16 @@ void frmMain::DrawRoad(int16_t team) {
         if (stop < 0) {
             SetFittedText(label, QString());
             SetLabelColors(label, BgrWhite);
-            box->SetFill(stopColor_[KindPlain]);
+            box->SetFill(stopColor_[static_cast<size_t>(StopKind::Plain)]);
             continue;
         }
-        const int16_t kind = state_.stopKind[stop];
+        const StopKind kind = state_.stopKind[stop];
         SetFittedText(label, state_.stopLabel[stop]);
-        SetLabelColors(label, kind < KindCardPoint ? BgrWhite : BgrBlack);
-        box->SetFill(stopColor_[kind]);
+        // Dark boxes carry white text, the bright ones black.
+        const bool dark =
+            kind == StopKind::Plain || kind == StopKind::Junction || kind == StopKind::ServiceArea;
+        SetLabelColors(label, dark ? BgrWhite : BgrBlack);
+        box->SetFill(stopColor_[static_cast<size_t>(kind)]);
     }
 }
 
@@ -44,7 +48,7 @@ void frmMain::DrawBuses() {
     for (int panel = 0; panel < TeamCount; ++panel) {
         const int v = viewStart_[panel];
         for (int bus = 0; bus < TeamCount; ++bus) {
-            const int p = state_.teamPos[bus];
+            const int p = state_.teams[bus].teamPos;
             QLabel* image = imgBus_[bus * TeamCount + panel];
             if (p < v || p > v + RoadSlots) {
                 image->setVisible(false);

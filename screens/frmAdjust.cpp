@@ -81,7 +81,7 @@ void ShowValueIn(QScrollBar* bar, QLabel* label) {
 
 }  // namespace
 
-frmAdjust::frmAdjust(GameState& state, MessageBoxes& messageBoxes, QWidget* owner)
+frmAdjust::frmAdjust(const GameState& state, MessageBoxes& messageBoxes, QWidget* owner)
     : ModalWindow(owner, QStringLiteral("ADJUST"), WindowSize),
       state_(state),
       messageBoxes_(messageBoxes) {
@@ -137,7 +137,7 @@ void frmAdjust::BuildTeam(int team) {
     c.lblAdjGold = MakeLabel(frame, IndexedName(QStringLiteral("lblAdjGold"), team), GoldLabel,
                              QStringLiteral("0"), ValueLook);
     // Cards can bring more than 99 coins; the bar then holds the count the team has.
-    const int goldMax = std::max<int>(GoldMax, state_.teamGold[team]);
+    const int goldMax = std::max<int>(GoldMax, state_.teams[team].teamGold);
     c.hscAdjGold = MakeScrollBar(frame, IndexedName(QStringLiteral("hscAdjGold"), team), GoldBar, 0,
                                  goldMax, 1);
     ShowValueIn(c.hscAdjGold, c.lblAdjGold);
@@ -164,21 +164,22 @@ void frmAdjust::BuildButtons() {
 // Fills the controls from the game state. Setting a value raises the change event, which writes
 // the labels; they are written here as well for values that equal the bar's initial one.
 void frmAdjust::Fill() {
-    hscAdjq_->setValue(state_.questionCount + 1);
+    const Adjustment now = AdjustmentOf(state_);
+    hscAdjq_->setValue(now.questionCount + 1);
     SetFittedText(lblAdjQ_, QString::number(hscAdjq_->value()));
     for (int team = 0; team < TeamCount; ++team) {
         TeamControls& c = teams_[team];
-        c.hscAdjPos->setValue(state_.teamPos[team]);
-        SetFittedText(c.lblAdjPos, QString::number(state_.teamPos[team]));
-        SetFittedText(c.lblAdjPosn, state_.stopName[state_.teamPos[team]]);
-        c.hscAdjRest->setValue(state_.teamRest[team]);
+        const TeamAdjustment& values = now.teams[team];
+        c.hscAdjPos->setValue(values.teamPos);
+        SetFittedText(c.lblAdjPos, QString::number(values.teamPos));
+        SetFittedText(c.lblAdjPosn, state_.stopName[values.teamPos]);
+        c.hscAdjRest->setValue(values.teamRest);
         SetFittedText(c.lblAdjRest, QString::number(c.hscAdjRest->value()));
-        c.hscAdjGold->setValue(state_.teamGold[team]);
+        c.hscAdjGold->setValue(values.teamGold);
         SetFittedText(c.lblAdjGold, QString::number(c.hscAdjGold->value()));
-        // A carried status (11 to 13) has no option: none is selected and the status is kept.
-        QAbstractButton* option = c.status->button(state_.teamStatus[team]);
-        if (option != nullptr) {
-            option->setChecked(true);
+        // A carried status has no option: none is selected and the status is kept.
+        if (values.teamStatus) {
+            c.status->button(static_cast<int>(*values.teamStatus))->setChecked(true);
         }
     }
 }
@@ -187,22 +188,24 @@ void frmAdjust::OkClicked() {
     if (!messageBoxes_.ConfirmAdjust(this)) {
         return;
     }
-    WriteBack();
     accept();
 }
 
-void frmAdjust::WriteBack() {
-    state_.questionCount = static_cast<int16_t>(hscAdjq_->value() - 1);
+Adjustment frmAdjust::Values() const {
+    Adjustment values;
+    values.questionCount = static_cast<int16_t>(hscAdjq_->value() - 1);
     for (int team = 0; team < TeamCount; ++team) {
         const TeamControls& c = teams_[team];
-        state_.teamPos[team] = static_cast<int16_t>(c.hscAdjPos->value());
-        state_.teamRest[team] = static_cast<int16_t>(c.hscAdjRest->value());
-        state_.teamGold[team] = static_cast<int16_t>(c.hscAdjGold->value());
-        const int status = c.status->checkedId();
-        if (status >= 0) {
-            state_.teamStatus[team] = static_cast<int16_t>(status);
+        auto& [pos, rest, gold, status] = values.teams[team];
+        pos = static_cast<int16_t>(c.hscAdjPos->value());
+        rest = static_cast<int16_t>(c.hscAdjRest->value());
+        gold = static_cast<int16_t>(c.hscAdjGold->value());
+        const int option = c.status->checkedId();
+        if (option >= 0) {
+            status = static_cast<DiceStatus>(option);
         }
     }
+    return values;
 }
 
 }  // namespace zentorra::screens

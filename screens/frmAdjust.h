@@ -7,6 +7,7 @@
 
 #include <array>
 
+#include "Adjustment.h"
 #include "GameState.h"
 #include "MessageBoxes.h"
 #include "ModalWindow.h"
@@ -14,14 +15,17 @@
 namespace zentorra::screens {
 
 // The adjustment window: the quiz master corrects the question number and every team's
-// position, rests, gold and dice status. Nothing reaches the game state until OK is confirmed.
+// position, rests, gold and dice status. It only reads the game state: once OK is confirmed it
+// holds the correction, which the rules apply.
 class frmAdjust final : public ModalWindow {
     Q_OBJECT
   public:
-    frmAdjust(GameState& state, MessageBoxes& messageBoxes, QWidget* owner);
+    frmAdjust(const GameState& state, MessageBoxes& messageBoxes, QWidget* owner);
 
-    // The click of OK: asks for confirmation, then writes the values and closes.
+    // The click of OK: asks for confirmation, then closes with the correction.
     void OkClicked();
+    // The values of the window as they stand: the correction once OK was confirmed.
+    Adjustment Values() const;
 
   private:
     struct TeamControls {
@@ -39,9 +43,8 @@ class frmAdjust final : public ModalWindow {
     void BuildTeam(int team);
     void BuildButtons();
     void Fill();
-    void WriteBack();
 
-    GameState& state_;
+    const GameState& state_;
     MessageBoxes& messageBoxes_;
     QLabel* lblAdjQ_ = nullptr;
     QScrollBar* hscAdjq_ = nullptr;

@@ -20,11 +20,12 @@ constexpr TwipRect StopRect{1920, 2520, 1815, 615};
 
 }  // namespace
 
-frmCard::frmCard(GameState& state, RandomSource& random, QWidget* owner, Sounds& sounds)
+frmCard::frmCard(const GameState& state, RandomSource& random, QWidget* owner, Sounds& sounds)
     : SpinningWindow(owner, QStringLiteral("カード"), WindowSize, sounds,
                      {Sound::CardShuffle, Sound::CardReveal}),
       state_(state),
-      random_(random) {
+      random_(random),
+      drawn_(state.drawnCard) {
     setObjectName(QStringLiteral("frmCard"));
     lblCard_ = MakeLabel(this, QStringLiteral("lblCard"), CardRect, QString(),
                          {36, false, false, Qt::AlignHCenter, BgrBlack, BgrWhite, true});
@@ -48,13 +49,13 @@ void frmCard::FitTitles() {
 }
 
 void frmCard::Tick() {
-    state_.drawnCard = DrawCard(state_, random_.Next());
-    lblCard_->setText(state_.cardTitle[state_.drawnCard]);
+    drawn_ = DrawCard(state_, random_.Next());
+    lblCard_->setText(state_.cardTitle[drawn_]);
 }
 
 // A STOP before the first tick keeps the card last drawn in the game, as the title stays empty.
 void frmCard::ShowStopped() {
-    SetFittedText(lblInst_, CardInstruction(state_.drawnCard));
+    SetFittedText(lblInst_, CardInstruction(drawn_));
 }
 
 void frmCard::reject() {

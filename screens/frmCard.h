@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "Cards.h"
 #include "GameState.h"
 #include "RandomSource.h"
 #include "SpinningWindow.h"
@@ -14,11 +15,14 @@ namespace zentorra::screens {
 class frmCard final : public SpinningWindow {
     Q_OBJECT
   public:
-    frmCard(GameState& state, RandomSource& random, QWidget* owner, Sounds& sounds = Silence());
+    frmCard(const GameState& state, RandomSource& random, QWidget* owner,
+            Sounds& sounds = Silence());
 
     // Draws a card by the draw rule and shows its title.
     void Tick() override;
     void reject() override;
+    // The card last drawn; before the first draw, the one the game drew last.
+    Card Drawn() const { return CardNumbered(drawn_); }
 
   protected:
     void ShowStopped() override;
@@ -27,10 +31,11 @@ class frmCard final : public SpinningWindow {
   private:
     void FitTitles();
 
-    GameState& state_;
+    const GameState& state_;
     RandomSource& random_;
     QLabel* lblCard_ = nullptr;
     QLabel* lblInst_ = nullptr;
+    int16_t drawn_;
 };
 
 }  // namespace zentorra::screens

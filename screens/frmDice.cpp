@@ -13,7 +13,7 @@ constexpr TwipRect StopRect{120, 2280, 2055, 855};
 
 }  // namespace
 
-frmDice::frmDice(GameState& state, RandomSource& random, QWidget* owner, Sounds& sounds)
+frmDice::frmDice(const GameState& state, RandomSource& random, QWidget* owner, Sounds& sounds)
     : SpinningWindow(owner, QStringLiteral("サイコロ"), WindowSize, sounds,
                      {Sound::DiceTick, Sound::DiceStop}),
       state_(state),
@@ -47,12 +47,12 @@ void frmDice::ShowStopped() {
     if (shownFace_ < 1 || shownFace_ > state_.diceMax) {
         Tick();
     }
-    state_.diceResult = shownFace_;
+    face_ = shownFace_;
 }
 
 void frmDice::done(int result) {
     if (!Taken()) {
-        state_.diceResult = 0;
+        face_ = 0;
     }
     SpinningWindow::done(result);
 }

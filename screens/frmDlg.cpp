@@ -17,14 +17,14 @@ constexpr double MessagePoints = 24;
 
 }  // namespace
 
-frmDlg::frmDlg(const GameState& state, QWidget* owner, bool beep,
+frmDlg::frmDlg(const QString& caption, const QString& text, QWidget* owner, bool beep,
                const std::function<void()>& systemBeep)
-    : ModalWindow(owner, state.messageCaption, DialogSize), beep_(beep) {
+    : ModalWindow(owner, caption, DialogSize), beep_(beep) {
     setObjectName(QStringLiteral("frmDlg"));
     lblMessage_ = MakeLabel(this, QStringLiteral("lblMessage"), MessageRect, QString(),
                             {MessagePoints, false, false, Qt::AlignHCenter});
     // A long stop name followed by " 到着です" shrinks to fit the line rather than being cut.
-    SetFittedText(lblMessage_, state.messageText);
+    SetFittedText(lblMessage_, text);
     QPushButton* ok =
         MakeButton(this, QStringLiteral("cmdDlgOK"), OkRect, QStringLiteral("OK"), MessagePoints);
     ok->setDefault(true);

@@ -17,7 +17,7 @@ namespace zentorra::screens {
 class frmDlg final : public ModalWindow {
     Q_OBJECT
   public:
-    frmDlg(const GameState& state, QWidget* owner, bool beep = true,
+    frmDlg(const QString& caption, const QString& text, QWidget* owner, bool beep = true,
            const std::function<void()>& systemBeep = &QApplication::beep);
     bool Beeps() const { return beep_; }
 

@@ -24,13 +24,14 @@ constexpr int MapFinished = 9000;
 
 const QString FlashDot = QStringLiteral("●");
 
-QString StatusText(int16_t status) {
-    switch (status) {
-        case StatusSpeedLimit:
+// A carried status shows no text until the set end puts it in force.
+QString StatusText(const TeamRecord& team) {
+    switch (StatusInForce(team)) {
+        case DiceStatus::SpeedLimit:
             return QStringLiteral("60km/h制限");
-        case StatusTurtle:
+        case DiceStatus::Turtle:
             return QStringLiteral("カメのろい");
-        case StatusGoCard:
+        case DiceStatus::GoCard:
             return QStringLiteral("ゴーカード");
         default:
             return {};
@@ -88,10 +89,10 @@ void frmMain::RefreshTeams() {
     SetFittedText(lblQcount_, QString::number(state_.questionCount + 1));
     for (int team = 0; team < TeamCount; ++team) {
         PlaceMarker(team);
-        SetFittedText(lblRest_[team], QString(state_.teamRest[team], QChar(u'×')));
-        SetFittedText(lblGold_[team], QString::number(state_.teamGold[team]));
-        SetFittedText(lblNow_[team], state_.stopName[state_.teamPos[team]]);
-        SetFittedText(lblStatus_[team], StatusText(state_.teamStatus[team]));
+        SetFittedText(lblRest_[team], QString(state_.teams[team].teamRest, QChar(u'×')));
+        SetFittedText(lblGold_[team], QString::number(state_.teams[team].teamGold));
+        SetFittedText(lblNow_[team], state_.stopName[state_.teams[team].teamPos]);
+        SetFittedText(lblStatus_[team], StatusText(state_.teams[team]));
         SetFittedText(lblRank_[team], RankText(state_.teamRank[team]));
     }
 }
@@ -109,8 +110,9 @@ void frmMain::UpdateConsole() {
 
 // A marker's place on the mini-map: over its stop, or just past GOAL once the team has finished.
 void frmMain::PlaceMarker(int team) {
-    const int twips =
-        IsRacing(state_, team) ? state_.teamPos[team] * MapTwipsPerStop + MapOrigin : MapFinished;
+    const int twips = IsRacing(state_, team)
+                          ? state_.teams[team].teamPos * MapTwipsPerStop + MapOrigin
+                          : MapFinished;
     imgMap_[team]->move(Px(twips), imgMap_[team]->y());
 }
 
@@ -163,27 +165,30 @@ void frmMain::BusStep(int16_t /*team*/) {
 // A message that is heard by its own sound opens without the system beep; with the sounds off or
 // muted it beeps as it always has.
 void frmMain::ShowMessage(Message message, const QString& caption, const QString& text) {
-    state_.messageCaption = caption;
-    state_.messageText = text;
     const bool ownSound = sounds_.Audible();
     sounds_.Play(SoundOf(message));
-    frmDlg dialog(state_, this, !ownSound);
+    frmDlg dialog(caption, text, this, !ownSound);
     dialog.exec();
 }
 
-void frmMain::ShowDice() {
+int16_t frmMain::ShowDice() {
     frmDice dice(state_, random_, this, sounds_);
     dice.exec();
+    return dice.Face();
 }
 
-void frmMain::ShowCard() {
+Card frmMain::ShowCard() {
     frmCard card(state_, random_, this, sounds_);
     card.exec();
+    return card.Drawn();
 }
 
-void frmMain::ShowAdjust() {
+std::optional<Adjustment> frmMain::ShowAdjust() {
     frmAdjust adjust(state_, messageBoxes_, this);
-    adjust.exec();
+    if (adjust.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return adjust.Values();
 }
 
 void frmMain::ShowWarning(const QString& caption, const QString& text) {

@@ -50,9 +50,9 @@ class frmMain final : public QWidget, public Screen {
     void BusStep(int16_t team) override;
     void FillStopColors() override;
     void ShowMessage(Message message, const QString& caption, const QString& text) override;
-    void ShowDice() override;
-    void ShowCard() override;
-    void ShowAdjust() override;
+    int16_t ShowDice() override;
+    Card ShowCard() override;
+    std::optional<Adjustment> ShowAdjust() override;
     void SetFlash(bool on) override;
     void SetEnabled(Button button, bool enabled) override;
     bool AskRestore(const QString& details) override {
@@ -144,7 +144,8 @@ class frmMain final : public QWidget, public Screen {
     void KeepOnScreen();
     QPushButton* ButtonOf(Button button) const;
 
-    GameState& state_;
+    // The rules' state, which the board only reads; the game writes it.
+    const GameState& state_;
     RandomSource& random_;
     MessageBoxes& messageBoxes_;
     QDir folder_;

@@ -22,20 +22,20 @@ const QByteArray SavedGame =
 TEST(BackupFormat, WritesTheTeamLinesThenThePlacesAndTheButtons) {
     GameState state;
     state.questionCount = 34;
-    state.teamPos = {57, 120, 12, 0};
-    state.teamRest = {0, 0, 3, 2};
-    state.teamGold = {3, 0, 101, 0};
-    state.teamStatus = {2, 0, 1, 3};
-    state.finishOrder = {NotFinished, 1, NotFinished, NotFinished};
+    SetPositions(state, {57, 120, 12, 0});
+    SetRests(state, {0, 0, 3, 2});
+    SetGolds(state, {3, 0, 101, 0});
+    SetStatusCodes(state, {2, 0, 1, 3});
+    SetPlaces(state, {NotFinished, 1, NotFinished, NotFinished});
     state.finishedCount = 1;
-    EXPECT_EQ(FormatBackup(BackupValuesOf(state, {true, false, false, false})),
+    EXPECT_EQ(FormatBackup(TakeSnapshot(state, {true, false, false, false})),
               QByteArray("34\r\n57,0,3,2\r\n120,0,0,0\r\n12,3,101,1\r\n0,2,0,3\r\n"
                          "5,1,5,5,1\r\n-1,0,0,0\r\n"));
 }
 
 TEST(BackupFormat, ReadsBackWhatItWrote) {
     QString problem;
-    const std::optional<BackupValues> values = ParseBackup(SavedGame, problem);
+    const std::optional<GameSnapshot> values = ParseBackup(SavedGame, problem);
     ASSERT_TRUE(values) << problem.toStdString();
     EXPECT_EQ(FormatBackup(*values), SavedGame);
 }
@@ -51,7 +51,7 @@ class ReadableBackup : public ::testing::TestWithParam<ReadableCase> {};
 
 TEST_P(ReadableBackup, GivesTheGameOfTheFileThisVersionWrites) {
     QString problem;
-    const std::optional<BackupValues> values = ParseBackup(GetParam().bytes, problem);
+    const std::optional<GameSnapshot> values = ParseBackup(GetParam().bytes, problem);
     ASSERT_TRUE(values) << problem.toStdString();
     EXPECT_EQ(FormatBackup(*values), GetParam().sameAs);
 }
@@ -188,9 +188,9 @@ class RestoreDetails : public ::testing::TestWithParam<DescriptionCase> {};
 // The restore question says what the file holds and when, so that the backup of another event
 // is not restored by one press of Enter.
 TEST_P(RestoreDetails, NameTheLastQuestionAndTheTimeOfSaving) {
-    std::optional<BackupValues> values;
+    std::optional<GameSnapshot> values;
     if (GetParam().questionCount >= 0) {
-        values = BackupValues{};
+        values = GameSnapshot{};
         values->questionCount = static_cast<int16_t>(GetParam().questionCount);
     }
     const QDateTime now(QDate(2026, 12, 20), QTime(15, 0));
@@ -226,11 +226,11 @@ TEST_F(BackupAtStartup, YesRestoresTheSavedGame) {
     screen.restoreAnswers = {true};
     StartNewGame();
     EXPECT_EQ(state.questionCount, 34);
-    EXPECT_THAT(state.teamPos, ElementsAre(57, 120, 12, 0));
-    EXPECT_THAT(state.teamRest, ElementsAre(0, 0, 3, 2));
-    EXPECT_THAT(state.teamGold, ElementsAre(3, 0, 101, 0));
-    EXPECT_THAT(state.teamStatus, ElementsAre(2, 0, 1, 3));
-    EXPECT_THAT(state.finishOrder, ElementsAre(NotFinished, 1, NotFinished, NotFinished));
+    EXPECT_THAT(Positions(state), ElementsAre(57, 120, 12, 0));
+    EXPECT_THAT(Rests(state), ElementsAre(0, 0, 3, 2));
+    EXPECT_THAT(Golds(state), ElementsAre(3, 0, 101, 0));
+    EXPECT_THAT(StatusCodes(state), ElementsAre(2, 0, 1, 3));
+    EXPECT_THAT(Places(state), ElementsAre(NotFinished, 1, NotFinished, NotFinished));
     EXPECT_EQ(state.finishedCount, 1);
     EXPECT_EQ(state.teamRank[1], 1) << "the finisher ranks first";
     EXPECT_THAT(TeamButtons(), ElementsAre(true, false, false, false));
@@ -260,7 +260,7 @@ TEST_F(BackupAtStartup, FinishingPlacesGoOnAfterARestore) {
     Select(2);
     screen.faces = {2};
     game.OnCorrectAnswer();
-    EXPECT_THAT(state.finishOrder, ElementsAre(1, 2, 3, NotFinished));
+    EXPECT_THAT(Places(state), ElementsAre(1, 2, 3, NotFinished));
     EXPECT_EQ(state.finishedCount, 3);
     EXPECT_THAT(TeamButtons(), ElementsAre(false, false, false, true));
 }
@@ -272,7 +272,7 @@ TEST_F(BackupAtStartup, FiveLineFileRestoresRacingTeamsWithTheButtonsOfTheirRest
         FiveLineBackupText(34, {{57, 1, 3, 2}, {120, 0, 0, 0}, {12, 3, 101, 1}, {0, 0, 0, 3}}));
     screen.restoreAnswers = {true};
     StartNewGame();
-    EXPECT_THAT(state.finishOrder, Each(NotFinished));
+    EXPECT_THAT(Places(state), Each(NotFinished));
     EXPECT_EQ(state.finishedCount, 0);
     EXPECT_EQ(state.teamRank[1], 1);
     EXPECT_THAT(TeamButtons(), ElementsAre(false, true, false, true));
@@ -282,7 +282,7 @@ TEST_F(BackupAtStartup, NoStartsANewGameAndLeavesTheFileUntilAQuestionCloses) {
     WithBackup(SavedGame);
     screen.restoreAnswers = {false};
     StartNewGame();
-    EXPECT_THAT(state.teamPos, Each(0));
+    EXPECT_THAT(Positions(state), Each(0));
     EXPECT_EQ(BackupOnDisk(), SavedGame);
     game.OnThru();
     EXPECT_EQ(BackupOnDisk(),
@@ -297,8 +297,8 @@ TEST_F(BackupAtStartup, DamagedFileIsReportedAndNoValueReachesTheGame) {
     ASSERT_EQ(screen.warnings.size(), 1U);
     EXPECT_THAT(screen.warnings.front().toStdString(), HasSubstr("復元できません"));
     EXPECT_EQ(state.questionCount, 0);
-    EXPECT_THAT(state.teamPos, Each(0));
-    EXPECT_THAT(state.teamRest, Each(0));
+    EXPECT_THAT(Positions(state), Each(0));
+    EXPECT_THAT(Rests(state), Each(0));
     EXPECT_EQ(BackupOnDisk(), damaged);
 }
 
@@ -314,7 +314,7 @@ TEST_F(BackupAtStartup, StrayTemporaryFileIsIgnored) {
     WriteFile(Folder(), BackupFileName + QStringLiteral(".Ab12Cd"), "9\r\n1,");
     StartNewGame();
     EXPECT_THAT(screen.Calls("AskRestore"), IsEmpty());
-    EXPECT_THAT(state.teamPos, Each(0));
+    EXPECT_THAT(Positions(state), Each(0));
 }
 
 TEST_F(BackupAtStartup, ExitDeletesTheFileAndCopesWhenItHasGone) {
@@ -346,7 +346,7 @@ TEST_F(BackupAtStartup, FailedWritesWarnOnceAndTheRecoveryIsSaidOnce) {
     EXPECT_EQ(screen.backupStatus.lastGoodWrite, firstGoodWrite);
     EXPECT_EQ(BackupOnDisk(), before);
     EXPECT_EQ(state.questionCount, 3);
-    EXPECT_EQ(state.teamPos[0], 33);
+    EXPECT_EQ(state.teams[0].teamPos, 33);
     EXPECT_TRUE(screen.IsEnabled(Button::Thru)) << "the board returns to idle";
     game.OnThru();
     game.OnThru();
@@ -361,7 +361,7 @@ TEST_F(BackupAtStartup, FailedWritesWarnOnceAndTheRecoveryIsSaidOnce) {
 TEST_F(BackupAtStartup, SetEndWritesExpiredStatusesNeverCarriedOnes) {
     StartNewGame();
     state.questionCount = 9;
-    state.teamStatus = {13, 2, 0, 11};
+    SetStatusCodes(state, {13, 2, 0, 11});
     game.OnThru();
     EXPECT_EQ(BackupOnDisk(),
               BackupText(10, {{0, 0, 0, 3}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 1}}));

@@ -19,15 +19,15 @@ using ::testing::IsEmpty;
 class CardEffectsOf : public GameFixture {
   protected:
     void SetUp() override {
-        SetCourse(state, {{10, KindServiceArea},
-                          {30, KindJunction},
-                          {50, KindServiceArea},
-                          {70, KindJunction},
-                          {110, KindFinalIC}});
+        SetCourse(state, {{10, StopKind::ServiceArea},
+                          {30, StopKind::Junction},
+                          {50, StopKind::ServiceArea},
+                          {70, StopKind::Junction},
+                          {110, StopKind::FinalIC}});
         StartNewGame();
     }
 
-    void Positions(std::array<int16_t, 4> stops) { state.teamPos = stops; }
+    void PlaceTeams(const TeamColumn& stops) { SetPositions(state, stops); }
 
     // The current team draws `card`.
     void Draw(int16_t team, Card card) {
@@ -45,38 +45,38 @@ class CardEffectsOf : public GameFixture {
 };
 
 TEST_F(CardEffectsOf, Card0AddsAGoldCoinUpToThe16BitLimit) {
-    state.teamGold = {99, 0, 0, Int16Max};
+    SetGolds(state, {99, 0, 0, Int16Max});
     Draw(0, Card::GoldCoin);
     Draw(3, Card::GoldCoin);
-    EXPECT_THAT(state.teamGold, ElementsAre(100, 0, 0, Int16Max));
+    EXPECT_THAT(Golds(state), ElementsAre(100, 0, 0, Int16Max));
 }
 
 TEST_F(CardEffectsOf, Card1SitsOutThreeQuestions) {
     Draw(1, Card::ThreeRests);
-    EXPECT_EQ(state.teamRest[1], 4);
+    EXPECT_EQ(state.teams[1].teamRest, 4);
     game.OnThru();
-    EXPECT_EQ(state.teamRest[1], 3);
+    EXPECT_EQ(state.teams[1].teamRest, 3);
 }
 
 TEST_F(CardEffectsOf, Card2GoesBackStopByStopToTheServiceAreaBehind) {
-    Positions({53, 0, 0, 0});
+    PlaceTeams({53, 0, 0, 0});
     Draw(0, Card::BackToServiceArea);
-    EXPECT_EQ(state.teamPos[0], 50);
+    EXPECT_EQ(state.teams[0].teamPos, 50);
     EXPECT_THAT(EffectCalls(), ElementsAre("DrawRoad(0)", "DrawBuses", "DrawRoad(0)", "DrawBuses",
                                            "DrawRoad(0)", "DrawBuses"));
-    EXPECT_EQ(state.teamRest[0], 0) << "no service-area rest";
+    EXPECT_EQ(state.teams[0].teamRest, 0) << "no service-area rest";
 }
 
 TEST_F(CardEffectsOf, Card2WithNoServiceAreaBehindGoesToTheStart) {
-    Positions({0, 7, 0, 0});
+    PlaceTeams({0, 7, 0, 0});
     Draw(1, Card::BackToServiceArea);
-    EXPECT_EQ(state.teamPos[1], 0);
+    EXPECT_EQ(state.teams[1].teamPos, 0);
 }
 
 TEST_F(CardEffectsOf, Card2LeavesTheServiceAreaItStandsNextTo) {
-    Positions({0, 0, 51, 0});
+    PlaceTeams({0, 0, 51, 0});
     Draw(2, Card::BackToServiceArea);
-    EXPECT_EQ(state.teamPos[2], 50);
+    EXPECT_EQ(state.teams[2].teamPos, 50);
 }
 
 struct CarryCase {
@@ -90,9 +90,9 @@ class StatusCards : public CardEffectsOf, public ::testing::WithParamInterface<C
 // During the tenth question of a set the status is marked to outlive the set end.
 TEST_P(StatusCards, SetTheOwnStatusWithCarryOver) {
     state.questionCount = GetParam().questionCount;
-    state.teamStatus[2] = StatusTurtle;
+    state.teams[2].teamStatus = DiceStatus::Turtle;
     Draw(2, GetParam().card);
-    EXPECT_EQ(state.teamStatus[2], GetParam().stored);
+    EXPECT_EQ(StatusCode(state.teams[2]), GetParam().stored);
 }
 
 INSTANTIATE_TEST_SUITE_P(OwnStatus, StatusCards,
@@ -105,55 +105,56 @@ TEST_F(CardEffectsOf, CarriedSpeedLimitShowsAfterTheSetEndAndLastsTheNextSet) {
     state.questionCount = 19;
     Draw(0, Card::SpeedLimit);
     game.OnThru();
-    EXPECT_EQ(state.teamStatus[0], StatusSpeedLimit);
+    EXPECT_EQ(state.teams[0].teamStatus, DiceStatus::SpeedLimit);
+    EXPECT_FALSE(state.teams[0].statusCarried);
     for (int question = 21; question <= 29; ++question) {
         game.OnThru();
     }
-    EXPECT_EQ(state.teamStatus[0], StatusSpeedLimit);
+    EXPECT_EQ(state.teams[0].teamStatus, DiceStatus::SpeedLimit);
     game.OnThru();
-    EXPECT_EQ(state.teamStatus[0], StatusNone);
+    EXPECT_EQ(state.teams[0].teamStatus, DiceStatus::None);
 }
 
 TEST_F(CardEffectsOf, Card4AdvancesToTheNextServiceArea) {
-    Positions({12, 0, 0, 0});
+    PlaceTeams({12, 0, 0, 0});
     Draw(0, Card::ToNextServiceArea);
-    EXPECT_EQ(state.teamPos[0], 50);
+    EXPECT_EQ(state.teams[0].teamPos, 50);
     EXPECT_EQ(EffectCalls().size(), 2U * 38);
 }
 
 TEST_F(CardEffectsOf, Card4WithNoServiceAreaAheadDoesNotMove) {
-    Positions({55, 0, 0, 0});
+    PlaceTeams({55, 0, 0, 0});
     Draw(0, Card::ToNextServiceArea);
-    EXPECT_EQ(state.teamPos[0], 55);
+    EXPECT_EQ(state.teams[0].teamPos, 55);
     EXPECT_THAT(EffectCalls(), IsEmpty());
 }
 
 TEST_F(CardEffectsOf, Card6AdvancesToTheNextJunctionWithoutItsEvents) {
-    Positions({0, 31, 0, 0});
+    PlaceTeams({0, 31, 0, 0});
     Draw(1, Card::ToNextJunction);
-    EXPECT_EQ(state.teamPos[1], 70);
+    EXPECT_EQ(state.teams[1].teamPos, 70);
     EXPECT_THAT(screen.Calls("ShowMessage"), IsEmpty());
     EXPECT_THAT(screen.Calls("ShowDice"), IsEmpty());
 }
 
 TEST_F(CardEffectsOf, Card7OnlyGivesAnotherRoll) {
-    Positions({40, 30, 20, 10});
+    PlaceTeams({40, 30, 20, 10});
     Draw(0, Card::RollAgain);
     EXPECT_TRUE(rollAgain);
-    EXPECT_THAT(state.teamPos, ElementsAre(40, 30, 20, 10));
+    EXPECT_THAT(Positions(state), ElementsAre(40, 30, 20, 10));
     EXPECT_THAT(EffectCalls(), IsEmpty());
 }
 
 TEST_F(CardEffectsOf, Card8WhenTheCurrentTeamAloneLeadsHasNoEffect) {
-    Positions({60, 40, 20, 10});
+    PlaceTeams({60, 40, 20, 10});
     Draw(0, Card::LeadersBack);
-    EXPECT_THAT(state.teamPos, ElementsAre(60, 40, 20, 10));
+    EXPECT_THAT(Positions(state), ElementsAre(60, 40, 20, 10));
 }
 
 TEST_F(CardEffectsOf, Card8SendsSharedLeadersBackTogetherInTeamOrder) {
-    Positions({53, 20, 40, 53});
+    PlaceTeams({53, 20, 40, 53});
     Draw(2, Card::LeadersBack);
-    EXPECT_THAT(state.teamPos, ElementsAre(50, 20, 40, 50));
+    EXPECT_THAT(Positions(state), ElementsAre(50, 20, 40, 50));
     EXPECT_THAT(EffectCalls(),
                 ElementsAreArray({"DrawRoad(0)", "DrawBuses", "DrawRoad(3)", "DrawBuses",
                                   "DrawRoad(0)", "DrawBuses", "DrawRoad(3)", "DrawBuses",
@@ -161,77 +162,77 @@ TEST_F(CardEffectsOf, Card8SendsSharedLeadersBackTogetherInTeamOrder) {
 }
 
 TEST_F(CardEffectsOf, Card8WhenAnyTeamHasFinishedHasNoEffect) {
-    Positions({120, 60, 60, 10});
-    state.finishOrder[0] = 1;
+    PlaceTeams({120, 60, 60, 10});
+    state.teams[0].finishOrder = 1;
     state.finishedCount = 1;
     Draw(3, Card::LeadersBack);
-    EXPECT_THAT(state.teamPos, ElementsAre(120, 60, 60, 10));
+    EXPECT_THAT(Positions(state), ElementsAre(120, 60, 60, 10));
 }
 
 // With 100 coins a tied leader can stand a stop behind: each goes to its own service area.
 TEST_F(CardEffectsOf, Card8LeadersOnDifferentStopsEachReachTheirOwnServiceArea) {
-    Positions({52, 51, 5, 0});
-    state.teamGold = {0, 100, 0, 0};
+    PlaceTeams({52, 51, 5, 0});
+    SetGolds(state, {0, 100, 0, 0});
     Draw(2, Card::LeadersBack);  // A (5200) and B (5100 + 100 coins) share rank 1
-    EXPECT_EQ(state.teamPos[0], 50);
-    EXPECT_EQ(state.teamPos[1], 50);
+    EXPECT_EQ(state.teams[0].teamPos, 50);
+    EXPECT_EQ(state.teams[1].teamPos, 50);
 }
 
 TEST_F(CardEffectsOf, Card8NeverGoesBelowTheStart) {
-    Positions({3, 2, 0, 0});
-    state.teamGold = {0, 100, 0, 0};
+    PlaceTeams({3, 2, 0, 0});
+    SetGolds(state, {0, 100, 0, 0});
     Draw(3, Card::LeadersBack);
-    EXPECT_THAT(state.teamPos, ElementsAre(0, 0, 0, 0));
+    EXPECT_THAT(Positions(state), ElementsAre(0, 0, 0, 0));
 }
 
 TEST_F(CardEffectsOf, Card9LimitsOtherRacingTeamsWithoutAStatus) {
-    state.teamStatus = {0, 2, 0, 0};
-    state.finishOrder[2] = 1;
+    SetStatusCodes(state, {0, 2, 0, 0});
+    state.teams[2].finishOrder = 1;
     state.finishedCount = 1;
     Draw(3, Card::OthersSpeedLimit);
-    EXPECT_THAT(state.teamStatus, ElementsAre(1, 2, 0, 0));
+    EXPECT_THAT(StatusCodes(state), ElementsAre(1, 2, 0, 0));
 }
 
 TEST_F(CardEffectsOf, Card9KeepsACarriedStatusAndCarriesOnTheTenthQuestion) {
     state.questionCount = 9;
-    state.teamStatus = {0, 12, 0, 0};
+    SetStatusCodes(state, {0, 12, 0, 0});
     Draw(0, Card::OthersSpeedLimit);
-    EXPECT_THAT(state.teamStatus, ElementsAre(0, 12, 11, 11));
+    EXPECT_THAT(StatusCodes(state), ElementsAre(0, 12, 11, 11));
 }
 
 TEST_F(CardEffectsOf, Card10RestsOtherTeamsWithShortRests) {
-    state.teamRest = {0, 1, 3, 0};
+    SetRests(state, {0, 1, 3, 0});
     Draw(3, Card::OthersOneRest);
-    EXPECT_THAT(state.teamRest, ElementsAre(2, 2, 3, 0));
+    EXPECT_THAT(Rests(state), ElementsAre(2, 2, 3, 0));
 }
 
 TEST_F(CardEffectsOf, Card11RestsTheLeadersStillRacing) {
-    Positions({80, 120, 60, 80});
-    state.finishOrder[1] = 1;
+    PlaceTeams({80, 120, 60, 80});
+    state.teams[1].finishOrder = 1;
     state.finishedCount = 1;
-    state.teamRest = {1, 0, 0, 0};
+    SetRests(state, {1, 0, 0, 0});
     Draw(2, Card::LeadersThreeRests);
-    EXPECT_THAT(state.teamRest, ElementsAre(4, 0, 0, 4));
+    EXPECT_THAT(Rests(state), ElementsAre(4, 0, 0, 4));
 }
 
 TEST_F(CardEffectsOf, Card11DrawnByTheOnlyLeaderAffectsNobody) {
-    Positions({80, 10, 60, 20});
+    PlaceTeams({80, 10, 60, 20});
     Draw(0, Card::LeadersThreeRests);
-    EXPECT_THAT(state.teamRest, ElementsAre(0, 0, 0, 0));
+    EXPECT_THAT(Rests(state), ElementsAre(0, 0, 0, 0));
 }
 
 TEST_F(CardEffectsOf, Card12CursesTheLeaderWithCarryOver) {
-    Positions({10, 90, 60, 20});
-    state.teamStatus = {0, 1, 0, 0};
+    PlaceTeams({10, 90, 60, 20});
+    SetStatusCodes(state, {0, 1, 0, 0});
     state.questionCount = 39;
     Draw(0, Card::LeadersOnesOnly);
-    EXPECT_THAT(state.teamStatus, ElementsAre(0, 12, 0, 0));
+    EXPECT_THAT(StatusCodes(state), ElementsAre(0, 12, 0, 0));
 }
 
 struct CatchUpCase {
     const char* name;
     Card card;
-    std::array<int16_t, 4> before;
+    TeamColumn before;
     int finished;  // team that has finished, or -1
     std::array<int16_t, 4> after;
 };
@@ -240,13 +241,13 @@ class CatchUpCards : public CardEffectsOf, public ::testing::WithParamInterface<
 
 // Team A draws; cards 13 and 14 end one stop behind a team still racing, or do not move.
 TEST_P(CatchUpCards, MoveTheCurrentTeam) {
-    Positions(GetParam().before);
+    PlaceTeams(GetParam().before);
     if (GetParam().finished >= 0) {
-        state.finishOrder[GetParam().finished] = 1;
+        state.teams[GetParam().finished].finishOrder = 1;
         state.finishedCount = 1;
     }
     Draw(0, GetParam().card);
-    EXPECT_THAT(state.teamPos, ElementsAreArray(GetParam().after));
+    EXPECT_THAT(Positions(state), ElementsAreArray(GetParam().after));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -280,34 +281,34 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName<CatchUpCase>);
 
 TEST_F(CardEffectsOf, Card15SwapsFirstWithFourthAndSecondWithThird) {
-    Positions({40, 55, 40, 12});
-    state.teamGold = {3, 0, 3, 9};
+    PlaceTeams({40, 55, 40, 12});
+    SetGolds(state, {3, 0, 3, 9});
     Draw(1, Card::SwapByRank);
-    EXPECT_THAT(state.teamPos, ElementsAre(40, 12, 40, 55));
+    EXPECT_THAT(Positions(state), ElementsAre(40, 12, 40, 55));
     EXPECT_THAT(EffectCalls(), ElementsAre("DrawRoad(0)", "DrawBuses", "DrawRoad(1)", "DrawBuses",
                                            "DrawRoad(2)", "DrawBuses", "DrawRoad(3)", "DrawBuses"));
 }
 
 TEST_F(CardEffectsOf, Card15OnOneStopWithEqualGoldMovesNothingVisibly) {
-    Positions({33, 33, 33, 33});
+    PlaceTeams({33, 33, 33, 33});
     Draw(0, Card::SwapByRank);
-    EXPECT_THAT(state.teamPos, ElementsAre(33, 33, 33, 33));
+    EXPECT_THAT(Positions(state), ElementsAre(33, 33, 33, 33));
 }
 
 TEST_F(CardEffectsOf, Card15AfterAnyFinishHasNoEffect) {
-    Positions({120, 55, 40, 12});
-    state.finishOrder[0] = 1;
+    PlaceTeams({120, 55, 40, 12});
+    state.teams[0].finishOrder = 1;
     state.finishedCount = 1;
     Draw(1, Card::SwapByRank);
-    EXPECT_THAT(state.teamPos, ElementsAre(120, 55, 40, 12));
+    EXPECT_THAT(Positions(state), ElementsAre(120, 55, 40, 12));
     EXPECT_THAT(EffectCalls(), IsEmpty());
 }
 
 TEST_F(CardEffectsOf, Card15HandsTheGoalStopToATeamThatHasNotFinished) {
-    Positions({120, 5, 40, 12});
+    PlaceTeams({120, 5, 40, 12});
     Draw(2, Card::SwapByRank);
-    EXPECT_THAT(state.teamPos, ElementsAre(5, 120, 12, 40));
-    EXPECT_THAT(state.finishOrder, ::testing::Each(NotFinished));
+    EXPECT_THAT(Positions(state), ElementsAre(5, 120, 12, 40));
+    EXPECT_THAT(Places(state), ::testing::Each(NotFinished));
 }
 
 // Team A rolls a 1 from stop 39 onto the card point on 40 and draws the card of the row. B on 60
@@ -327,16 +328,16 @@ struct DrawnCardCase {
 class CardPointGame : public GameFixture {
   protected:
     void SetUp() override {
-        SetCourse(state, {{10, KindServiceArea},
-                          {30, KindJunction},
-                          {40, KindCardPoint},
-                          {50, KindServiceArea},
-                          {70, KindJunction}});
+        SetCourse(state, {{10, StopKind::ServiceArea},
+                          {30, StopKind::Junction},
+                          {40, StopKind::CardPoint},
+                          {50, StopKind::ServiceArea},
+                          {70, StopKind::Junction}});
         StartNewGame();
     }
 
     void DrawOnTheCardPoint(Card card) {
-        state.teamPos = {39, 60, 45, 5};
+        SetPositions(state, {39, 60, 45, 5});
         Select(0);
         screen.faces = {1, 0};
         screen.cards = {NumberOf(card)};
@@ -352,10 +353,10 @@ TEST_P(DrawnCard, DoesWhatItSaysThroughTheCorrectAnswer) {
     EXPECT_EQ(screen.Calls("ShowDice").size(), row.rollsAgain ? 2U : 1U);
     EXPECT_EQ(state.curTeam, row.rollsAgain ? 0 : NoTeam) << "the question closes";
     EXPECT_THAT(screen.messages, ElementsAre(Message::CardPoint));
-    EXPECT_THAT(state.teamPos, ElementsAreArray(row.pos));
-    EXPECT_THAT(state.teamRest, ElementsAreArray(row.rest));
-    EXPECT_THAT(state.teamStatus, ElementsAreArray(row.status));
-    EXPECT_THAT(state.teamGold, ElementsAreArray(row.gold));
+    EXPECT_THAT(Positions(state), ElementsAreArray(row.pos));
+    EXPECT_THAT(Rests(state), ElementsAreArray(row.rest));
+    EXPECT_THAT(StatusCodes(state), ElementsAreArray(row.status));
+    EXPECT_THAT(Golds(state), ElementsAreArray(row.gold));
 }
 
 // The board is refreshed after the card window and again with the standings of the stops the
@@ -365,7 +366,7 @@ TEST_F(CardPointGame, StandingsAreWorkedOutAfterTheCardWindowAndAfterTheEffect) 
     const auto card = std::find(screen.log.begin(), screen.log.end(), "ShowCard");
     ASSERT_NE(card, screen.log.end());
     EXPECT_EQ(*(card + 1), "RefreshTeams");
-    EXPECT_THAT(state.teamPos, ElementsAre(45, 5, 40, 60)) << "B and D, A and C exchange";
+    EXPECT_THAT(Positions(state), ElementsAre(45, 5, 40, 60)) << "B and D, A and C exchange";
     EXPECT_THAT(state.teamRank, ElementsAre(2, 4, 3, 1));
 }
 

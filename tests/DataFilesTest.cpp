@@ -31,9 +31,11 @@ QByteArray CourseWithRecord(int stop, const char* record) {
     SetCourse(state, {});
     QByteArray text;
     for (int n = 0; n < StopCount; ++n) {
-        text += n == stop
-                    ? Cp932(record)
-                    : QStringLiteral("S%1,%1,%2\r\n").arg(n).arg(state.stopKind[n]).toLatin1();
+        text += n == stop ? Cp932(record)
+                          : QStringLiteral("S%1,%1,%2\r\n")
+                                .arg(n)
+                                .arg(static_cast<int>(state.stopKind[n]))
+                                .toLatin1();
     }
     return text;
 }
@@ -71,14 +73,14 @@ TEST(ShippedData, LoadsAndHoldsWhatTheRulesNeed) {
     ASSERT_EQ(ReadCourse(course, state), QString());
     ASSERT_EQ(ReadCards(cards, state), QString());
 
-    EXPECT_EQ(state.stopKind[GoalStop], KindGoal);
-    EXPECT_EQ(state.stopKind[SnackStopFirst], KindServiceArea);
-    EXPECT_EQ(state.stopKind[SnackStopSecond], KindServiceArea);
+    EXPECT_EQ(state.stopKind[GoalStop], StopKind::Goal);
+    EXPECT_EQ(state.stopKind[SnackStopFirst], StopKind::ServiceArea);
+    EXPECT_EQ(state.stopKind[SnackStopSecond], StopKind::ServiceArea);
     int lastFinalIC = -1;
     for (int stop = 0; stop < GoalStop; ++stop) {
         EXPECT_LE(state.stopLabel[stop].size(), 3) << "label of stop " << stop;
-        EXPECT_NE(state.stopKind[stop], KindGoal) << "only stop 120 is the goal";
-        if (state.stopKind[stop] == KindFinalIC) {
+        EXPECT_NE(state.stopKind[stop], StopKind::Goal) << "only stop 120 is the goal";
+        if (state.stopKind[stop] == StopKind::FinalIC) {
             lastFinalIC = stop;
         }
     }
@@ -107,13 +109,13 @@ TEST(CourseFile, ReadsNamesLabelsAndKinds) {
     ASSERT_EQ(ReadCourse(CourseWithRecord(7, "\"土岐,JCT\",土岐J,1\r\n"), state), QString());
     EXPECT_EQ(state.stopName[7], QStringLiteral("土岐,JCT"));
     EXPECT_EQ(state.stopLabel[7], QStringLiteral("土岐J"));
-    EXPECT_EQ(state.stopKind[7], KindJunction);
+    EXPECT_EQ(state.stopKind[7], StopKind::Junction);
     EXPECT_EQ(state.stopName[120], QStringLiteral("S120"));
 }
 
 TEST(CourseFile, ReadsUtf8AsSpreadsheetsWriteIt) {
     GameState state;
-    SetCourse(state, {{3, KindCardPoint}});
+    SetCourse(state, {{3, StopKind::CardPoint}});
     state.stopName[3] = QStringLiteral("談合坂SA");
     for (const QByteArray& bom : {QByteArray("\xEF\xBB\xBF"), QByteArray()}) {
         GameState read;
@@ -181,7 +183,7 @@ TEST(CardFile, HeaderRowOverSixteenCardsStartsNormally) {
 TEST(CourseFile, ReadsAQuotedKindAsSpreadsheetsMayWriteIt) {
     GameState state;
     ASSERT_EQ(ReadCourse(CourseWithRecord(7, "\"J7\",\"J\",\"1\"\r\n"), state), QString());
-    EXPECT_EQ(state.stopKind[7], KindJunction);
+    EXPECT_EQ(state.stopKind[7], StopKind::Junction);
 }
 
 TEST(CardFile, AcceptsAnyNumberAsTheFirstThresholdAndFallingThresholds) {

@@ -17,7 +17,9 @@ class DieByStatus : public ::testing::TestWithParam<DieCase> {};
 
 // Only the exact statuses 1, 2 and 3 change the die; carried codes roll the ordinary one.
 TEST_P(DieByStatus, ChoosesTheFaces) {
-    EXPECT_EQ(DiceMaxFor(GetParam().status), GetParam().diceMax);
+    TeamRecord team;
+    testing::SetStatusCode(team, GetParam().status);
+    EXPECT_EQ(DiceMaxFor(StatusInForce(team)), GetParam().diceMax);
 }
 
 INSTANTIATE_TEST_SUITE_P(Statuses, DieByStatus,

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "TestCourse.h"
 
 namespace zentorra::testing {
@@ -37,7 +39,7 @@ TEST_F(QuestionCycle, AnotherTeamButtonMovesTheSelection) {
 }
 
 TEST_F(QuestionCycle, CancelDropsTheSelectionAndCountsNothing) {
-    state.teamRest[3] = 2;
+    state.teams[3].teamRest = 2;
     const QByteArray backup = BackupOnDisk();
     Select(0);
     game.OnCancel();
@@ -46,7 +48,7 @@ TEST_F(QuestionCycle, CancelDropsTheSelectionAndCountsNothing) {
                             "Disable(cmdOK)", "Disable(cmdNo)", "Disable(cmdCancel)"));
     EXPECT_EQ(state.curTeam, NoTeam);
     EXPECT_EQ(state.questionCount, 0);
-    EXPECT_EQ(state.teamRest[3], 2);
+    EXPECT_EQ(state.teams[3].teamRest, 2);
     EXPECT_EQ(BackupOnDisk(), backup);
 }
 
@@ -62,35 +64,35 @@ TEST_F(QuestionCycle, ThruClosesTheQuestionInOrder) {
 }
 
 TEST_F(QuestionCycle, RestsCountDownAndGovernTheTeamButtons) {
-    state.teamRest = {0, 1, 2, 3};
+    SetRests(state, {0, 1, 2, 3});
     game.OnThru();
-    EXPECT_THAT(state.teamRest, ElementsAre(0, 0, 1, 2));
+    EXPECT_THAT(Rests(state), ElementsAre(0, 0, 1, 2));
     EXPECT_THAT(TeamButtons(), ElementsAre(true, true, false, false));
 }
 
 TEST_F(QuestionCycle, WrongAnswerSitsOutTheNextQuestion) {
     Select(2);
     game.OnWrongAnswer();
-    EXPECT_EQ(state.teamRest[2], 1);
+    EXPECT_EQ(state.teams[2].teamRest, 1);
     EXPECT_THAT(TeamButtons(), ElementsAre(true, true, false, true));
     game.OnThru();
-    EXPECT_EQ(state.teamRest[2], 0);
+    EXPECT_EQ(state.teams[2].teamRest, 0);
     EXPECT_THAT(TeamButtons(), ElementsAre(true, true, true, true));
 }
 
 // A team that still shows rests (after a restore or an adjustment) gets exactly 2.
 TEST_F(QuestionCycle, WrongAnswerSetsTheRestWhateverItHeld) {
-    state.teamRest[0] = 3;
+    state.teams[0].teamRest = 3;
     Select(0);
     game.OnWrongAnswer();
-    EXPECT_EQ(state.teamRest[0], 1);
+    EXPECT_EQ(state.teams[0].teamRest, 1);
 }
 
 TEST_F(QuestionCycle, SetEndExpiresStatusesAndCarriesMarkedOnes) {
     state.questionCount = 9;
-    state.teamStatus = {1, 12, 3, 13};
+    SetStatusCodes(state, {1, 12, 3, 13});
     game.OnThru();
-    EXPECT_THAT(state.teamStatus, ElementsAre(0, 2, 0, 3));
+    EXPECT_THAT(StatusCodes(state), ElementsAre(0, 2, 0, 3));
     EXPECT_THAT(screen.Calls("ShowMessage"),
                 ElementsAre("ShowMessage(セット終了|ドライバー交代です)"));
 }
@@ -99,7 +101,7 @@ TEST_F(QuestionCycle, SetEndExpiresStatusesAndCarriesMarkedOnes) {
 // the message is open, so that a crash then loses nothing of the question.
 TEST_F(QuestionCycle, SetEndMessageComesAfterTheRefreshAndTheBackup) {
     state.questionCount = 19;
-    state.teamStatus[1] = 11;
+    SetStatusCode(state.teams[1], 11);
     QByteArray backupWhileOpen;
     screen.whileMessageOpen = [&] { backupWhileOpen = BackupOnDisk(); };
     game.OnThru();
@@ -114,16 +116,16 @@ TEST_F(QuestionCycle, SetEndMessageComesAfterTheRefreshAndTheBackup) {
 }
 
 TEST_F(QuestionCycle, NoSetEndBetweenMultiplesOfTen) {
-    state.teamStatus = {1, 2, 3, 0};
+    SetStatusCodes(state, {1, 2, 3, 0});
     for (int question = 1; question <= 9; ++question) {
         game.OnThru();
     }
-    EXPECT_THAT(state.teamStatus, ElementsAre(1, 2, 3, 0));
+    EXPECT_THAT(StatusCodes(state), ElementsAre(1, 2, 3, 0));
     EXPECT_THAT(screen.Calls("ShowMessage"), IsEmpty());
 }
 
 TEST_F(QuestionCycle, FinishedTeamKeepsADisabledButton) {
-    state.finishOrder[1] = 1;
+    state.teams[1].finishOrder = 1;
     state.finishedCount = 1;
     game.OnThru();
     EXPECT_THAT(TeamButtons(), ElementsAre(true, false, true, true));
@@ -132,9 +134,9 @@ TEST_F(QuestionCycle, FinishedTeamKeepsADisabledButton) {
 // A confirmed adjustment is written at once, with the buttons as they stand: a crash right after
 // it brings back the adjusted game.
 TEST_F(QuestionCycle, AdjustRedrawsTheBoardLeavesTheButtonsAndWritesTheBackup) {
-    screen.adjust = [](GameState& s) {
-        s.teamPos[2] = 40;
-        s.teamRest[0] = 2;
+    screen.adjust = [](Adjustment& s) {
+        s.teams[2].teamPos = 40;
+        s.teams[0].teamRest = 2;
     };
     game.OnAdjust();
     EXPECT_THAT(screen.log, ElementsAre("ShowAdjust", "RefreshTeams", "DrawRoad(0)", "DrawRoad(1)",
@@ -151,8 +153,60 @@ TEST_F(QuestionCycle, AdjustmentThatChangesNothingWritesNothing) {
     EXPECT_EQ(BackupOnDisk(), QByteArray("untouched"));
 }
 
+struct BadAdjustmentCase {
+    const char* name;
+    std::function<void(Adjustment&)> spoil;
+};
+
+class BadAdjustment : public QuestionCycle,
+                      public ::testing::WithParamInterface<BadAdjustmentCase> {};
+
+// The rules check what the window hands back: a value outside the game's ranges changes nothing,
+// writes no backup and leaves no step to take back, even beside values that are fine.
+TEST_P(BadAdjustment, IsNotApplied) {
+    WriteFile(Folder(), BackupFileName, "untouched");
+    const GameState before = state;
+    screen.adjust = [](Adjustment& a) {
+        a.teams[0].teamPos = 30;
+        GetParam().spoil(a);
+    };
+    game.OnAdjust();
+    EXPECT_EQ(Positions(state), Positions(before));
+    EXPECT_EQ(Rests(state), Rests(before));
+    EXPECT_EQ(Golds(state), Golds(before));
+    EXPECT_EQ(StatusCodes(state), StatusCodes(before));
+    EXPECT_EQ(state.questionCount, before.questionCount);
+    EXPECT_EQ(BackupOnDisk(), QByteArray("untouched"));
+    EXPECT_EQ(game.UndoSteps(), 0U);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OutOfRange, BadAdjustment,
+    ::testing::Values(
+        BadAdjustmentCase{"PositionPastTheGoal", [](Adjustment& a) { a.teams[1].teamPos = 121; }},
+        BadAdjustmentCase{"PositionBeforeTheStart", [](Adjustment& a) { a.teams[2].teamPos = -1; }},
+        BadAdjustmentCase{"FourRests", [](Adjustment& a) { a.teams[3].teamRest = 4; }},
+        BadAdjustmentCase{"NegativeGold", [](Adjustment& a) { a.teams[1].teamGold = -1; }},
+        BadAdjustmentCase{"NegativeQuestionCount", [](Adjustment& a) { a.questionCount = -1; }},
+        BadAdjustmentCase{
+            "UnknownStatus",
+            [](Adjustment& a) { a.teams[0].teamStatus = static_cast<DiceStatus>(4); }}),
+    CaseName<BadAdjustmentCase>);
+
+// A status chosen in the window replaces a carried one; a status left unchosen keeps it.
+TEST_F(QuestionCycle, AdjustedStatusReplacesACarriedOneAndAnUnchosenOneStays) {
+    SetStatusCodes(state, {12, 13, 0, 0});
+    screen.adjust = [](Adjustment& a) {
+        EXPECT_FALSE(a.teams[0].teamStatus.has_value()) << "a carried status has no option";
+        a.teams[0].teamStatus = DiceStatus::SpeedLimit;
+        a.teams[2].teamGold = 1;
+    };
+    game.OnAdjust();
+    EXPECT_THAT(StatusCodes(state), ElementsAre(1, 13, 0, 0));
+}
+
 TEST_F(QuestionCycle, AdjustedQuestionNumberCanEndASetAtTheNextClose) {
-    screen.adjust = [](GameState& s) { s.questionCount = 29; };
+    screen.adjust = [](Adjustment& s) { s.questionCount = 29; };
     game.OnAdjust();
     game.OnThru();
     EXPECT_THAT(screen.Calls("ShowMessage"),
@@ -169,7 +223,7 @@ TEST_F(QuestionCycle, QuestionCountStopsAtTheLargest16BitValue) {
 using TypicalQuestion = GameFixture;
 
 TEST_F(TypicalQuestion, JunctionStopsTheBusAndTheQuestionCloses) {
-    SetCourse(state, {{14, KindJunction}});
+    SetCourse(state, {{14, StopKind::Junction}});
     state.stopName[14] = QStringLiteral("岡谷JCT");
     StartNewGame();
     Place(1, 10);
@@ -188,7 +242,7 @@ TEST_F(TypicalQuestion, JunctionStopsTheBusAndTheQuestionCloses) {
                      "RefreshTeams", "Enable(cmdThru)", "Enable(cmdAdjust)", "Disable(cmdOK)",
                      "Disable(cmdNo)", "Disable(cmdCancel)"});
     EXPECT_THAT(screen.log, ElementsAreArray(expected));
-    EXPECT_EQ(state.teamPos[1], 14);
+    EXPECT_EQ(state.teams[1].teamPos, 14);
     EXPECT_EQ(state.curTeam, NoTeam);
     EXPECT_EQ(BackupOnDisk(),
               BackupText(1, {{0, 0, 0, 0}, {14, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}));

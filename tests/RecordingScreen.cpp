@@ -21,7 +21,7 @@ std::string ButtonName(Button button) {
     }
 }
 
-RecordingScreen::RecordingScreen(GameState& state) : state_(state) {
+RecordingScreen::RecordingScreen(const GameState& state) : state_(state) {
     for (Button button : {Button::Push0, Button::Push1, Button::Push2, Button::Push3, Button::OK,
                           Button::No, Button::Thru, Button::Cancel, Button::Adjust}) {
         enabled_[button] = true;
@@ -41,7 +41,7 @@ void RecordingScreen::DrawBuses() {
 }
 
 void RecordingScreen::BusStep(int16_t team) {
-    busSteps.push_back(state_.teamPos[team]);
+    busSteps.push_back(state_.teams[team].teamPos);
 }
 
 void RecordingScreen::FillStopColors() {
@@ -50,40 +50,42 @@ void RecordingScreen::FillStopColors() {
 
 void RecordingScreen::ShowMessage(Message message, const QString& caption, const QString& text) {
     messages.push_back(message);
-    state_.messageCaption = caption;
-    state_.messageText = text;
     log.push_back("ShowMessage(" + caption.toStdString() + "|" + text.toStdString() + ")");
     if (whileMessageOpen) {
         whileMessageOpen();
     }
 }
 
-void RecordingScreen::ShowDice() {
+int16_t RecordingScreen::ShowDice() {
     log.push_back("ShowDice(" + std::to_string(state_.diceMax) + ")");
     if (faces.empty()) {
         ADD_FAILURE() << "the dice window opened with no face scripted";
-        state_.diceResult = 0;
-        return;
+        return 0;
     }
-    state_.diceResult = faces.front();
+    const int16_t face = faces.front();
     faces.pop_front();
+    return face;
 }
 
-void RecordingScreen::ShowCard() {
+Card RecordingScreen::ShowCard() {
     log.emplace_back("ShowCard");
     if (cards.empty()) {
         ADD_FAILURE() << "the card window opened with no card scripted";
-        return;
+        return CardNumbered(state_.drawnCard);
     }
-    state_.drawnCard = cards.front();
+    const int16_t card = cards.front();
     cards.pop_front();
+    return CardNumbered(card);
 }
 
-void RecordingScreen::ShowAdjust() {
+std::optional<Adjustment> RecordingScreen::ShowAdjust() {
     log.emplace_back("ShowAdjust");
-    if (adjust) {
-        adjust(state_);
+    if (!adjust) {
+        return std::nullopt;
     }
+    Adjustment adjustment = AdjustmentOf(state_);
+    adjust(adjustment);
+    return adjustment;
 }
 
 void RecordingScreen::SetFlash(bool on) {

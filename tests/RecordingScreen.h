@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Cards.h"
 #include "GameState.h"
 #include "Screen.h"
 
@@ -15,7 +16,7 @@ namespace zentorra::testing {
 // "ShowMessage(STOP|J1 到着です)", and plays back scripted dice faces, cards and answers.
 class RecordingScreen final : public Screen {
   public:
-    explicit RecordingScreen(GameState& state);
+    explicit RecordingScreen(const GameState& state);
 
     void RefreshTeams() override;
     void DrawRoad(int16_t team) override;
@@ -23,9 +24,9 @@ class RecordingScreen final : public Screen {
     void BusStep(int16_t team) override;
     void FillStopColors() override;
     void ShowMessage(Message message, const QString& caption, const QString& text) override;
-    void ShowDice() override;
-    void ShowCard() override;
-    void ShowAdjust() override;
+    int16_t ShowDice() override;
+    Card ShowCard() override;
+    std::optional<Adjustment> ShowAdjust() override;
     void SetFlash(bool on) override;
     void SetEnabled(Button button, bool enabled) override;
     bool AskRestore(const QString& details) override;
@@ -51,8 +52,9 @@ class RecordingScreen final : public Screen {
     // Answers to the undo confirmation, in order, and the texts it showed.
     std::deque<bool> undoAnswers;
     std::vector<QString> undoQuestions;
-    // What the adjustment window does to the state; nothing by default.
-    std::function<void(GameState&)> adjust;
+    // What the quiz master changes in the adjustment window before OK; unset, the window is
+    // closed without.
+    std::function<void(Adjustment&)> adjust;
     // Called while a message is open, to look at the world at that moment.
     std::function<void()> whileMessageOpen;
     // The stop each bus step arrived at, in order; kept out of the log, whose order of redraws
@@ -65,7 +67,7 @@ class RecordingScreen final : public Screen {
     BackupStatus backupStatus;
 
   private:
-    GameState& state_;
+    const GameState& state_;
     std::map<Button, bool> enabled_;
     bool flash_ = false;
 };

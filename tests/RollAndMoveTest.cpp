@@ -14,12 +14,12 @@ using ::testing::IsEmpty;
 class RollAndMove : public GameFixture {
   protected:
     void SetUp() override {
-        SetCourse(state, {{19, KindServiceArea},
-                          {20, KindJunction},
-                          {30, KindServiceArea},
-                          {40, KindCardPoint},
-                          {99, KindServiceArea},
-                          {118, KindFinalIC}});
+        SetCourse(state, {{19, StopKind::ServiceArea},
+                          {20, StopKind::Junction},
+                          {30, StopKind::ServiceArea},
+                          {40, StopKind::CardPoint},
+                          {99, StopKind::ServiceArea},
+                          {118, StopKind::FinalIC}});
         StartNewGame();
     }
 
@@ -42,7 +42,7 @@ struct StatusDieCase {
 class DieOfTheStatus : public RollAndMove, public ::testing::WithParamInterface<StatusDieCase> {};
 
 TEST_P(DieOfTheStatus, IsChosenBeforeTheRoll) {
-    state.teamStatus[0] = GetParam().status;
+    SetStatusCode(state.teams[0], GetParam().status);
     Roll(0, 0, {1});
     EXPECT_EQ(screen.log.front(), GetParam().dice);
 }
@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Statuses, DieOfTheStatus,
 
 TEST_F(RollAndMove, EveryStepRedrawsPanelsRoadAndBuses) {
     Roll(2, 0, {3});
-    EXPECT_EQ(state.teamPos[2], 3);
+    EXPECT_EQ(state.teams[2].teamPos, 3);
     const std::vector<std::string> steps(screen.log.begin() + 1, screen.log.begin() + 10);
     EXPECT_THAT(
         steps, ElementsAre("RefreshTeams", "DrawRoad(2)", "DrawBuses", "RefreshTeams",
@@ -91,34 +91,34 @@ TEST_F(RollAndMove, EachStopMovedIsOneBusStep) {
 
 TEST_F(RollAndMove, JunctionStopsTheBusAndTheStepsLeftAreLost) {
     Roll(0, 18, {7});
-    EXPECT_EQ(state.teamPos[0], 20);
+    EXPECT_EQ(state.teams[0].teamPos, 20);
     EXPECT_THAT(screen.Calls("ShowMessage"), ElementsAre("ShowMessage(STOP|S20 到着です)"));
     EXPECT_THAT(screen.Calls("ShowDice"), ElementsAre("ShowDice(10)"));
     EXPECT_TRUE(QuestionClosed());
 }
 
 TEST_F(RollAndMove, ExactLandingOnAJunctionRollsAgainWithinTheQuestion) {
-    state.teamStatus[1] = StatusSpeedLimit;
+    state.teams[1].teamStatus = DiceStatus::SpeedLimit;
     Roll(1, 17, {3, 4});
     EXPECT_THAT(screen.Calls("ShowMessage"),
                 ElementsAre("ShowMessage(STOP|S20 到着です)",
                             "ShowMessage(ジャストボーナス|サイコロをもう一度)"));
     EXPECT_THAT(screen.Calls("ShowDice"), ElementsAre("ShowDice(6)", "ShowDice(6)"));
-    EXPECT_EQ(state.teamPos[1], 24) << "the new roll leaves the junction";
+    EXPECT_EQ(state.teams[1].teamPos, 24) << "the new roll leaves the junction";
     EXPECT_EQ(state.questionCount, 1) << "one question, closed once";
 }
 
 TEST_F(RollAndMove, PassingSpecialStopsGivesNothing) {
     Roll(3, 28, {10});  // passes the service area on 30 and ends on 38
-    EXPECT_EQ(state.teamPos[3], 38);
+    EXPECT_EQ(state.teams[3].teamPos, 38);
     EXPECT_THAT(screen.Calls("ShowMessage"), IsEmpty());
-    EXPECT_EQ(state.teamRest[3], 0);
+    EXPECT_EQ(state.teams[3].teamRest, 0);
 }
 
 TEST_F(RollAndMove, ServiceAreaGivesTwoRestsAfterItsMessage) {
     Roll(0, 25, {5});
     EXPECT_THAT(screen.Calls("ShowMessage"), ElementsAre("ShowMessage(S30|2回休みです。)"));
-    EXPECT_EQ(state.teamRest[0], 2) << "set to 3, counted down at the close";
+    EXPECT_EQ(state.teams[0].teamRest, 2) << "set to 3, counted down at the close";
     EXPECT_FALSE(screen.IsEnabled(Button::Push0));
 }
 
@@ -129,29 +129,29 @@ TEST_F(RollAndMove, SnackStopsGiveNoRest) {
         screen.log.clear();
         Roll(0, from, {static_cast<int16_t>(face)});
         EXPECT_THAT(screen.Calls("ShowMessage"), ElementsAre(expected));
-        EXPECT_EQ(state.teamRest[0], 0);
+        EXPECT_EQ(state.teams[0].teamRest, 0);
     }
 }
 
 TEST_F(RollAndMove, LastInterchangeIsAForcedStopThatTheNextRollLeaves) {
     Roll(2, 115, {10});
-    EXPECT_EQ(state.teamPos[2], 118);
+    EXPECT_EQ(state.teams[2].teamPos, 118);
     EXPECT_THAT(screen.Calls("ShowMessage"),
                 ElementsAre("ShowMessage(高井戸IC|ゴールまであと一息!!)"));
     Select(2);
     screen.faces = {1};
     game.OnCorrectAnswer();
-    EXPECT_EQ(state.teamPos[2], 119);
+    EXPECT_EQ(state.teams[2].teamPos, 119);
 }
 
 TEST_F(RollAndMove, GoalGivesFinishingPlacesInOrder) {
     Roll(1, 119, {6});
-    EXPECT_EQ(state.teamPos[1], 120);
+    EXPECT_EQ(state.teams[1].teamPos, 120);
     EXPECT_THAT(screen.Calls("ShowMessage"), ElementsAre("ShowMessage(ゴール|ゴールイン!!)"));
-    EXPECT_EQ(state.finishOrder[1], 1);
+    EXPECT_EQ(state.teams[1].finishOrder, 1);
     EXPECT_FALSE(screen.IsEnabled(Button::Push1));
     Roll(3, 119, {2});
-    EXPECT_EQ(state.finishOrder[3], 2);
+    EXPECT_EQ(state.teams[3].finishOrder, 2);
     EXPECT_EQ(state.finishedCount, 2);
 }
 
@@ -164,14 +164,14 @@ TEST_F(RollAndMove, CardSevenRollsAgainWithoutAMessage) {
     ASSERT_NE(secondDice, screen.log.end());
     EXPECT_TRUE(std::none_of(
         card, secondDice, [](const std::string& call) { return call.starts_with("ShowMessage"); }));
-    EXPECT_EQ(state.teamPos[0], 42);
+    EXPECT_EQ(state.teams[0].teamPos, 42);
 }
 
 TEST_F(RollAndMove, AbandonedRollLeavesTheQuestionOpen) {
     const QByteArray backup = BackupOnDisk();
     Roll(0, 5, {0});
     EXPECT_THAT(screen.log, ElementsAre("ShowDice(10)"));
-    EXPECT_EQ(state.teamPos[0], 5);
+    EXPECT_EQ(state.teams[0].teamPos, 5);
     EXPECT_EQ(state.curTeam, 0);
     EXPECT_EQ(state.questionCount, 0);
     EXPECT_TRUE(screen.FlashOn());
@@ -180,33 +180,33 @@ TEST_F(RollAndMove, AbandonedRollLeavesTheQuestionOpen) {
     EXPECT_EQ(BackupOnDisk(), backup);
     screen.faces = {2};
     game.OnCorrectAnswer();
-    EXPECT_EQ(state.teamPos[0], 7);
+    EXPECT_EQ(state.teams[0].teamPos, 7);
     EXPECT_TRUE(QuestionClosed());
 }
 
 TEST_F(RollAndMove, AbandonedBonusRollKeepsWhatTheFirstRollDid) {
     Roll(0, 17, {3, 0});
-    EXPECT_EQ(state.teamPos[0], 20);
+    EXPECT_EQ(state.teams[0].teamPos, 20);
     EXPECT_EQ(state.curTeam, 0);
     EXPECT_EQ(state.questionCount, 0);
 }
 
 TEST_F(RollAndMove, TeamOnTheGoalWithoutAPlaceArrivesWithoutADie) {
-    state.finishOrder[0] = 1;  // A finished normally
+    state.teams[0].finishOrder = 1;  // A finished normally
     state.finishedCount = 1;
     Place(2, 120);  // C stands on the goal after an adjustment
     Select(2);
     game.OnCorrectAnswer();
     EXPECT_THAT(screen.Calls("ShowDice"), IsEmpty());
     EXPECT_THAT(screen.Calls("ShowMessage"), ElementsAre("ShowMessage(ゴール|ゴールイン!!)"));
-    EXPECT_EQ(state.teamPos[2], 120);
-    EXPECT_EQ(state.finishOrder[2], 2);
+    EXPECT_EQ(state.teams[2].teamPos, 120);
+    EXPECT_EQ(state.teams[2].finishOrder, 2);
     EXPECT_TRUE(QuestionClosed());
 }
 
 TEST_F(RollAndMove, FirstStepAlwaysLeavesAJunction) {
     Roll(0, 20, {2});
-    EXPECT_EQ(state.teamPos[0], 22);
+    EXPECT_EQ(state.teams[0].teamPos, 22);
 }
 
 }  // namespace

@@ -31,9 +31,9 @@ class StandingsTable : public ::testing::TestWithParam<StandingsCase> {};
 TEST_P(StandingsTable, ScoresAndRanksTheTeams) {
     GameState state;
     for (int team = 0; team < TeamCount; ++team) {
-        state.teamPos[team] = static_cast<int16_t>(GetParam().teams[team].pos);
-        state.teamGold[team] = static_cast<int16_t>(GetParam().teams[team].gold);
-        state.finishOrder[team] = GetParam().teams[team].finishOrder;
+        state.teams[team].teamPos = static_cast<int16_t>(GetParam().teams[team].pos);
+        state.teams[team].teamGold = static_cast<int16_t>(GetParam().teams[team].gold);
+        state.teams[team].finishOrder = GetParam().teams[team].finishOrder;
     }
     UpdateStandings(state);
     EXPECT_THAT(state.rankScore, ElementsAreArray(GetParam().scores));

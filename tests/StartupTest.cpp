@@ -48,14 +48,14 @@ TEST_F(Startup, RunsInOrderAndLeavesTheBoardIdle) {
 
 TEST_F(Startup, NewGameStartsEveryTeamAtTheStart) {
     WriteDataFiles();
-    state.teamPos[2] = 50;  // leftovers must not survive the reset
+    state.teams[2].teamPos = 50;  // leftovers must not survive the reset
     state.questionCount = 7;
     ASSERT_TRUE(game.Load());
-    EXPECT_THAT(state.teamPos, Each(0));
-    EXPECT_THAT(state.teamRest, Each(0));
-    EXPECT_THAT(state.teamStatus, Each(0));
-    EXPECT_THAT(state.teamGold, Each(0));
-    EXPECT_THAT(state.finishOrder, Each(NotFinished));
+    EXPECT_THAT(Positions(state), Each(0));
+    EXPECT_THAT(Rests(state), Each(0));
+    EXPECT_THAT(StatusCodes(state), Each(0));
+    EXPECT_THAT(Golds(state), Each(0));
+    EXPECT_THAT(Places(state), Each(NotFinished));
     EXPECT_THAT(state.teamRank, Each(1));
     EXPECT_EQ(state.finishedCount, 0);
     EXPECT_EQ(state.curTeam, NoTeam);
@@ -103,7 +103,7 @@ TEST_F(Startup, ShippedCourseAndCardsStartAGame) {
     WriteFile(Folder(), CourseFileName, ReadFile(data, CourseFileName));
     WriteFile(Folder(), CardFileName, ReadFile(data, CardFileName));
     ASSERT_TRUE(game.Load()) << Failure();
-    EXPECT_EQ(state.stopKind[GoalStop], KindGoal);
+    EXPECT_EQ(state.stopKind[GoalStop], StopKind::Goal);
 }
 
 // Ends the test program if the guarded code has not returned within the limit: a read that blocks

@@ -7,13 +7,13 @@
 
 namespace zentorra::testing {
 
-void SetCourse(GameState& state, std::initializer_list<std::pair<int, int16_t>> specialStops) {
+void SetCourse(GameState& state, std::initializer_list<std::pair<int, StopKind>> specialStops) {
     for (int stop = 0; stop < StopCount; ++stop) {
         state.stopName[stop] = QStringLiteral("S%1").arg(stop);
         state.stopLabel[stop] = QString::number(stop);
-        state.stopKind[stop] = KindPlain;
+        state.stopKind[stop] = StopKind::Plain;
     }
-    state.stopKind[GoalStop] = KindGoal;
+    state.stopKind[GoalStop] = StopKind::Goal;
     for (const auto& [stop, kind] : specialStops) {
         state.stopKind[stop] = kind;
     }
@@ -45,7 +45,7 @@ QString CourseFileString(const GameState& state) {
         // One pass of arg, so that a "%3" written in a name stays as written.
         text += QStringLiteral("%1,%2,%3\r\n")
                     .arg(state.stopName[stop], state.stopLabel[stop],
-                         QString::number(state.stopKind[stop]));
+                         QString::number(static_cast<int>(state.stopKind[stop])));
     }
     return text;
 }

@@ -16,12 +16,13 @@
 #include "Game.h"
 #include "GameState.h"
 #include "RecordingScreen.h"
+#include "TeamColumns.h"
 
 namespace zentorra::testing {
 
 // A course of plain stops named "S0" .. "S120", the goal on stop 120, and the given special stops
 // as (stop, kind) pairs. Tests name only the stops that matter to them.
-void SetCourse(GameState& state, std::initializer_list<std::pair<int, int16_t>> specialStops);
+void SetCourse(GameState& state, std::initializer_list<std::pair<int, StopKind>> specialStops);
 // Sixteen cards of equal chance titled "Card0" .. "Card15".
 void SetEvenCards(GameState& state);
 
@@ -71,7 +72,7 @@ class GameFixture : public ::testing::Test {
     // Writes the data files for the current tables and runs the start-up; then clears the log.
     void StartNewGame();
     // Puts a team on a stop.
-    void Place(int team, int stop) { state.teamPos[team] = static_cast<int16_t>(stop); }
+    void Place(int team, int stop) { state.teams[team].teamPos = static_cast<int16_t>(stop); }
     // Selects a team as the team button does; then clears the log.
     void Select(int16_t team);
     QByteArray BackupOnDisk() const { return ReadFile(Folder(), BackupFileName); }

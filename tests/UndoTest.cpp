@@ -13,7 +13,7 @@ using ::testing::IsEmpty;
 class Undo : public GameFixture {
   protected:
     void SetUp() override {
-        SetCourse(state, {{20, KindJunction}, {30, KindCardPoint}});
+        SetCourse(state, {{20, StopKind::Junction}, {30, StopKind::CardPoint}});
         StartNewGame();
     }
     // Takes back the last step, answering its confirmation with OK.
@@ -35,16 +35,16 @@ TEST_F(Undo, EmptyHistoryAsksNothing) {
 // THRU at a set end expired the statuses and showed the driver change: all of it goes back.
 TEST_F(Undo, ThruAtASetEndGetsItsStatusesBack) {
     state.questionCount = 9;
-    state.teamStatus = {1, 12, 3, 0};
-    state.teamRest = {0, 1, 0, 0};
+    SetStatusCodes(state, {1, 12, 3, 0});
+    SetRests(state, {0, 1, 0, 0});
     game.OnThru();
-    ASSERT_THAT(state.teamStatus, ElementsAre(0, 2, 0, 0));
+    ASSERT_THAT(StatusCodes(state), ElementsAre(0, 2, 0, 0));
     UndoConfirmed();
     EXPECT_THAT(screen.undoQuestions,
                 ElementsAre(QStringLiteral("10問目（THRU）を取り消します。よろしいですか？")));
     EXPECT_EQ(state.questionCount, 9);
-    EXPECT_THAT(state.teamStatus, ElementsAre(1, 12, 3, 0));
-    EXPECT_THAT(state.teamRest, ElementsAre(0, 1, 0, 0));
+    EXPECT_THAT(StatusCodes(state), ElementsAre(1, 12, 3, 0));
+    EXPECT_THAT(Rests(state), ElementsAre(0, 1, 0, 0));
 }
 
 TEST_F(Undo, WrongAnswerGivesTheTeamItsButtonBack) {
@@ -56,7 +56,7 @@ TEST_F(Undo, WrongAnswerGivesTheTeamItsButtonBack) {
     EXPECT_THAT(
         screen.undoQuestions,
         ElementsAre(QStringLiteral("1問目（チームBの誤答）を取り消します。よろしいですか？")));
-    EXPECT_EQ(state.teamRest[1], 0);
+    EXPECT_EQ(state.teams[1].teamRest, 0);
     EXPECT_TRUE(screen.IsEnabled(Button::Push1));
     EXPECT_EQ(state.questionCount, 0);
     EXPECT_THAT(screen.Calls("DrawRoad"),
@@ -65,17 +65,17 @@ TEST_F(Undo, WrongAnswerGivesTheTeamItsButtonBack) {
 
 // A bonus roll and a card 15 exchange all belong to the one question.
 TEST_F(Undo, RollWithBonusRollAndExchangeGoesBackWhole) {
-    state.teamPos = {18, 40, 25, 5};
-    state.teamGold = {0, 0, 7, 0};
+    SetPositions(state, {18, 40, 25, 5});
+    SetGolds(state, {0, 0, 7, 0});
     game.OnAdjust();  // nothing changed: no step
     EXPECT_EQ(game.UndoSteps(), 0U);
     Select(0);
     screen.faces = {2, 10};  // 18 → 20 exactly: bonus; then 20 → 30, the card point
     screen.cards = {15};
     game.OnCorrectAnswer();
-    ASSERT_NE(state.teamPos, (std::array<int16_t, 4>{18, 40, 25, 5}));
+    ASSERT_NE(Positions(state), (TeamColumn{18, 40, 25, 5}));
     UndoConfirmed();
-    EXPECT_THAT(state.teamPos, ElementsAre(18, 40, 25, 5));
+    EXPECT_THAT(Positions(state), ElementsAre(18, 40, 25, 5));
     EXPECT_EQ(state.questionCount, 0);
 }
 
@@ -84,12 +84,12 @@ TEST_F(Undo, GoalLosesItsFinishingPlace) {
     Select(2);
     screen.faces = {5};
     game.OnCorrectAnswer();
-    ASSERT_EQ(state.finishOrder[2], 1);
+    ASSERT_EQ(state.teams[2].finishOrder, 1);
     ASSERT_FALSE(screen.IsEnabled(Button::Push2));
     UndoConfirmed();
-    EXPECT_EQ(state.finishOrder[2], NotFinished);
+    EXPECT_EQ(state.teams[2].finishOrder, NotFinished);
     EXPECT_EQ(state.finishedCount, 0);
-    EXPECT_EQ(state.teamPos[2], 118);
+    EXPECT_EQ(state.teams[2].teamPos, 118);
     EXPECT_TRUE(screen.IsEnabled(Button::Push2));
     EXPECT_EQ(BackupOnDisk(),
               BackupText(0, {{0, 0, 0, 0}, {0, 0, 0, 0}, {118, 0, 0, 0}, {0, 0, 0, 0}}))
@@ -104,14 +104,14 @@ TEST_F(Undo, AdjustmentOffTheGoalKeepsTheFinishAndUndoPutsTheTeamBack) {
     Place(0, 120);
     Place(1, 120);
     Place(2, 120);
-    state.finishOrder = {1, 2, 3, NotFinished};
+    SetPlaces(state, {1, 2, 3, NotFinished});
     state.finishedCount = 3;
     game.OnThru();
     ASSERT_THAT(TeamButtons(), ElementsAre(false, false, false, true));
     const QByteArray beforeAdjustment = BackupOnDisk();
-    screen.adjust = [](GameState& s) { s.teamPos[1] = 100; };
+    screen.adjust = [](Adjustment& s) { s.teams[1].teamPos = 100; };
     game.OnAdjust();
-    EXPECT_THAT(state.finishOrder, ElementsAre(1, 2, 3, NotFinished));
+    EXPECT_THAT(Places(state), ElementsAre(1, 2, 3, NotFinished));
     EXPECT_EQ(state.finishedCount, 3);
     EXPECT_THAT(state.teamRank, ElementsAre(1, 2, 3, 4));
     EXPECT_THAT(TeamButtons(), ElementsAre(false, false, false, true));
@@ -127,8 +127,8 @@ TEST_F(Undo, AdjustmentOffTheGoalKeepsTheFinishAndUndoPutsTheTeamBack) {
         Game again(restored, restart, Folder());
         ASSERT_TRUE(again.Load());
         EXPECT_TRUE(restart.warnings.empty()) << "the file is not damaged";
-        EXPECT_THAT(restored.teamPos, ElementsAre(120, 100, 120, 0));
-        EXPECT_THAT(restored.finishOrder, ElementsAre(1, 2, 3, NotFinished));
+        EXPECT_THAT(Positions(restored), ElementsAre(120, 100, 120, 0));
+        EXPECT_THAT(Places(restored), ElementsAre(1, 2, 3, NotFinished));
         EXPECT_EQ(restored.finishedCount, 3);
         EXPECT_THAT(restored.teamRank, ElementsAre(1, 2, 3, 4));
         EXPECT_FALSE(restart.IsEnabled(Button::Push1));
@@ -139,23 +139,23 @@ TEST_F(Undo, AdjustmentOffTheGoalKeepsTheFinishAndUndoPutsTheTeamBack) {
     EXPECT_THAT(TeamButtons(), ElementsAre(false, false, false, true));
     UndoConfirmed();
     UndoConfirmed();
-    EXPECT_THAT(state.teamPos, ElementsAre(120, 120, 120, 0));
-    EXPECT_THAT(state.finishOrder, ElementsAre(1, 2, 3, NotFinished));
+    EXPECT_THAT(Positions(state), ElementsAre(120, 120, 120, 0));
+    EXPECT_THAT(Places(state), ElementsAre(1, 2, 3, NotFinished));
     EXPECT_EQ(state.finishedCount, 3);
     EXPECT_THAT(TeamButtons(), ElementsAre(false, false, false, true));
     EXPECT_EQ(BackupOnDisk(), beforeAdjustment);
 }
 
 TEST_F(Undo, AdjustmentIsAStepOfItsOwn) {
-    screen.adjust = [](GameState& s) {
-        s.teamPos[3] = 77;
+    screen.adjust = [](Adjustment& s) {
+        s.teams[3].teamPos = 77;
         s.questionCount = 29;
     };
     game.OnAdjust();
     UndoConfirmed();
     EXPECT_THAT(screen.undoQuestions,
                 ElementsAre(QStringLiteral("ADJUSTでの修正を取り消します。よろしいですか？")));
-    EXPECT_EQ(state.teamPos[3], 0);
+    EXPECT_EQ(state.teams[3].teamPos, 0);
     EXPECT_EQ(state.questionCount, 0);
 }
 
@@ -163,14 +163,14 @@ TEST_F(Undo, StepsGoBackOneByOneToTheStart) {
     game.OnThru();
     Select(3);
     game.OnWrongAnswer();
-    screen.adjust = [](GameState& s) { s.teamGold[0] = 5; };
+    screen.adjust = [](Adjustment& s) { s.teams[0].teamGold = 5; };
     game.OnAdjust();
     ASSERT_EQ(game.UndoSteps(), 3U);
     UndoConfirmed();
-    EXPECT_EQ(state.teamGold[0], 0);
-    EXPECT_EQ(state.teamRest[3], 1);
+    EXPECT_EQ(state.teams[0].teamGold, 0);
+    EXPECT_EQ(state.teams[3].teamRest, 1);
     UndoConfirmed();
-    EXPECT_EQ(state.teamRest[3], 0);
+    EXPECT_EQ(state.teams[3].teamRest, 0);
     EXPECT_EQ(state.questionCount, 1);
     UndoConfirmed();
     EXPECT_EQ(state.questionCount, 0);

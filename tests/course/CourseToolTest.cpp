@@ -38,7 +38,9 @@ std::vector<GameFigures> PlayGames(const GameState& tables, const QuizSettings& 
 class CourseFolder : public ::testing::Test {
   protected:
     CourseFolder() {
-        SetCourse(tables, {{19, KindServiceArea}, {99, KindServiceArea}, {118, KindFinalIC}});
+        SetCourse(
+            tables,
+            {{19, StopKind::ServiceArea}, {99, StopKind::ServiceArea}, {118, StopKind::FinalIC}});
         SetEvenCards(tables);
     }
     CourseCheck Check() {
@@ -66,7 +68,7 @@ TEST_F(CourseFolder, ShippedCourseLoadsWithoutWarnings) {
 TEST_F(CourseFolder, ReportsTheErrorTheGameWouldStopWith) {
     testing::WriteFile(QDir(dir.path()), CourseFileName, CourseFileText(tables));
     EXPECT_THAT(CheckCourse(QDir(dir.path())).error.toStdString(), HasSubstr("carddata.csv"));
-    tables.stopKind[GoalStop] = KindPlain;
+    tables.stopKind[GoalStop] = StopKind::Plain;
     EXPECT_THAT(Check().error.toStdString(), HasSubstr("停留所120"));
 }
 
@@ -104,15 +106,16 @@ INSTANTIATE_TEST_SUITE_P(
                     [](GameState& course) { course.cardThreshold[9] = course.cardThreshold[8]; },
                     "card 8 (Card8) is never drawn"},
         WarningCase{"ServiceAreaOnTheStart",
-                    [](GameState& course) { course.stopKind[0] = KindServiceArea; },
+                    [](GameState& course) { course.stopKind[0] = StopKind::ServiceArea; },
                     "no bus ever lands on the start"},
         WarningCase{"SnackStopNotAServiceArea",
-                    [](GameState& course) { course.stopKind[99] = KindPlain; },
+                    [](GameState& course) { course.stopKind[99] = StopKind::Plain; },
                     "stop 99 (S99) is not a service area"},
-        WarningCase{"GoalBeforeTheEnd", [](GameState& course) { course.stopKind[60] = KindGoal; },
+        WarningCase{"GoalBeforeTheEnd",
+                    [](GameState& course) { course.stopKind[60] = StopKind::Goal; },
                     "stop 60 (S60) is a goal"},
         WarningCase{"NoLastInterchange",
-                    [](GameState& course) { course.stopKind[118] = KindPlain; },
+                    [](GameState& course) { course.stopKind[118] = StopKind::Plain; },
                     "no last interchange"},
         WarningCase{"LongLabel",
                     [](GameState& course) { course.stopLabel[7] = QStringLiteral("長い名前です"); },
@@ -212,7 +215,7 @@ TEST_F(CourseFolder, AQuotedTextKeepsCharactersOutsideTheBasicPlaneWhole) {
 // prints a "%" and a digit in them as written.
 TEST(Report, QuotesTheTextsOfTheFilesAsWrittenAndShort) {
     GameState tables;
-    SetCourse(tables, {{19, KindServiceArea}});
+    SetCourse(tables, {{19, StopKind::ServiceArea}});
     tables.stopName[19] = QStringLiteral("%4SA");
     SetEvenCards(tables);
     tables.cardTitle[2] = QStringLiteral("%3倍");
@@ -351,7 +354,7 @@ class OneStopCourse : public ::testing::Test {
     OneStopCourse() {
         SetCourse(tables, {});
         for (int stop = 1; stop < GoalStop; ++stop) {
-            tables.stopKind[stop] = KindFinalIC;
+            tables.stopKind[stop] = StopKind::FinalIC;
         }
         SetEvenCards(tables);
         settings.games = 20;
@@ -419,9 +422,7 @@ TEST(SimulatedDie, OfFiveFacesOrOneShowsItsFaceWithoutDrawing) {
         QuizScreen screen(state, dice, figures);
         state.diceMax = faces;
         for (int roll = 0; roll < 20; ++roll) {
-            state.diceResult = 0;
-            screen.ShowDice();
-            EXPECT_EQ(state.diceResult, faces);
+            EXPECT_EQ(screen.ShowDice(), faces);
         }
         QRandomGenerator fresh(42);
         EXPECT_EQ(dice.generate(), fresh.generate()) << faces << " faces drew a number";
@@ -437,8 +438,7 @@ TEST(SimulatedDie, OfSixOrTenFacesDrawsEveryFace) {
         state.diceMax = faces;
         std::set<int16_t> seen;
         for (int roll = 0; roll < 500; ++roll) {
-            screen.ShowDice();
-            seen.insert(state.diceResult);
+            seen.insert(screen.ShowDice());
         }
         EXPECT_EQ(seen.size(), static_cast<size_t>(faces));
         EXPECT_EQ(*seen.begin(), 1);
@@ -462,7 +462,7 @@ TEST_P(SimulatedEvent, IsCountedByItsKind) {
     QRandomGenerator dice(1);
     QuizScreen screen(state, dice, figures);
     state.curTeam = 2;
-    state.teamPos[2] = 37;
+    state.teams[2].teamPos = 37;
     screen.ShowMessage(GetParam().message, QStringLiteral("any caption"), QStringLiteral("text"));
     EXPECT_EQ(figures.messages[static_cast<size_t>(GetParam().message)], 1);
     EXPECT_EQ(std::accumulate(figures.messages.begin(), figures.messages.end(), 0), 1);
@@ -487,19 +487,20 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, SimulatedEvent,
 // rules did, so each landing kind is counted once per landing.
 TEST(SimulatedGames, CountEveryLandingKindByItsEvent) {
     GameState tables;
-    SetCourse(
-        tables,
-        {{19, KindServiceArea}, {40, KindServiceArea}, {99, KindServiceArea}, {118, KindFinalIC}});
+    SetCourse(tables, {{19, StopKind::ServiceArea},
+                       {40, StopKind::ServiceArea},
+                       {99, StopKind::ServiceArea},
+                       {118, StopKind::FinalIC}});
     for (int stop = 1; stop < 118; ++stop) {
-        if (tables.stopKind[stop] == KindPlain) {
-            tables.stopKind[stop] = stop % 3 == 0 ? KindJunction : KindCardPoint;
+        if (tables.stopKind[stop] == StopKind::Plain) {
+            tables.stopKind[stop] = stop % 3 == 0 ? StopKind::Junction : StopKind::CardPoint;
         }
     }
     SetEvenCards(tables);
     QuizSettings settings;
     settings.games = 200;
     settings.questions = 150;
-    const auto landingsOn = [&tables](const GameFigures& game, int16_t kind) {
+    const auto landingsOn = [&tables](const GameFigures& game, StopKind kind) {
         int sum = 0;
         for (int stop = 0; stop < StopCount; ++stop) {
             sum += tables.stopKind[stop] == kind ? game.landings[stop] : 0;
@@ -511,17 +512,17 @@ TEST(SimulatedGames, CountEveryLandingKindByItsEvent) {
     };
     GameFigures total;
     for (const GameFigures& game : PlayGames(tables, settings)) {
-        EXPECT_EQ(landingsOn(game, KindJunction), count(game, Message::Junction));
-        EXPECT_EQ(landingsOn(game, KindCardPoint), count(game, Message::CardPoint));
+        EXPECT_EQ(landingsOn(game, StopKind::Junction), count(game, Message::Junction));
+        EXPECT_EQ(landingsOn(game, StopKind::CardPoint), count(game, Message::CardPoint));
         EXPECT_EQ(std::accumulate(game.cardsDrawn.begin(), game.cardsDrawn.end(), 0),
                   count(game, Message::CardPoint));
-        EXPECT_EQ(landingsOn(game, KindFinalIC), count(game, Message::FinalInterchange));
+        EXPECT_EQ(landingsOn(game, StopKind::FinalIC), count(game, Message::FinalInterchange));
         EXPECT_EQ(game.landings[GoalStop], count(game, Message::Goal));
         EXPECT_EQ(game.landings[GoalStop], game.teamsFinished);
         EXPECT_EQ(game.landings[19] + game.landings[99], count(game, Message::SnackBreak));
         EXPECT_EQ(game.landings[40], count(game, Message::ServiceArea));
         EXPECT_EQ(count(game, Message::SetEnd), game.questionsPlayed / QuestionsPerSet);
-        EXPECT_EQ(landingsOn(game, KindPlain), 0);
+        EXPECT_EQ(landingsOn(game, StopKind::Plain), 0);
         for (size_t kind = 0; kind < MessageKinds; ++kind) {
             total.messages[kind] += game.messages[kind];
         }

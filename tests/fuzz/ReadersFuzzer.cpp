@@ -22,9 +22,9 @@ void FuzzDataFiles(const QByteArray& bytes) {
     zentorra::GameState state;
     if (zentorra::ReadCourse(bytes, state).isEmpty()) {
         for (int16_t kind : state.stopKind) {
-            Check(kind >= zentorra::KindPlain && kind <= zentorra::KindGoal);
+            Check(kind >= zentorra::StopKind::Plain && kind <= zentorra::StopKind::Goal);
         }
-        Check(state.stopKind[zentorra::GoalStop] == zentorra::KindGoal);
+        Check(state.stopKind[zentorra::GoalStop] == zentorra::StopKind::Goal);
     }
     if (zentorra::ReadCards(bytes, state).isEmpty()) {
         // Thresholds are taken as they stand, but always as numbers: the draw compares with them.
@@ -36,22 +36,23 @@ void FuzzDataFiles(const QByteArray& bytes) {
 
 void FuzzBackup(const QByteArray& bytes) {
     QString problem;
-    const std::optional<zentorra::BackupValues> values = zentorra::ParseBackup(bytes, problem);
+    const std::optional<zentorra::GameSnapshot> values = zentorra::ParseBackup(bytes, problem);
     if (!values) {
         Check(!problem.isEmpty());
         return;
     }
     Check(values->questionCount >= 0);
-    for (const zentorra::TeamBackup& team : values->teams) {
-        Check(team.pos >= zentorra::StartStop && team.pos <= zentorra::GoalStop);
-        Check(team.rest >= 0 && team.rest <= 3);
-        Check(team.gold >= 0);
-        Check(team.status >= zentorra::StatusNone && team.status <= zentorra::StatusGoCard);
+    for (const zentorra::TeamRecord& team : values->teams) {
+        Check(team.teamPos >= zentorra::StartStop && team.teamPos <= zentorra::GoalStop);
+        Check(team.teamRest >= 0 && team.teamRest <= 3);
+        Check(team.teamGold >= 0);
+        Check(team.teamStatus >= zentorra::DiceStatus::None &&
+              team.teamStatus <= zentorra::DiceStatus::GoCard && !team.statusCarried);
     }
     // Each place once, as many as the count of finishers, and no finisher's button enabled.
     int finished = 0;
     for (int team = 0; team < zentorra::TeamCount; ++team) {
-        const int32_t place = values->finishOrder[team];
+        const int32_t place = values->teams[team].finishOrder;
         Check(place >= 1 && place <= zentorra::NotFinished);
         if (place != zentorra::NotFinished) {
             ++finished;

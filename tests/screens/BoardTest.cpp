@@ -114,10 +114,10 @@ TEST_F(Board, NewGameShowsQuestionOneAndEveryTeamAtTheStart) {
 
 TEST_F(Board, RefreshWritesEveryPanelText) {
     state.questionCount = 6;
-    state.teamPos = {30, 30, 45, 30};
-    state.teamGold = {2, 0, 0, 2};
-    state.teamRest = {3, 0, 1, 0};
-    state.teamStatus = {1, 12, 2, 3};
+    SetPositions(state, {30, 30, 45, 30});
+    SetGolds(state, {2, 0, 0, 2});
+    SetRests(state, {3, 0, 1, 0});
+    SetStatusCodes(state, {1, 12, 2, 3});
     UpdateStandings(state);  // as the rules do before every refresh
     board->RefreshTeams();
     EXPECT_EQ(TextOf(board.get(), QStringLiteral("lblQcount")), QStringLiteral("7"));
@@ -141,21 +141,21 @@ TEST_F(Board, RefreshWritesEveryPanelText) {
 // A quiz master's own course may have long names: they shrink to fit, short ones keep the size.
 TEST_F(Board, LongStopNameShrinksToFitItsBox) {
     state.stopName[7] = QStringLiteral("中央道笹子トンネル東口");
-    state.teamPos[0] = 7;
+    state.teams[0].teamPos = 7;
     board->RefreshTeams();
     const QLabel* now = Label(QStringLiteral("lblNow(0)"));
     EXPECT_LT(now->font().pixelSize(), 27);
     EXPECT_LE(QFontMetrics(now->font()).horizontalAdvance(now->text()),
               now->contentsRect().width());
-    state.teamPos[0] = 8;
+    state.teams[0].teamPos = 8;
     board->RefreshTeams();
     EXPECT_EQ(now->font().pixelSize(), 27);
 }
 
 // The rules work out the standings and the finished team's button; the board shows them.
 TEST_F(Board, FinishedTeamStandsPastTheGoalWithADisabledButton) {
-    state.teamPos[1] = 12;  // moved back after finishing
-    state.finishOrder[1] = 1;
+    state.teams[1].teamPos = 12;  // moved back after finishing
+    state.teams[1].finishOrder = 1;
     state.finishedCount = 1;
     Click(board.get(), "cmdThru");
     EXPECT_EQ(Label(QStringLiteral("imgMap(1)"))->x(), 600);
@@ -166,7 +166,7 @@ TEST_F(Board, FinishedTeamStandsPastTheGoalWithADisabledButton) {
 }
 
 TEST_F(Board, ShowsTheRanksItIsGivenWithoutWorkingThemOut) {
-    state.teamPos = {50, 0, 0, 0};
+    SetPositions(state, {50, 0, 0, 0});
     state.teamRank = {4, 3, 2, 1};
     board->RefreshTeams();
     EXPECT_EQ(TextOf(board.get(), QStringLiteral("lblRank(0)")), QStringLiteral("4th."));
@@ -189,7 +189,7 @@ TEST_F(Board, FlashBlinksTheSelectedTeamsRestLabel) {
     QLabel* rest = Label(QStringLiteral("lblRest(1)"));
     board->FlashTick();
     EXPECT_EQ(rest->text(), QString()) << "no team selected: nothing changes";
-    state.teamRest[1] = 2;  // restored rests show as marks
+    state.teams[1].teamRest = 2;  // restored rests show as marks
     Click(board.get(), "cmdPush(1)");
     EXPECT_EQ(rest->text(), QStringLiteral("××"));
     EXPECT_TRUE(Control<QTimer>(QStringLiteral("tmrFlash"))->isActive());

@@ -37,8 +37,10 @@ const char* const DumpVariable = "ZENTORRA_CRASH_DUMPS";
 
 // Card points on 3 and 30, a junction on 20, a service area on 40, the goal on 120.
 void CrashCourse(GameState& state) {
-    SetCourse(state,
-              {{3, KindCardPoint}, {20, KindJunction}, {30, KindCardPoint}, {40, KindServiceArea}});
+    SetCourse(state, {{3, StopKind::CardPoint},
+                      {20, StopKind::Junction},
+                      {30, StopKind::CardPoint},
+                      {40, StopKind::ServiceArea}});
     SetEvenCards(state);
 }
 

@@ -320,7 +320,7 @@ TEST_F(Help, KeysActOnTheBoardWhileTheHelpIsOpen) {
     EXPECT_EQ(state.curTeam, 1);
     Press(Qt::Key_Backspace);
     EXPECT_EQ(state.questionCount, 1);
-    EXPECT_EQ(state.teamRest[1], 1);
+    EXPECT_EQ(state.teams[1].teamRest, 1);
     Press(Qt::Key_F1);
     EXPECT_FALSE(help->isVisible());
     Press(Qt::Key_F1);

@@ -78,16 +78,15 @@ TEST_F(DiceWindow, StopThenOkGivesTheFaceShown) {
     dice.StopClicked();
     EXPECT_EQ(Button(dice), QStringLiteral("OK"));
     EXPECT_FALSE(dice.findChild<QTimer*>(QStringLiteral("tmrDice"))->isActive());
-    EXPECT_EQ(state.diceResult, 7);
+    EXPECT_EQ(dice.Face(), 7);
     dice.StopClicked();
     EXPECT_EQ(dice.result(), QDialog::Accepted);
-    EXPECT_EQ(state.diceResult, 7);
+    EXPECT_EQ(dice.Face(), 7);
 }
 
 TEST_F(DiceWindow, ClosingWithoutOkLeavesNoRoll) {
     for (bool stoppedFirst : {false, true}) {
         state.diceMax = 6;
-        state.diceResult = 4;
         screens::frmDice dice(state, random, nullptr);
         dice.show();
         dice.Tick();
@@ -95,7 +94,7 @@ TEST_F(DiceWindow, ClosingWithoutOkLeavesNoRoll) {
             dice.StopClicked();
         }
         dice.close();
-        EXPECT_EQ(state.diceResult, 0) << "stopped first: " << stoppedFirst;
+        EXPECT_EQ(dice.Face(), 0) << "stopped first: " << stoppedFirst;
     }
 }
 
@@ -108,7 +107,7 @@ TEST_F(DiceWindow, FixedDieOpensStoppedWithoutDrawing) {
         EXPECT_EQ(Button(dice), QStringLiteral("OK"));
         EXPECT_FALSE(dice.findChild<QTimer*>(QStringLiteral("tmrDice"))->isActive());
         dice.StopClicked();
-        EXPECT_EQ(state.diceResult, faces);
+        EXPECT_EQ(dice.Face(), faces);
     }
     EXPECT_EQ(random.draws, 0);
 }
@@ -119,7 +118,7 @@ TEST_F(DiceWindow, StopBeforeTheFirstTickStillGivesAFaceOfThisDie) {
     random.value = 0.999;
     screens::frmDice dice(state, random, nullptr);
     dice.StopClicked();
-    EXPECT_EQ(state.diceResult, 6);
+    EXPECT_EQ(dice.Face(), 6);
     EXPECT_EQ(Face(dice), QStringLiteral("6"));
     EXPECT_EQ(random.draws, 1);
 }
@@ -138,7 +137,7 @@ TEST_F(CardWindow, TicksShowTheTitleOfTheCardDrawn) {
     EXPECT_EQ(TextOf(&card, QStringLiteral("lblCard")), QString());
     random.value = 0.20;  // 20 %: card 3 of sixteen even cards
     card.Tick();
-    EXPECT_EQ(state.drawnCard, 3);
+    EXPECT_EQ(card.Drawn(), Card::SpeedLimit);
     EXPECT_EQ(TextOf(&card, QStringLiteral("lblCard")), QStringLiteral("Card3"));
 }
 
@@ -152,7 +151,7 @@ TEST_F(CardWindow, StopShowsTheInstructionAndOkCloses) {
     EXPECT_FALSE(card.findChild<QTimer*>(QStringLiteral("tmrCard"))->isActive());
     card.StopClicked();
     EXPECT_EQ(card.result(), QDialog::Accepted);
-    EXPECT_EQ(state.drawnCard, 9);
+    EXPECT_EQ(card.Drawn(), Card::OthersSpeedLimit);
 }
 
 TEST_F(CardWindow, CannotBeClosedWhileSpinning) {
@@ -174,14 +173,12 @@ TEST_F(CardWindow, StopBeforeTheFirstTickKeepsTheCardLastDrawn) {
     card.StopClicked();
     EXPECT_EQ(TextOf(&card, QStringLiteral("lblCard")), QString());
     EXPECT_EQ(TextOf(&card, QStringLiteral("lblInst")), CardInstruction(12));
-    EXPECT_EQ(state.drawnCard, 12);
+    EXPECT_EQ(card.Drawn(), Card::LeadersOnesOnly);
 }
 
 TEST(MessageDialog, ShowsCaptionAndTextAndClosesEitherWay) {
-    GameState state;
-    state.messageCaption = QStringLiteral("セット終了");
-    state.messageText = QStringLiteral("ドライバー交代です");
-    screens::frmDlg dialog(state, nullptr);
+    screens::frmDlg dialog(QStringLiteral("セット終了"), QStringLiteral("ドライバー交代です"),
+                           nullptr);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("セット終了"));
     EXPECT_EQ(TextOf(&dialog, QStringLiteral("lblMessage")), QStringLiteral("ドライバー交代です"));
     EXPECT_EQ(dialog.size(), QSize(360, 109));
@@ -194,9 +191,8 @@ TEST(MessageDialog, ShowsCaptionAndTextAndClosesEitherWay) {
 
 // The beep sounds once, as the dialog loads: its texts are in place and it is not yet on screen.
 TEST(MessageDialog, BeepsWhenItLoadsBeforeItIsShown) {
-    GameState state;
-    state.messageCaption = QStringLiteral("ゴール");
-    state.messageText = QStringLiteral("ゴールイン!!");
+    const QString caption = QStringLiteral("ゴール");
+    const QString text = QStringLiteral("ゴールイン!!");
     std::vector<std::string> heard;
     const auto beep = [&heard] {
         for (const QWidget* widget : QApplication::allWidgets()) {
@@ -207,22 +203,21 @@ TEST(MessageDialog, BeepsWhenItLoadsBeforeItIsShown) {
         }
     };
     {
-        screens::frmDlg dialog(state, nullptr, true, beep);
+        screens::frmDlg dialog(caption, text, nullptr, true, beep);
         EXPECT_THAT(heard, ElementsAre("ゴールイン!! not shown"));
         dialog.show();
         Click(&dialog, "cmdDlgOK");
         EXPECT_EQ(heard.size(), 1U) << "showing it does not beep again";
     }
     heard.clear();
-    screens::frmDlg heardBySound(state, nullptr, false, beep);
+    screens::frmDlg heardBySound(caption, text, nullptr, false, beep);
     heardBySound.show();
     EXPECT_THAT(heard, ElementsAre()) << "a message heard by its own sound opens without the beep";
 }
 
 TEST(MessageDialog, ShrinksALongTextOntoItsLine) {
-    GameState state;
-    state.messageText = QStringLiteral("とても長い名前のジャンクション 到着です");
-    screens::frmDlg dialog(state, nullptr);
+    screens::frmDlg dialog(QString(), QStringLiteral("とても長い名前のジャンクション 到着です"),
+                           nullptr);
     const QLabel* label = dialog.findChild<QLabel*>(QStringLiteral("lblMessage"));
     EXPECT_LT(label->font().pixelSize(), 32);
     EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width());
@@ -233,10 +228,10 @@ class AdjustWindow : public ::testing::Test {
     AdjustWindow() {
         SetCourse(state, {});
         state.questionCount = 8;
-        state.teamPos = {12, 120, 0, 45};
-        state.teamRest = {0, 3, 1, 0};
-        state.teamGold = {5, 0, 99, 0};
-        state.teamStatus = {0, 2, 13, 3};
+        SetPositions(state, {12, 120, 0, 45});
+        SetRests(state, {0, 3, 1, 0});
+        SetGolds(state, {5, 0, 99, 0});
+        SetStatusCodes(state, {0, 2, 13, 3});
     }
     QScrollBar* Bar(const screens::frmAdjust& window, const QString& name) const {
         return window.findChild<QScrollBar*>(name);
@@ -316,7 +311,8 @@ TEST_F(AdjustWindow, StatusOptionsAreExclusiveWithinATeamOnly) {
     EXPECT_TRUE(Option(window, 2, 1)->isChecked()) << "another team keeps its option";
 }
 
-TEST_F(AdjustWindow, ConfirmedOkWritesTheValuesAndKeepsAnUnselectedStatus) {
+// The window hands back its values; applied by the rules, an unselected (carried) status stays.
+TEST_F(AdjustWindow, ConfirmedOkGivesTheValuesAndKeepsAnUnselectedStatus) {
     screens::frmAdjust window(state, messageBoxes, nullptr);
     Bar(window, QStringLiteral("hscAdjq"))->setValue(10);
     Bar(window, QStringLiteral("hscAdjPos(3)"))->setValue(120);
@@ -325,15 +321,18 @@ TEST_F(AdjustWindow, ConfirmedOkWritesTheValuesAndKeepsAnUnselectedStatus) {
     Option(window, 1, 0)->click();
     messageBoxes.adjustAnswers = {false, true};
     window.OkClicked();
-    EXPECT_EQ(state.questionCount, 8) << "Cancel in the confirmation keeps the window open";
-    EXPECT_NE(window.result(), QDialog::Accepted);
+    EXPECT_NE(window.result(), QDialog::Accepted) << "Cancel in the confirmation keeps it open";
     window.OkClicked();
     EXPECT_THAT(messageBoxes.asked, ElementsAre("ConfirmAdjust", "ConfirmAdjust"));
+    EXPECT_EQ(state.questionCount, 8) << "the window itself changes nothing";
+    const Adjustment values = window.Values();
+    ASSERT_TRUE(IsValid(values));
+    ApplyAdjustment(values, state);
     EXPECT_EQ(state.questionCount, 9);
-    EXPECT_THAT(state.teamPos, ElementsAre(12, 120, 0, 120));
-    EXPECT_THAT(state.teamRest, ElementsAre(0, 0, 1, 0));
-    EXPECT_THAT(state.teamGold, ElementsAre(77, 0, 99, 0));
-    EXPECT_THAT(state.teamStatus, ElementsAre(1, 2, 13, 3));
+    EXPECT_THAT(Positions(state), ElementsAre(12, 120, 0, 120));
+    EXPECT_THAT(Rests(state), ElementsAre(0, 0, 1, 0));
+    EXPECT_THAT(Golds(state), ElementsAre(77, 0, 99, 0));
+    EXPECT_THAT(StatusCodes(state), ElementsAre(1, 2, 13, 3));
     EXPECT_EQ(window.result(), QDialog::Accepted);
 }
 
@@ -349,7 +348,8 @@ TEST_F(AdjustWindow, CancelAndTheCloseBoxWriteNothing) {
             Click(&window, "cmdCancel");
         }
         EXPECT_FALSE(window.isVisible());
-        EXPECT_EQ(state.teamPos, before.teamPos);
+        EXPECT_NE(window.result(), QDialog::Accepted);
+        EXPECT_EQ(Positions(state), Positions(before));
     }
     EXPECT_TRUE(messageBoxes.asked.empty());
 }
@@ -357,14 +357,14 @@ TEST_F(AdjustWindow, CancelAndTheCloseBoxWriteNothing) {
 // Values beyond the designed ranges are shown and kept, never clamped.
 TEST_F(AdjustWindow, OpensAndKeepsValuesBeyondTheDesignedRanges) {
     state.questionCount = 150;
-    state.teamGold[2] = 240;
+    state.teams[2].teamGold = 240;
     screens::frmAdjust window(state, messageBoxes, nullptr);
     EXPECT_EQ(TextOf(&window, QStringLiteral("lblAdjQ")), QStringLiteral("151"));
     EXPECT_EQ(TextOf(&window, QStringLiteral("lblAdjGold(2)")), QStringLiteral("240"));
     messageBoxes.adjustAnswers = {true};
     window.OkClicked();
-    EXPECT_EQ(state.questionCount, 150);
-    EXPECT_EQ(state.teamGold[2], 240);
+    EXPECT_EQ(window.Values().questionCount, 150);
+    EXPECT_EQ(window.Values().teams[2].teamGold, 240);
 }
 
 }  // namespace

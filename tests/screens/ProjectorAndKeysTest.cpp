@@ -98,7 +98,7 @@ TEST_F(Projector, CtrlPlusAndMinusStepTheScaleAndCtrlZeroReturns) {
 }
 
 TEST_F(Projector, FullScreenFitsTheBoardCentredAndReturns) {
-    state.teamPos[0] = 30;
+    state.teams[0].teamPos = 30;
     board->DrawRoad(0);
     board->DrawBuses();
     board->ToggleFullScreen();
@@ -127,8 +127,7 @@ TEST_F(Projector, FullScreenFitsTheBoardCentredAndReturns) {
 
 TEST_F(Projector, ModalWindowsOpenAtTheBoardsScale) {
     board->SetScale(2.0);
-    state.messageCaption = QStringLiteral("STOP");
-    screens::frmDlg dialog(state, board.get());
+    screens::frmDlg dialog(QStringLiteral("STOP"), QString(), board.get());
     EXPECT_EQ(dialog.size(), QSize(720, 218));
     EXPECT_EQ(dialog.findChild<QPushButton*>(QStringLiteral("cmdDlgOK"))->geometry(),
               TwipsAt(2.0, 1680, 960, 2055, 615));
@@ -157,7 +156,7 @@ class TeamKeys : public Keys, public ::testing::WithParamInterface<TeamKeyCase> 
 
 TEST_P(TeamKeys, SelectTheirTeamOnlyWhileItsButtonIsEnabled) {
     const int16_t team = GetParam().team;
-    state.teamRest[team] = 2;
+    state.teams[team].teamRest = 2;
     Click(board.get(), "cmdThru");  // the rest now locks the team out
     Press(GetParam().key, GetParam().modifiers);
     EXPECT_EQ(state.curTeam, NoTeam) << "a disabled button's key does nothing";
@@ -188,7 +187,7 @@ TEST_F(Keys, ResultKeysActOnlyWhenTheirButtonIsEnabled) {
     Press(Qt::Key_C);
     Press(Qt::Key_Backspace);
     EXPECT_EQ(state.questionCount, 2);
-    EXPECT_EQ(state.teamRest[2], 1);
+    EXPECT_EQ(state.teams[2].teamRest, 1);
 }
 
 TEST_F(Keys, AdjustNeedsTwoModifiers) {
@@ -223,7 +222,7 @@ TEST_F(Keys, WholeQuestionFromTheKeyboardAlone) {
     });
     Press(Qt::Key_B);
     Press(Qt::Key_Return);
-    EXPECT_EQ(state.teamPos[1], 4);
+    EXPECT_EQ(state.teams[1].teamPos, 4);
     EXPECT_EQ(state.questionCount, 1);
     EXPECT_EQ(state.curTeam, NoTeam);
 }
@@ -246,16 +245,16 @@ TEST_F(Keys, NothingReachesTheBoardWhileAModalWindowIsOpen) {
 TEST_F(Keys, CtrlZTakesBackTheLastQuestionOnceConfirmed) {
     Press(Qt::Key_C);
     Press(Qt::Key_Backspace);
-    ASSERT_EQ(state.teamRest[2], 1);
+    ASSERT_EQ(state.teams[2].teamRest, 1);
     messageBoxes.undoAnswers = {false};
     Press(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(state.teamRest[2], 1) << "Cancel changes nothing";
+    EXPECT_EQ(state.teams[2].teamRest, 1) << "Cancel changes nothing";
     messageBoxes.undoAnswers = {true};
     Press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_THAT(
         messageBoxes.undoTexts,
         ::testing::Each(QStringLiteral("1問目（チームCの誤答）を取り消します。よろしいですか？")));
-    EXPECT_EQ(state.teamRest[2], 0);
+    EXPECT_EQ(state.teams[2].teamRest, 0);
     EXPECT_EQ(TextOf(board.get(), QStringLiteral("lblQcount")), QStringLiteral("1"));
     EXPECT_EQ(TextOf(board.get(), QStringLiteral("lblRest(2)")), QString());
     EXPECT_TRUE(ButtonNamed(QStringLiteral("cmdPush(2)"))->isEnabled());
@@ -291,12 +290,11 @@ TEST(StopGuard, SecondPressRightAfterStopIsIgnored) {
     QTest::keyClick(&dice, Qt::Key_Return);
     EXPECT_FALSE(dice.isVisible());
     EXPECT_EQ(dice.result(), QDialog::Accepted);
-    EXPECT_EQ(state.diceResult, 1);
+    EXPECT_EQ(dice.Face(), 1);
 }
 
 TEST(StopGuard, HeldKeyDoesNotAnswerAMessage) {
-    GameState state;
-    screens::frmDlg dialog(state, nullptr);
+    screens::frmDlg dialog(QString(), QString(), nullptr);
     dialog.show();
     QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
     QApplication::sendEvent(&dialog, &held);

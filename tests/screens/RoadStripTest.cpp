@@ -11,7 +11,8 @@ namespace {
 class RoadStrip : public BoardFixture {
   protected:
     void SetUp() override {
-        SetCourse(state, {{3, KindCardPoint}, {5, KindServiceArea}, {118, KindFinalIC}});
+        SetCourse(state,
+                  {{3, StopKind::CardPoint}, {5, StopKind::ServiceArea}, {118, StopKind::FinalIC}});
         StartBoard();
     }
     screens::FilledRect* Box(int slot, int team) const {
@@ -24,7 +25,7 @@ class RoadStrip : public BoardFixture {
         return Label(QStringLiteral("imgBus(%1)").arg(bus * 4 + panel));
     }
     void MoveTo(int team, int stop) {
-        state.teamPos[team] = static_cast<int16_t>(stop);
+        state.teams[team].teamPos = static_cast<int16_t>(stop);
         board->DrawRoad(static_cast<int16_t>(team));
         board->DrawBuses();
     }
@@ -100,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Edges, OtherBus,
                                            OtherBusCase{14, false, 0}));
 
 TEST_F(RoadStrip, OnlyTheMovedTeamsStripIsRedrawn) {
-    state.teamPos[1] = 60;
+    state.teams[1].teamPos = 60;
     board->DrawBuses();
     EXPECT_EQ(board->ViewStart(1), -2) << "DrawBuses moves buses, not strips";
     EXPECT_FALSE(Bus(1, 1)->isVisible());

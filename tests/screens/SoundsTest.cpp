@@ -70,15 +70,15 @@ class GameSounds : public BoardFixture {
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(board->windowHandle(), key, modifiers);
     }
-    void Place(int team, int stop) { state.teamPos[team] = static_cast<int16_t>(stop); }
+    void Place(int team, int stop) { state.teams[team].teamPos = static_cast<int16_t>(stop); }
 
   protected:
     void SetUp() override {
-        SetCourse(state, {{19, KindServiceArea},
-                          {20, KindJunction},
-                          {30, KindCardPoint},
-                          {40, KindServiceArea},
-                          {110, KindFinalIC}});
+        SetCourse(state, {{19, StopKind::ServiceArea},
+                          {20, StopKind::Junction},
+                          {30, StopKind::CardPoint},
+                          {40, StopKind::ServiceArea},
+                          {110, StopKind::FinalIC}});
         StartBoard();
         board->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(board.get()));
@@ -168,7 +168,7 @@ const SoundCase SoundCases[] = {
      {"Play(buzz_c)", "StartLoop(dice_tick)", "StopLoop(dice_tick)"}},
     {"TurtleDieOpensStoppedWithoutTicking",
      [](GameSounds& t) {
-         t.state.teamStatus[1] = StatusTurtle;
+         t.state.teams[1].teamStatus = DiceStatus::Turtle;
          ModalDriver driver;
          driver.Then(
              [](QWidget* window) { qobject_cast<screens::frmDice*>(window)->StopClicked(); });

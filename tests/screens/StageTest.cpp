@@ -99,7 +99,7 @@ class StageTest : public BoardFixture {
     void SetUp() override {
         QSettings(QStringLiteral("Zentorra"), QStringLiteral("Zentorra")).clear();
         PlugScreens({Laptop});
-        SetCourse(state, {{30, KindCardPoint}});
+        SetCourse(state, {{30, StopKind::CardPoint}});
         StartBoard();
         board->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(board.get()));
@@ -256,7 +256,7 @@ TEST_F(StageTest, FollowsEveryChangeOfTheBoardThroughAWholeQuestion) {
     ModalDriver driver;
     driver.Then(RollWith(0.99));
     Click(board.get(), "cmdOK");
-    EXPECT_GT(state.teamPos[1], 0);
+    EXPECT_GT(state.teams[1].teamPos, 0);
     ExpectStageAsDrawnAfresh();
     EXPECT_GT(DifferingShare(StageBoard(), before), 0.001) << "the moved bus is not on the stage";
     EXPECT_LT(DifferingShare(StageBoard(), ConsoleBoardScaled()), 0.03);
@@ -388,7 +388,7 @@ TEST_F(StageTest, AProjectorComingAndGoingDuringAQuestionLosesNothing) {
     driver.Then(RollWith(0.0));
     Click(board.get(), "cmdOK");
     EXPECT_EQ(driver.captions.size(), 1U);
-    EXPECT_GT(state.teamPos[2], 0);
+    EXPECT_GT(state.teams[2].teamPos, 0);
     EXPECT_EQ(state.questionCount, 1);
 }
 
@@ -414,7 +414,7 @@ TEST_F(StageTest, AProjectorComingAndGoingWhileTheDieSpinsLosesNothing) {
     });
     Click(board.get(), "cmdOK");
     EXPECT_EQ(driver.captions.size(), 1U);
-    EXPECT_GT(state.teamPos[0], 0);
+    EXPECT_GT(state.teams[0].teamPos, 0);
 }
 
 TEST_F(StageTest, AProjectorComingAndGoingDuringAnAdjustmentLosesNothing) {
@@ -433,7 +433,7 @@ TEST_F(StageTest, AProjectorComingAndGoingDuringAnAdjustmentLosesNothing) {
     });
     Click(board.get(), "cmdAdjust");
     EXPECT_EQ(driver.captions.size(), 1U);
-    EXPECT_EQ(state.teamPos, before.teamPos);
+    EXPECT_EQ(Positions(state), Positions(before));
     EXPECT_EQ(state.questionCount, before.questionCount);
 }
 
@@ -571,7 +571,7 @@ TEST_F(StageTest, ShowsTheCardAndTheMessageWindowsWithTheirCaptions) {
     PlugScreens({Laptop, Projector});
     OpenStages();
     const QImage boardMiddle = StageMiddle();
-    state.teamPos[0] = 25;
+    state.teams[0].teamPos = 25;
     ModalDriver driver;
     const auto onStage = [&](const char* what) {
         return [&, what](QWidget* window) {
@@ -628,7 +628,7 @@ TEST_F(StageTest, EveryKeyWorksOnTheConsoleWithTheStageOpen) {
     driver.Then(RollWith(0.0));
     press(Qt::Key_A);
     press(Qt::Key_Return);
-    EXPECT_EQ(state.teamPos[0], 1);
+    EXPECT_EQ(state.teams[0].teamPos, 1);
     // The offscreen platform activates no window when a modal one closes; a window manager
     // gives the keyboard back to the console.
     const auto backToTheConsole = [this] {
@@ -699,13 +699,13 @@ TEST_F(StageTest, ConsoleNamesTheStepOfEveryKind) {
         Click(window, "cmdOK");
     });
     Click(board.get(), "cmdAdjust");
-    EXPECT_EQ(state.teamPos[0], 5);
+    EXPECT_EQ(state.teams[0].teamPos, 5);
     says(QStringLiteral("ADJUSTでの修正"), QStringLiteral("ADJUSTでの修正"));
     messageBoxes.undoAnswers = {true};
     board->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(board.get()));
     QTest::keyClick(board.get(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(state.teamPos[0], 0);
+    EXPECT_EQ(state.teams[0].teamPos, 0);
     says(QStringLiteral("2問目（チームDの正解）"), QStringLiteral("2問目（チームDの正解）"));
     SelectTeam(1);
     Click(board.get(), "cmdNo");

@@ -59,11 +59,11 @@ const QString WideLabel = QStringLiteral("笹子トンネル");
 class TextFit : public BoardFixture, public ::testing::WithParamInterface<Scale> {
   protected:
     void SetUp() override {
-        SetCourse(state, {{39, KindCardPoint},
-                          {41, KindJunction},
-                          {59, KindServiceArea},
-                          {81, KindFinalIC},
-                          {99, KindServiceArea}});
+        SetCourse(state, {{39, StopKind::CardPoint},
+                          {41, StopKind::Junction},
+                          {59, StopKind::ServiceArea},
+                          {81, StopKind::FinalIC},
+                          {99, StopKind::ServiceArea}});
         const QString names[] = {LongName, QStringLiteral("府中スマートIC"),
                                  QStringLiteral("地点96"), QStringLiteral("甲府昭和IC")};
         const QString labels[] = {WideLabel, QStringLiteral("府中SIC"), QStringLiteral("談合坂"),
@@ -82,10 +82,10 @@ class TextFit : public BoardFixture, public ::testing::WithParamInterface<Scale>
             Click(board.get(), "cmdThru");  // the note of a failing backup shows on the board
         }
         state.questionCount = 1233;
-        state.teamPos = {40, 61, 80, 100};
-        state.teamGold = {1234, 100, 7, 99};
-        state.teamRest = {3, 0, 2, 1};
-        state.teamStatus = {1, 2, 3, 0};
+        SetPositions(state, {40, 61, 80, 100});
+        SetGolds(state, {1234, 100, 7, 99});
+        SetRests(state, {3, 0, 2, 1});
+        SetStatusCodes(state, {1, 2, 3, 0});
         board->RefreshTeams();
         for (int16_t team = 0; team < TeamCount; ++team) {
             board->DrawRoad(team);
@@ -131,7 +131,7 @@ TEST_P(TextFit, BoardBackAtItsDesignedSizeShowsEveryTextWhole) {
 
 TEST_P(TextFit, AdjustmentWindowShowsEveryTextWhole) {
     state.curTeam = NoTeam;
-    state.teamPos = {120, 61, 96, 0};
+    SetPositions(state, {120, 61, 96, 0});
     screens::frmAdjust adjust(state, messageBoxes, board.get());
     adjust.show();
     EXPECT_THAT(WindowTextProblems(&adjust), IsEmpty());
@@ -154,7 +154,7 @@ TEST_P(TextFit, CardWindowShowsTitleAndInstructionWhole) {
         card.show();
         random.value = draw.r;
         card.Tick();
-        ASSERT_EQ(state.drawnCard, draw.card);
+        ASSERT_EQ(NumberOf(card.Drawn()), draw.card);
         EXPECT_THAT(WindowTextProblems(&card, sizedBy), IsEmpty())
             << "spinning, card " << draw.card;
         card.StopClicked();
@@ -179,9 +179,7 @@ TEST_P(TextFit, DiceWindowShowsEveryFaceWhole) {
 TEST_P(TextFit, MessageDialogShowsLongAndShortTextsWhole) {
     for (const QString& text : {QStringLiteral("中央道笹子トンネル東口パーキングエリア 到着です"),
                                 QStringLiteral("ゴールイン!!"), QStringLiteral("2回休みです。")}) {
-        state.messageCaption = QStringLiteral("STOP");
-        state.messageText = text;
-        screens::frmDlg dialog(state, board.get());
+        screens::frmDlg dialog(QStringLiteral("STOP"), text, board.get());
         dialog.show();
         EXPECT_THAT(WindowTextProblems(&dialog), IsEmpty());
     }
@@ -193,7 +191,9 @@ TEST_P(TextFit, MessageDialogShowsLongAndShortTextsWhole) {
 class AcceptedTexts : public BoardFixture {
   protected:
     AcceptedTexts() {
-        SetCourse(state, {{19, KindServiceArea}, {99, KindServiceArea}, {118, KindFinalIC}});
+        SetCourse(
+            state,
+            {{19, StopKind::ServiceArea}, {99, StopKind::ServiceArea}, {118, StopKind::FinalIC}});
     }
     void SetUp() override {
         // The checker knows the widths of the font the game depends on; with another font
@@ -229,7 +229,7 @@ TEST_F(AcceptedTexts, ShowWholeOnTheBoardAndInTheAdjustmentWindow) {
         ASSERT_GT(state.stopName[i + 1].size(), 1);
     }
     StartBoard();
-    state.teamPos = {1, 2, 3, 4};
+    SetPositions(state, {1, 2, 3, 4});
     board->RefreshTeams();
     for (int16_t team = 0; team < TeamCount; ++team) {
         board->DrawRoad(team);

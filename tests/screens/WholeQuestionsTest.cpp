@@ -21,40 +21,42 @@ using ::testing::ElementsAre;
 class WholeQuestion : public BoardFixture {
   protected:
     void SetUp() override {
-        SetCourse(state, {{20, KindJunction}, {30, KindCardPoint}, {40, KindServiceArea}});
+        SetCourse(
+            state,
+            {{20, StopKind::Junction}, {30, StopKind::CardPoint}, {40, StopKind::ServiceArea}});
         StartBoard();
     }
 
     std::array<int, 4> BackupLine(int team) const {
-        return {state.teamPos[team], state.teamRest[team], 0, 0};
+        return {state.teams[team].teamPos, state.teams[team].teamRest, 0, 0};
     }
 };
 
 TEST_F(WholeQuestion, ExactJunctionGivesABonusRoll) {
-    state.teamPos[1] = 14;
+    state.teams[1].teamPos = 14;
     ModalDriver driver;
     driver.Then(RollWith(0.55)).Then(PressOk()).Then(PressOk()).Then(RollWith(0.25));
     Answer(1);
     EXPECT_THAT(driver.captions, ElementsAre("サイコロ", "STOP", "ジャストボーナス", "サイコロ"));
-    EXPECT_EQ(state.teamPos[1], 23);
+    EXPECT_EQ(state.teams[1].teamPos, 23);
     EXPECT_EQ(state.messageText, QStringLiteral("サイコロをもう一度"));
     EXPECT_EQ(BackupOnDisk(),
               BackupText(1, {{0, 0, 0, 0}, {23, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}));
 }
 
 TEST_F(WholeQuestion, CardSevenRollsAgainAfterTheCardWindow) {
-    state.teamPos[0] = 25;
+    state.teams[0].teamPos = 25;
     ModalDriver driver;
     // 0.45 draws card 7 of sixteen even cards.
     driver.Then(RollWith(0.45)).Then(PressOk()).Then(DrawCardAt(0.45)).Then(RollWith(0.15));
     Answer(0);
     EXPECT_THAT(driver.captions, ElementsAre("サイコロ", "カードポイント", "カード", "サイコロ"));
-    EXPECT_EQ(state.teamPos[0], 32);
+    EXPECT_EQ(state.teams[0].teamPos, 32);
     EXPECT_EQ(state.questionCount, 1);
 }
 
 TEST_F(WholeQuestion, ServiceAreaRestLocksTheTeamOut) {
-    state.teamPos[2] = 35;
+    state.teams[2].teamPos = 35;
     ModalDriver driver;
     driver.Then(RollWith(0.45)).Then(PressOk());
     Answer(2);
@@ -65,12 +67,12 @@ TEST_F(WholeQuestion, ServiceAreaRestLocksTheTeamOut) {
 }
 
 TEST_F(WholeQuestion, GoalGivesAFinishingPlace) {
-    state.teamPos[3] = 117;
+    state.teams[3].teamPos = 117;
     ModalDriver driver;
     driver.Then(RollWith(0.95)).Then(PressOk());
     Answer(3);
     EXPECT_THAT(driver.captions, ElementsAre("サイコロ", "ゴール"));
-    EXPECT_EQ(state.finishOrder[3], 1);
+    EXPECT_EQ(state.teams[3].finishOrder, 1);
     EXPECT_EQ(Label(QStringLiteral("imgMap(3)"))->x(), 600);
     EXPECT_FALSE(ButtonNamed(QStringLiteral("cmdPush(3)"))->isEnabled());
 }
@@ -78,19 +80,19 @@ TEST_F(WholeQuestion, GoalGivesAFinishingPlace) {
 // D reaches the goal; the quiz master then moves D back to stop 100 in the adjustment window.
 // D keeps its place: its marker stays past the goal line, its button disabled, its rank first.
 TEST_F(WholeQuestion, AdjustmentOffTheGoalKeepsTheFinish) {
-    state.teamPos[3] = 117;
+    state.teams[3].teamPos = 117;
     ModalDriver driver;
     driver.Then(RollWith(0.95)).Then(PressOk());
     Answer(3);
-    ASSERT_EQ(state.finishOrder[3], 1);
+    ASSERT_EQ(state.teams[3].finishOrder, 1);
     driver.Then([this](QWidget* window) {
         window->findChild<QScrollBar*>(QStringLiteral("hscAdjPos(3)"))->setValue(100);
         messageBoxes.adjustAnswers = {true};
         Click(window, "cmdOK");
     });
     Click(board.get(), "cmdAdjust");
-    EXPECT_EQ(state.teamPos[3], 100);
-    EXPECT_EQ(state.finishOrder[3], 1);
+    EXPECT_EQ(state.teams[3].teamPos, 100);
+    EXPECT_EQ(state.teams[3].finishOrder, 1);
     EXPECT_EQ(state.finishedCount, 1);
     EXPECT_EQ(Label(QStringLiteral("imgMap(3)"))->x(), 600);
     EXPECT_FALSE(ButtonNamed(QStringLiteral("cmdPush(3)"))->isEnabled());
@@ -103,7 +105,7 @@ TEST_F(WholeQuestion, AbandonedRollKeepsTheQuestionOpen) {
     ModalDriver driver;
     driver.Then([](QWidget* window) { window->close(); });
     Answer(0);
-    EXPECT_EQ(state.teamPos[0], 0);
+    EXPECT_EQ(state.teams[0].teamPos, 0);
     EXPECT_EQ(state.curTeam, 0);
     EXPECT_TRUE(ButtonNamed(QStringLiteral("cmdOK"))->isEnabled());
     EXPECT_TRUE(board->findChild<QTimer*>(QStringLiteral("tmrFlash"))->isActive());
