@@ -25,7 +25,7 @@ const QString InsideZip = QStringLiteral(
 
 // The folders of a path from its root, compared as Windows does: without regard to case.
 QStringList FoldersOf(const QString& path) {
-    return QDir::cleanPath(QDir::fromNativeSeparators(path)).toLower().split(u'/');
+    return QDir::cleanPath(QString(path).replace(u'\\', u'/')).toLower().split(u'/');
 }
 
 bool IsZipsTemporaryFolder(const QString& folder) {
