@@ -36,6 +36,19 @@ def indexed_png(pixels, palette, transparent=None):
     return data
 
 
+def rgba_png(pixels, palette, transparent):
+    """The same picture as 32-bit RGBA, the PNG kind every Windows reads inside an icon."""
+    height, width = len(pixels), len(pixels[0])
+    raw = b"".join(
+        b"\x00" + b"".join(bytes(palette[i]) + (b"\x00" if i == transparent else b"\xff") for i in row)
+        for row in pixels)
+    data = b"\x89PNG\r\n\x1a\n"
+    data += png_chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
+    data += png_chunk(b"IDAT", zlib.compress(raw, 9))
+    data += png_chunk(b"IEND", b"")
+    return data
+
+
 def write_indexed_png(path, pixels, palette, transparent=None):
     with open(path, "wb") as f:
         f.write(indexed_png(pixels, palette, transparent))
@@ -135,7 +148,7 @@ def write_ico(path, images):
     blobs = b""
     offset = 6 + 16 * len(images)
     for size, blob, is_png in images:
-        colours, bits = (0, 8) if is_png else (16, 4)
+        colours, bits = (0, 32) if is_png else (16, 4)
         entries += struct.pack("<BBBBHHII", size % 256, size % 256, colours, 0, 1, bits, len(blob), offset)
         offset += len(blob)
         blobs += blob
@@ -152,12 +165,12 @@ def main():
         px, palette = yin_yang(size)
         write_indexed_png(os.path.join(ASSETS, f"icon_{size}.png"), px, palette, transparent=3)
     # The icon of the Windows programs, at the sizes Windows shows: 16-colour bitmaps up to 64
-    # pixels, and the 256-pixel picture as PNG, which Windows takes at that size.
+    # pixels, and the 256-pixel picture as an RGBA PNG, which Windows takes at that size.
     images = []
     for size in (256, 64, 48, 32, 24, 16):
         px, palette = yin_yang(size)
         if size == 256:
-            images.append((size, indexed_png(px, palette, transparent=3), True))
+            images.append((size, rgba_png(px, palette, transparent=3), True))
         else:
             images.append((size, ico_image(px, palette, 3), False))
     write_ico(os.path.join(ASSETS, "zentorra.ico"), images)
