@@ -13,7 +13,9 @@
 #include <set>
 #include <string>
 
+#include "CommandLine.h"
 #include "DataFiles.h"
+#include "ScreenTestSupport.h"
 #include "SettingsFile.h"
 #include "StartFolder.h"
 #include "TestCourse.h"
@@ -174,6 +176,55 @@ TEST_F(GameFolder, ThatCannotBeMadeIsAProblemNamingIt) {
         << folder.problem.toStdString();
     EXPECT_EQ(ReadFile(QDir(Documents()), QStringLiteral("Zentorra")),
               "a file in the folder's place");
+}
+
+// --documents in a home whose path has Japanese characters and a space: the run moves into the
+// game's folder, so that the backup and the lock land there, or, when that folder cannot be
+// made, says why and does not start. The working folder is given back after each test.
+class DocumentsOption : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(root_.isValid());
+        savedHome_ = qgetenv("HOME");
+        home_ = QDir(root_.path()).filePath(JapaneseFolder);
+        ASSERT_TRUE(QDir().mkpath(home_ + QStringLiteral("/Documents")));
+        qputenv("HOME", QFile::encodeName(home_));
+        options_.documents = true;
+    }
+    void TearDown() override {
+        QDir::setCurrent(savedCurrent_);
+        qputenv("HOME", savedHome_);
+    }
+
+    QTemporaryDir root_;
+    QString home_;
+    QByteArray savedHome_;
+    const QString savedCurrent_ = QDir::currentPath();
+    screens::GameOptions options_;
+    ScriptedMessageBoxes messageBoxes_;
+};
+
+TEST_F(DocumentsOption, MovesTheRunIntoTheGameFolderOfTheDocuments) {
+    EXPECT_EQ(screens::EnterStartFolder(options_, messageBoxes_), std::nullopt);
+    EXPECT_EQ(QDir::currentPath().toStdString(),
+              (home_ + QStringLiteral("/Documents/Zentorra")).toStdString());
+    EXPECT_TRUE(messageBoxes_.failures.empty());
+}
+
+TEST_F(DocumentsOption, ThatCannotMakeTheFolderSaysWhyAndDoesNotStart) {
+    WriteFile(QDir(home_ + QStringLiteral("/Documents")), QStringLiteral("Zentorra"), "a file");
+    EXPECT_EQ(screens::EnterStartFolder(options_, messageBoxes_), screens::ExitCannotStart);
+    EXPECT_EQ(QDir::currentPath(), savedCurrent_);
+    ASSERT_EQ(messageBoxes_.failures.size(), 1U);
+    EXPECT_NE(messageBoxes_.failures[0].indexOf(QStringLiteral("Zentorra")), -1);
+}
+
+// Without the option the run stays where it was started.
+TEST_F(DocumentsOption, IsNeededToLeaveTheWorkingFolder) {
+    options_.documents = false;
+    EXPECT_EQ(screens::EnterStartFolder(options_, messageBoxes_), std::nullopt);
+    EXPECT_EQ(QDir::currentPath(), savedCurrent_);
+    EXPECT_FALSE(QFileInfo::exists(home_ + QStringLiteral("/Documents/Zentorra")));
 }
 
 // The icon of the Windows programs holds every size Windows shows, each the program's picture:
