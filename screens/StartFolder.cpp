@@ -67,6 +67,13 @@ bool RunsFromUnextractedZip(const QString& programFolder, const QString& tempFol
 }
 
 GameFolder PrepareGameFolder(const QString& documents, const QString& programFolder) {
+    // Without a documents folder the game's folder would be made wherever the program started.
+    if (documents.isEmpty()) {
+        return {
+            {},
+            QStringLiteral(
+                "ドキュメント フォルダーが見つからないため、データ用のフォルダーを作れません。")};
+    }
     GameFolder folder{QDir(documents).filePath(GameFolderName), {}};
     const QDir game(folder.path);
     if (!game.mkpath(QStringLiteral("."))) {

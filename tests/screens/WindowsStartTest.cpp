@@ -227,6 +227,14 @@ TEST_F(DocumentsOption, IsNeededToLeaveTheWorkingFolder) {
     EXPECT_FALSE(QFileInfo::exists(home_ + QStringLiteral("/Documents/Zentorra")));
 }
 
+// A system that names no documents folder gets no game folder in the working folder instead.
+TEST_F(GameFolder, WithoutDocumentsIsAProblem) {
+    const QString started = QDir::currentPath();
+    const screens::GameFolder folder = screens::PrepareGameFolder(QString(), program_.path());
+    EXPECT_FALSE(folder.problem.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(QDir(started).filePath(QStringLiteral("Zentorra"))));
+}
+
 // The icon of the Windows programs holds every size Windows shows, each the program's picture:
 // the same pixels as the window icon and the desktop's icon set where those have the size.
 TEST(WindowsIcon, HoldsThePictureAtEverySizeWindowsUses) {
