@@ -19,12 +19,14 @@ HANDLE HandleOf(std::FILE* stream) {
 
 bool IsConsole(HANDLE handle) {
     DWORD mode = 0;
-    return handle != INVALID_HANDLE_VALUE && handle != nullptr && GetConsoleMode(handle, &mode);
+    return GetConsoleMode(handle, &mode) != 0;
 }
 
-bool HasOutput(std::FILE* stream) {
-    const HANDLE handle = HandleOf(stream);
-    return handle != INVALID_HANDLE_VALUE && handle != nullptr;
+// Whether the process was given a standard output or error (a console or a redirection): a
+// window program started from Explorer or a command prompt has none.
+bool HasOutput(DWORD which) {
+    const HANDLE handle = GetStdHandle(which);
+    return handle != nullptr && handle != INVALID_HANDLE_VALUE;
 }
 
 }  // namespace
@@ -41,16 +43,15 @@ QStringList ProgramArguments(int, char*[]) {
 }
 
 void UseStartingConsole() {
-    if (HasOutput(stdout) && HasOutput(stderr)) {
+    const bool output = HasOutput(STD_OUTPUT_HANDLE);
+    const bool error = HasOutput(STD_ERROR_HANDLE);
+    if ((output && error) || !AttachConsole(ATTACH_PARENT_PROCESS)) {
         return;
     }
-    if (!AttachConsole(ATTACH_PARENT_PROCESS)) {
-        return;
-    }
-    if (!HasOutput(stdout)) {
+    if (!output) {
         std::freopen("CONOUT$", "w", stdout);
     }
-    if (!HasOutput(stderr)) {
+    if (!error) {
         std::freopen("CONOUT$", "w", stderr);
     }
 }
