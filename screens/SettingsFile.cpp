@@ -66,7 +66,8 @@ QString SettingsFile() {
 #endif
 }
 
-std::unique_ptr<QSettings> OpenSettings(const QString& path) {
+std::unique_ptr<QSettings> OpenSettings() {
+    const QString path = SettingsFile();
     // A file that is not there yet is made by the first save. The bounded read looks at the
     // type before it opens anything, so a pipe never blocks here.
     if (QFileInfo(path).exists()) {
@@ -78,10 +79,6 @@ std::unique_ptr<QSettings> OpenSettings(const QString& path) {
         }
     }
     return std::make_unique<QSettings>(path, QSettings::IniFormat);
-}
-
-std::unique_ptr<QSettings> OpenSettings() {
-    return OpenSettings(SettingsFile());
 }
 
 }  // namespace zentorra::screens

@@ -18,13 +18,11 @@ QString SettingsFile();
 // application data (%APPDATA%), where a quiz master finds it to copy to another laptop.
 QString WindowsSettingsFile(const QString& programFolder, const QString& roamingAppData);
 
-// The settings of this run in the file at path, or none when a file is there that the game does
-// not read: anything but a regular file of bounded size (a named pipe would hang the start,
-// a huge file fill the memory). The first refusal of a path is noted on the standard error; the
-// game then runs on the default settings and saves none, so that the file is left as it is.
-std::unique_ptr<QSettings> OpenSettings(const QString& path);
-
-// The same for the game's own settings file.
+// The settings of this run in the game's settings file, or none when a file is there that the
+// game does not read: anything but a regular file of bounded size (a named pipe would hang the
+// start, a huge file fill the memory). The first refusal of a file is noted on the standard
+// error; the game then runs on the default settings and saves none, so that the file is left as
+// it is.
 std::unique_ptr<QSettings> OpenSettings();
 
 }  // namespace zentorra::screens
