@@ -206,8 +206,9 @@ class DocumentsOption : public ::testing::Test {
 
 TEST_F(DocumentsOption, MovesTheRunIntoTheGameFolderOfTheDocuments) {
     EXPECT_EQ(screens::EnterStartFolder(options_, messageBoxes_), std::nullopt);
-    EXPECT_EQ(QDir::currentPath().toStdString(),
-              (home_ + QStringLiteral("/Documents/Zentorra")).toStdString());
+    EXPECT_EQ(
+        QDir::currentPath().toStdString(),
+        QFileInfo(home_ + QStringLiteral("/Documents/Zentorra")).canonicalFilePath().toStdString());
     EXPECT_TRUE(messageBoxes_.failures.empty());
 }
 
