@@ -129,7 +129,7 @@ class RefusedSettingsFile : public SettingsFilePlace,
 // have been read whole.
 TEST_P(RefusedSettingsFile, GivesTheDefaultsWithANoteAndIsLeftAlone) {
     GetParam().make(Path());
-    const std::string note = StandardErrorOf([this] {
+    const std::string note = StandardErrorOf([] {
         ExpectDefaults(GetParam().name);
         SaveEverything();
         ExpectDefaults(GetParam().name);
