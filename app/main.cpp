@@ -4,9 +4,11 @@
 
 #include "CommandLine.h"
 #include "Program.h"
+#include "TerminalText.h"
 
 int main(int argc, char* argv[]) {
     using namespace zentorra::screens;
+    UseStartingConsole();
     SetApplicationIdentity();
     const CommandLine line = ReadCommandLine(argc, argv);
     if (line.exitStatus) {

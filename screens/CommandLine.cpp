@@ -8,11 +8,11 @@
 #include <QGuiApplication>
 
 #include <algorithm>
-#include <cstdio>
 #include <type_traits>
 #include <variant>
 #include <vector>
 
+#include "TerminalText.h"
 #include "ZentorraVersion.h"
 
 namespace zentorra::screens {
@@ -46,6 +46,15 @@ const std::vector<OptionRow>& GameOptionRows() {
                             "turns the stage back on after --one-screen."),
              QStringLiteral("SCREEN")),
          &GameOptions::stageScreen},
+#ifdef Q_OS_WIN
+        {QCommandLineOption(
+             QStringLiteral("documents"),
+             QStringLiteral("Play in the folder Zentorra of the user's documents, made on first "
+                            "use with copies of the course and cards beside the program (a file "
+                            "already there is never overwritten). The Start menu starts the game "
+                            "so.")),
+         &GameOptions::documents},
+#endif
     };
     return rows;
 }
@@ -78,21 +87,34 @@ void AddQtOptions(QCommandLineParser& parser) {
     }
 }
 
-const QString Description = QStringLiteral(
-    "Zentorra " ZENTORRA_VERSION
-    ": a board race game for live quiz events.\n"
-    "\n"
-    "Runs the board on the course (icdata.csv) and the cards (carddata.csv) of the folder it\n"
-    "is started in, and keeps the backup of the running game (_ztbak.tmp) there. The desktop\n"
-    "menu starts it through zentorra-launch in ~/Zentorra. F1 on the board lists its keys.\n"
-    "\n"
-    "With two or more screens, the quiz master's console opens on the primary screen: the\n"
-    "board, and beside it the keys, the last closed step and what Ctrl+Z would take back,\n"
-    "and the state of the backup. The audience's stage opens full screen on the largest\n"
-    "other screen: the board alone, with the dice, card and message windows while they are\n"
-    "open, and no mouse cursor, confirmation box or adjustment window. --stage-screen\n"
-    "chooses the stage's screen and --one-screen turns the stage off; the choice is\n"
-    "remembered for later runs.");
+// How the desktop starts the game, for the description in --help.
+#ifdef Q_OS_WIN
+const QString StartedFromDesktop = QStringLiteral(
+    "The Start\n"
+    "menu starts it with --documents in Documents\\Zentorra. F1 on the board lists its keys.\n");
+#else
+const QString StartedFromDesktop = QStringLiteral(
+    "The desktop\n"
+    "menu starts it through zentorra-launch in ~/Zentorra. F1 on the board lists its keys.\n");
+#endif
+
+const QString Description =
+    QStringLiteral("Zentorra " ZENTORRA_VERSION
+                   ": a board race game for live quiz events.\n"
+                   "\n"
+                   "Runs the board on the course (icdata.csv) and the cards (carddata.csv) of the "
+                   "folder it\n"
+                   "is started in, and keeps the backup of the running game (_ztbak.tmp) there. ") +
+    StartedFromDesktop +
+    QStringLiteral(
+        "\n"
+        "With two or more screens, the quiz master's console opens on the primary screen: the\n"
+        "board, and beside it the keys, the last closed step and what Ctrl+Z would take back,\n"
+        "and the state of the backup. The audience's stage opens full screen on the largest\n"
+        "other screen: the board alone, with the dice, card and message windows while they are\n"
+        "open, and no mouse cursor, confirmation box or adjustment window. --stage-screen\n"
+        "chooses the stage's screen and --one-screen turns the stage off; the choice is\n"
+        "remembered for later runs.");
 
 const QString ExitStatuses = QStringLiteral(
     "\n"
@@ -224,16 +246,11 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
 }
 
 CommandLine ReadCommandLine(int argc, char* argv[]) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) {
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    }
-    return ReadCommandLine(arguments);
+    return ReadCommandLine(ProgramArguments(argc, argv));
 }
 
 int PrintAndExit(const CommandLine& line) {
-    const QByteArray text = line.output.toLocal8Bit();
-    std::fputs(text.constData(), line.exitStatus == ExitSuccess ? stdout : stderr);
+    WriteText(line.exitStatus == ExitSuccess ? stdout : stderr, line.output);
     return line.exitStatus.value_or(ExitSuccess);
 }
 

@@ -18,6 +18,10 @@ struct GameOptions {
     // from 1 counting the screens in the window system's order, "auto" for the default choice,
     // or a screen's name. Empty when the option was not given.
     QString stageScreen;
+    // --documents (Windows only): the game runs in Documents\Zentorra, made on first use with
+    // copies of the course and cards shipped beside the program. The Start menu's entry and the
+    // desktop shortcut start it so.
+    bool documents = false;
 };
 
 // The value of --stage-screen that asks for the default choice of the stage's screen.

@@ -8,6 +8,24 @@ namespace {
 
 double boardScale = 1.0;
 
+// The fonts that stand in for the board's font, best first. A Japanese Windows lists the font by
+// its Japanese name, which the board asks for; any other Windows by its English name, and one
+// without the Japanese supplemental fonts lacks it: then the Japanese interface fonts that every
+// Windows 10 and 11 has take its place, narrow ones first. Elsewhere IPA P Gothic, whose widths
+// match the font's, comes first.
+QStringList FontSubstitutes() {
+#ifdef Q_OS_WIN
+    return {QStringLiteral("MS PGothic"),    QStringLiteral("Yu Gothic UI"),
+            QStringLiteral("Meiryo UI"),     QStringLiteral("Meiryo"),
+            QStringLiteral("Yu Gothic"),     QStringLiteral("IPAPGothic"),
+            QStringLiteral("IPA Pゴシック"), QStringLiteral("Noto Sans CJK JP")};
+#else
+    return {QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック"),
+            QStringLiteral("MS PGothic"), QStringLiteral("Noto Sans CJK JP"),
+            QStringLiteral("VL PGothic")};
+#endif
+}
+
 const QString BoardFontFamily = QStringLiteral("ＭＳ Ｐゴシック");
 
 }  // namespace
@@ -46,10 +64,7 @@ QFont BoardFont(double points, bool bold, bool italic) {
 }
 
 void RegisterFontSubstitutes() {
-    QFont::insertSubstitutions(BoardFontFamily,
-                               {QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック"),
-                                QStringLiteral("MS PGothic"), QStringLiteral("Noto Sans CJK JP"),
-                                QStringLiteral("VL PGothic")});
+    QFont::insertSubstitutions(BoardFontFamily, FontSubstitutes());
 }
 
 }  // namespace zentorra::screens

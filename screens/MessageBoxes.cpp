@@ -2,7 +2,7 @@
 
 #include <QMessageBox>
 
-#include <cstdio>
+#include "TerminalText.h"
 
 namespace zentorra::screens {
 
@@ -50,8 +50,7 @@ void StandardMessageBoxes::Warn(QWidget* owner, const QString& caption, const QS
 
 // The reason also goes to the standard error, for a start from a terminal or a script.
 void StandardMessageBoxes::ReportFailure(QWidget* owner, const QString& text) {
-    std::fprintf(stderr, "zentorra: %s\n", text.toLocal8Bit().constData());
-    std::fflush(stderr);
+    WriteText(stderr, QStringLiteral("zentorra: %1\n").arg(text));
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Zentorra"), text, QMessageBox::Ok,
                     owner);
     box.exec();

@@ -8,6 +8,12 @@ QIcon ProgramIcon() {
     QIcon icon;
     icon.addFile(QStringLiteral(":/icons/icon_16.png"), QSize(16, 16));
     icon.addFile(QStringLiteral(":/icons/icon_32.png"), QSize(32, 32));
+#ifdef Q_OS_WIN
+    // The taskbar and Alt+Tab of a Windows display scaled above 100 % show larger icons.
+    for (const int size : {48, 64, 256}) {
+        icon.addFile(QStringLiteral(":/icons/icons/zentorra-%1.png").arg(size), QSize(size, size));
+    }
+#endif
     return icon;
 }
 

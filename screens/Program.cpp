@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QTimer>
 
+#include <optional>
+
 #include "CommandLine.h"
 #include "EffectSounds.h"
 #include "FolderLock.h"
@@ -15,6 +17,7 @@
 #include "RandomSource.h"
 #include "Settings.h"
 #include "StageScreens.h"
+#include "StartFolder.h"
 #include "frmMain.h"
 
 namespace zentorra::screens {
@@ -41,6 +44,9 @@ int RunGame(QApplication& app, const GameOptions& options, const std::function<v
     QTranslator translator;
     SetUpApplication(app, translator);
     StandardMessageBoxes messageBoxes;
+    if (const std::optional<int> refused = EnterStartFolder(options, messageBoxes)) {
+        return *refused;
+    }
     // One game per folder: a second copy says so and ends before it touches any file.
     FolderLock lock(QDir::current());
     const QString locked = lock.Acquire();

@@ -19,7 +19,8 @@ void SetUpApplication(QApplication& app, QTranslator& translator);
 // the quiz master makes for the next.
 void ShowAsLastShown(frmMain& board);
 
-// Runs the game on the course and cards of the working folder until the board is closed, holding
+// Runs the game on the course and cards of the working folder (on Windows with --documents, of
+// the game's folder in the user's documents) until the board is closed, holding
 // the folder so that no second copy plays there. A game that cannot start (also because another
 // copy runs in the folder) has said why in a message box and gives 1 before the board is shown.
 // whenIdle, if given, runs once the board is idle on screen, its sounds loaded.

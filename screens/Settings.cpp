@@ -1,16 +1,17 @@
 #include "Settings.h"
 
-#include <QSettings>
-
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <memory>
+#include <utility>
+
+#include "SettingsFile.h"
 
 namespace zentorra::screens {
 
 namespace {
 
-const QString Organisation = QStringLiteral("Zentorra");
-const QString Application = QStringLiteral("Zentorra");
 const QString ScaleKey = QStringLiteral("display/scale");
 const QString FullScreenKey = QStringLiteral("display/fullScreen");
 const QString SoundEnabledKey = QStringLiteral("sound/enabled");
@@ -18,6 +19,22 @@ const QString SoundMutedKey = QStringLiteral("sound/muted");
 const QString SoundVolumeKey = QStringLiteral("sound/volume");
 const QString StageEnabledKey = QStringLiteral("stage/enabled");
 const QString StageScreenKey = QStringLiteral("stage/screen");
+
+// The value of a key, or none when the settings file is not read.
+QVariant ValueOf(const std::unique_ptr<QSettings>& settings, const QString& key) {
+    return settings ? settings->value(key) : QVariant();
+}
+
+// Saves the values in the settings file, unless the file there is one the game does not read.
+void SaveValues(std::initializer_list<std::pair<QString, QVariant>> values) {
+    const std::unique_ptr<QSettings> settings = OpenSettings();
+    if (!settings) {
+        return;
+    }
+    for (const auto& [key, value] : values) {
+        settings->setValue(key, value);
+    }
+}
 
 // The settings file may have been edited by hand: a value that is not what its key holds gives
 // the default, never a guess (Qt would read any word but "false" as true).
@@ -54,47 +71,42 @@ QString StageScreenOr(const QVariant& value) {
 }  // namespace
 
 DisplaySettings LoadDisplaySettings() {
-    const QSettings settings(Organisation, Application);
+    const std::unique_ptr<QSettings> settings = OpenSettings();
     DisplaySettings display;
-    display.scale = NumberOr(settings.value(ScaleKey), display.scale);
-    display.fullScreen = FlagOr(settings.value(FullScreenKey), display.fullScreen);
+    display.scale = NumberOr(ValueOf(settings, ScaleKey), display.scale);
+    display.fullScreen = FlagOr(ValueOf(settings, FullScreenKey), display.fullScreen);
     return display;
 }
 
 void SaveDisplaySettings(const DisplaySettings& display) {
-    QSettings settings(Organisation, Application);
-    settings.setValue(ScaleKey, display.scale);
-    settings.setValue(FullScreenKey, display.fullScreen);
+    SaveValues({{ScaleKey, display.scale}, {FullScreenKey, display.fullScreen}});
 }
 
 SoundSettings LoadSoundSettings() {
-    const QSettings settings(Organisation, Application);
+    const std::unique_ptr<QSettings> settings = OpenSettings();
     SoundSettings sound;
-    sound.enabled = FlagOr(settings.value(SoundEnabledKey), sound.enabled);
-    sound.muted = FlagOr(settings.value(SoundMutedKey), sound.muted);
-    sound.volume = std::clamp(NumberOr(settings.value(SoundVolumeKey), sound.volume), 0.0, 1.0);
+    sound.enabled = FlagOr(ValueOf(settings, SoundEnabledKey), sound.enabled);
+    sound.muted = FlagOr(ValueOf(settings, SoundMutedKey), sound.muted);
+    sound.volume = std::clamp(NumberOr(ValueOf(settings, SoundVolumeKey), sound.volume), 0.0, 1.0);
     return sound;
 }
 
 void SaveSoundSettings(const SoundSettings& sound) {
-    QSettings settings(Organisation, Application);
-    settings.setValue(SoundEnabledKey, sound.enabled);
-    settings.setValue(SoundMutedKey, sound.muted);
-    settings.setValue(SoundVolumeKey, std::clamp(sound.volume, 0.0, 1.0));
+    SaveValues({{SoundEnabledKey, sound.enabled},
+                {SoundMutedKey, sound.muted},
+                {SoundVolumeKey, std::clamp(sound.volume, 0.0, 1.0)}});
 }
 
 StageSettings LoadStageSettings() {
-    const QSettings settings(Organisation, Application);
+    const std::unique_ptr<QSettings> settings = OpenSettings();
     StageSettings stage;
-    stage.enabled = FlagOr(settings.value(StageEnabledKey), stage.enabled);
-    stage.screen = StageScreenOr(settings.value(StageScreenKey));
+    stage.enabled = FlagOr(ValueOf(settings, StageEnabledKey), stage.enabled);
+    stage.screen = StageScreenOr(ValueOf(settings, StageScreenKey));
     return stage;
 }
 
 void SaveStageSettings(const StageSettings& stage) {
-    QSettings settings(Organisation, Application);
-    settings.setValue(StageEnabledKey, stage.enabled);
-    settings.setValue(StageScreenKey, stage.screen);
+    SaveValues({{StageEnabledKey, stage.enabled}, {StageScreenKey, stage.screen}});
 }
 
 StageSettings ApplyStageOptions(const GameOptions& options, StageSettings saved) {

@@ -7,7 +7,7 @@
 namespace zentorra::screens {
 
 // How the board was last shown, kept between runs in the user's settings
-// (~/.config/Zentorra/Zentorra.conf on Linux).
+// (the file of SettingsFile.h).
 struct DisplaySettings {
     // The scale of the window; a full screen has its own.
     double scale = 1.0;

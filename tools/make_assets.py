@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the game's pictures: four bus pictures, four map markers and the icon.
 
-The pictures are written as indexed PNG files (and the icon also as a Windows .ico) into
+The pictures are written as indexed PNG files (and the icon also as a Windows .ico, at the
+sizes Windows uses) into
 assets/, from where they are compiled into the program as Qt resources. Run it again after
 changing a drawing: python3 tools/make_assets.py
 """
@@ -21,7 +22,7 @@ def png_chunk(kind, data):
     return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
 
 
-def write_indexed_png(path, pixels, palette, transparent=None):
+def indexed_png(pixels, palette, transparent=None):
     """pixels: rows of palette indices; 8 bits per pixel, with an optional transparent index."""
     height, width = len(pixels), len(pixels[0])
     raw = b"".join(b"\x00" + bytes(row) for row in pixels)
@@ -32,8 +33,25 @@ def write_indexed_png(path, pixels, palette, transparent=None):
         data += png_chunk(b"tRNS", bytes(255 if i != transparent else 0 for i in range(len(palette))))
     data += png_chunk(b"IDAT", zlib.compress(raw, 9))
     data += png_chunk(b"IEND", b"")
+    return data
+
+
+def rgba_png(pixels, palette, transparent):
+    """The same picture as 32-bit RGBA, the PNG kind every Windows reads inside an icon."""
+    height, width = len(pixels), len(pixels[0])
+    raw = b"".join(
+        b"\x00" + b"".join(bytes(palette[i]) + (b"\x00" if i == transparent else b"\xff") for i in row)
+        for row in pixels)
+    data = b"\x89PNG\r\n\x1a\n"
+    data += png_chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
+    data += png_chunk(b"IDAT", zlib.compress(raw, 9))
+    data += png_chunk(b"IEND", b"")
+    return data
+
+
+def write_indexed_png(path, pixels, palette, transparent=None):
     with open(path, "wb") as f:
-        f.write(data)
+        f.write(indexed_png(pixels, palette, transparent))
 
 
 def bus(team_colour):
@@ -125,11 +143,13 @@ def ico_image(px, palette, transparent):
 
 
 def write_ico(path, images):
+    """images: (size, blob, is_png). A size of 256 is written as 0, as the format wants."""
     entries = b""
     blobs = b""
     offset = 6 + 16 * len(images)
-    for size, blob in images:
-        entries += struct.pack("<BBBBHHII", size, size, 16, 0, 1, 4, len(blob), offset)
+    for size, blob, is_png in images:
+        colours, bits = (0, 32) if is_png else (16, 4)
+        entries += struct.pack("<BBBBHHII", size % 256, size % 256, colours, 0, 1, bits, len(blob), offset)
         offset += len(blob)
         blobs += blob
     with open(path, "wb") as f:
@@ -141,11 +161,18 @@ def main():
     for name, colour in TEAMS.items():
         write_indexed_png(os.path.join(ASSETS, f"bus_{name}.png"), *bus(colour), transparent=1)
         write_indexed_png(os.path.join(ASSETS, f"marker_{name}.png"), *marker(colour))
-    images = []
     for size in (32, 16):
         px, palette = yin_yang(size)
         write_indexed_png(os.path.join(ASSETS, f"icon_{size}.png"), px, palette, transparent=3)
-        images.append((size, ico_image(px, palette, 3)))
+    # The icon of the Windows programs, at the sizes Windows shows: 16-colour bitmaps up to 64
+    # pixels, and the 256-pixel picture as an RGBA PNG, which Windows takes at that size.
+    images = []
+    for size in (256, 64, 48, 32, 24, 16):
+        px, palette = yin_yang(size)
+        if size == 256:
+            images.append((size, rgba_png(px, palette, transparent=3), True))
+        else:
+            images.append((size, ico_image(px, palette, 3), False))
     write_ico(os.path.join(ASSETS, "zentorra.ico"), images)
     # The desktop's icon set: the same picture drawn at every installed size.
     for size in (16, 32, 48, 64, 128, 256):
