@@ -54,12 +54,12 @@ struct StagedBoard {
             }
         }
         board.emplace(state, random, messageBoxes, QDir(dir.path()), zentorra::screens::Silence());
-        board->CentreOnScreen();
+        board->Scaling().CentreOnScreen();
         if (!board->Load()) {
             bench.SkipWithError("the board did not start");
             return nullptr;
         }
-        board->ShowAs(1.0, false);
+        board->Scaling().ShowAs(1.0, false);
         stages.emplace(*board, zentorra::screens::StageSettings{});
         frmStage* stage = stages->Stage();
         board->activateWindow();

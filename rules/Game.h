@@ -59,6 +59,10 @@ class Game {
     bool CanUndo() const { return state_.curTeam == NoTeam && !history_.Empty(); }
     // How the writing of the backup stands.
     const BackupStatus& BackupState() const { return backupStatus_; }
+    // The game's state, for the windows to read.
+    const GameState& State() const { return state_; }
+    // The folder of the data files and the backup.
+    const QDir& Folder() const { return folder_; }
 
   private:
     template <class ReadTables>

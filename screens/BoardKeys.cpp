@@ -4,8 +4,8 @@
 // to the board's window, so nothing reaches the board while a modal window is open.
 #include <QShortcut>
 
+#include "BoardKeys.h"
 #include "frmHelp.h"
-#include "frmMain.h"
 
 namespace zentorra::screens {
 
@@ -53,13 +53,18 @@ const QList<KeyRow>& CommandKeys() {
 
 }  // namespace
 
-void frmMain::ClickIfEnabled(QPushButton* button) {
+BoardKeys::BoardKeys(QWidget& window, BoardView& board, const QDir& folder, WindowActions actions)
+    : QObject(&window), window_(window), folder_(folder), actions_(std::move(actions)) {
+    ConnectKeys(board);
+}
+
+void BoardKeys::ClickIfEnabled(QPushButton* button) {
     if (button->isEnabled()) {
         button->click();
     }
 }
 
-void frmMain::ConnectKeys() {
+void BoardKeys::ConnectKeys(BoardView& board) {
     // Every key is listed in the help as it is bound, so that the help never tells of a key
     // that does something else.
     const auto bind = [this](QPushButton* button, const QList<QKeySequence>& keys,
@@ -68,26 +73,25 @@ void frmMain::ConnectKeys() {
         button->setFocusPolicy(Qt::NoFocus);
         button->setToolTip(QStringLiteral("キー: %1").arg(hint));
         for (const QKeySequence& key : keys) {
-            auto* shortcut = new QShortcut(key, this);
+            auto* shortcut = new QShortcut(key, &window_);
             shortcut->setAutoRepeat(false);
-            connect(shortcut, &QShortcut::activated, button,
-                    [this, button] { ClickIfEnabled(button); });
+            connect(shortcut, &QShortcut::activated, button, [button] { ClickIfEnabled(button); });
         }
     };
     for (int team = 0; team < TeamCount; ++team) {
-        bind(cmdPush_[team], TeamKeys(team),
+        bind(board.ButtonOf(PushButton(team)), TeamKeys(team),
              QStringLiteral("%1 / %2").arg(QChar(u'A' + team)).arg(team + 1));
     }
     keyHelp_.append({QStringLiteral("A B C D / 1 2 3 4（テンキーも）"),
                      QStringLiteral("チームのボタン（早押し）")});
     for (const KeyRow& row : CommandKeys()) {
-        bind(canvas_->findChild<QPushButton*>(row.button), row.keys, row.hint);
+        bind(board.findChild<QPushButton*>(row.button), row.keys, row.hint);
         keyHelp_.append({row.hint, row.help});
     }
     const auto action = [this](const QList<QKeySequence>& keys, const QString& hint,
                                const QString& help, auto slot) {
         for (const QKeySequence& key : keys) {
-            auto* shortcut = new QShortcut(key, this);
+            auto* shortcut = new QShortcut(key, &window_);
             shortcut->setAutoRepeat(false);
             connect(shortcut, &QShortcut::activated, this, slot);
         }
@@ -95,22 +99,20 @@ void frmMain::ConnectKeys() {
     };
     // Takes back the last question or adjustment; the rules act only on the idle board.
     action({QKeySequence(Qt::CTRL | Qt::Key_Z)}, QStringLiteral("Ctrl+Z"),
-           QStringLiteral("直前の問題か修正を取り消す"), [this] {
-               game_.OnUndo();
-               UpdateConsole();
-           });
+           QStringLiteral("直前の問題か修正を取り消す"), [this] { actions_.undo(); });
     action({QKeySequence(Qt::Key_F11)}, QStringLiteral("F11"),
-           QStringLiteral("全画面表示 / ウィンドウに戻す"), [this] { ToggleFullScreen(); });
+           QStringLiteral("全画面表示 / ウィンドウに戻す"),
+           [this] { actions_.toggleFullScreen(); });
     action({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
            QStringLiteral("Ctrl++"), QStringLiteral("ウィンドウを 1/4 ずつ拡大"),
-           [this] { StepScale(1); });
+           [this] { actions_.stepScale(1); });
     action({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, QStringLiteral("Ctrl+-"),
-           QStringLiteral("ウィンドウを 1/4 ずつ縮小"), [this] { StepScale(-1); });
+           QStringLiteral("ウィンドウを 1/4 ずつ縮小"), [this] { actions_.stepScale(-1); });
     action({QKeySequence(Qt::CTRL | Qt::Key_0)}, QStringLiteral("Ctrl+0"),
-           QStringLiteral("ウィンドウを元の大きさに戻す"), [this] { ResetScale(); });
+           QStringLiteral("ウィンドウを元の大きさに戻す"), [this] { actions_.resetScale(); });
     // Mutes the game's sounds, or brings them back; kept for the next run.
     action({QKeySequence(Qt::Key_M)}, QStringLiteral("M"), QStringLiteral("音を消す / 戻す"),
-           [this] { sounds_.ToggleMute(); });
+           [this] { actions_.toggleMute(); });
     action({QKeySequence(Qt::Key_F1)}, QStringLiteral("F1"),
            QStringLiteral("このヘルプを開く / 閉じる"), [this] { ToggleHelp(); });
     // The modal windows take these keys themselves.
@@ -119,11 +121,11 @@ void frmMain::ConnectKeys() {
 }
 
 // The help opens beside the board, where it was last left, and takes nothing from the game.
-void frmMain::ToggleHelp() {
+void BoardKeys::ToggleHelp() {
     const bool first = help_ == nullptr;
     if (first) {
-        help_ = new frmHelp(keyHelp_, folder_, this);
-        help_->PlaceBeside(this);
+        help_ = new frmHelp(keyHelp_, folder_, &window_);
+        help_->PlaceBeside(&window_);
     }
     if (help_->isVisible()) {
         help_->close();
@@ -132,10 +134,10 @@ void frmMain::ToggleHelp() {
         // Its frame is known only once shown: placed again with it, the help keeps to the
         // board's screen instead of reaching onto the next one, where the stage may be.
         if (first) {
-            help_->PlaceBeside(this);
+            help_->PlaceBeside(&window_);
         }
         // The board keeps the keyboard, whatever the window system does with a new window.
-        activateWindow();
+        window_.activateWindow();
     }
 }
 

@@ -4,7 +4,7 @@
 
 #include "BoardLayout.h"
 #include "Controls.h"
-#include "frmMain.h"
+#include "KeyHelp.h"
 
 namespace zentorra::screens {
 

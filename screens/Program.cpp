@@ -34,9 +34,10 @@ void SetUpApplication(QApplication& app, QTranslator& translator) {
 
 void ShowAsLastShown(frmMain& board) {
     const DisplaySettings last = LoadDisplaySettings();
-    board.ShowAs(last.scale, last.fullScreen);
-    QObject::connect(&board, &frmMain::DisplayChanged, &board, [&board] {
-        SaveDisplaySettings({board.WindowedScale(), board.IsFullScreen()});
+    BoardScaling& scaling = board.Scaling();
+    scaling.ShowAs(last.scale, last.fullScreen);
+    QObject::connect(&scaling, &BoardScaling::DisplayChanged, &board, [&scaling] {
+        SaveDisplaySettings({scaling.WindowedScale(), scaling.IsFullScreen()});
     });
 }
 
@@ -59,7 +60,7 @@ int RunGame(QApplication& app, const GameOptions& options, const std::function<v
     SystemRandom random;
     EffectSounds sounds(!options.noSound);
     frmMain board(state, random, messageBoxes, QDir::current(), sounds);
-    board.CentreOnScreen();
+    board.Scaling().CentreOnScreen();
     if (!board.Load()) {
         return ExitCannotStart;
     }

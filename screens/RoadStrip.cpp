@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "BoardLayout.h"
-#include "frmMain.h"
+#include "BoardView.h"
 
 namespace zentorra::screens {
 
@@ -15,11 +15,11 @@ constexpr int16_t LastViewStart = GoalStop - (RoadSlots - 1);
 
 // The fill of each kind of stop: plain black, junction dark green, service area blue, card point
 // yellow, last interchange bright green, goal white.
-void frmMain::FillStopColors() {
+void BoardView::FillStopColors() {
     stopColor_ = {0x00000000, 0x00008000, 0x00FF0000, 0x0000FFFF, 0x0000FF00, 0x00FFFFFF};
 }
 
-void frmMain::DrawRoad(int16_t team) {
+void BoardView::DrawRoad(int16_t team) {
     viewStart_[team] =
         static_cast<int16_t>(std::min<int>(state_.teams[team].teamPos - 2, LastViewStart));
     for (int slot = 0; slot < RoadSlots; ++slot) {
@@ -44,7 +44,7 @@ void frmMain::DrawRoad(int16_t team) {
 
 // A bus on slot k covers slots k − 1 and k; one stop either side of the strip it is still half
 // seen, and the panel clips the rest.
-void frmMain::DrawBuses() {
+void BoardView::DrawBuses() {
     for (int panel = 0; panel < TeamCount; ++panel) {
         const int v = viewStart_[panel];
         for (int bus = 0; bus < TeamCount; ++bus) {

@@ -91,7 +91,7 @@ void StageScreens::Follow(const QScreen* gone) {
 
 void StageScreens::OpenOn(QScreen* screen) {
     stage_.reset();
-    stage_ = std::make_unique<frmStage>(board_, screen);
+    stage_ = std::make_unique<frmStage>(board_.Board(), screen);
     board_.ShowConsole(Description(screen));
     // Whatever the window system does with a new window, the console keeps the keyboard.
     QWidget* active = QApplication::activeModalWidget();

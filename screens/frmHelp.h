@@ -4,7 +4,7 @@
 #include <QList>
 #include <QWidget>
 
-#include "frmMain.h"
+#include "KeyHelp.h"
 
 namespace zentorra::screens {
 

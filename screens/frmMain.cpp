@@ -2,11 +2,9 @@
 
 #include <QCloseEvent>
 #include <QIcon>
-#include <QScreen>
 
 #include "ConsolePanel.h"
 #include "ModalWindow.h"
-#include "Standings.h"
 #include "ZentorraVersion.h"
 #include "frmAdjust.h"
 #include "frmCard.h"
@@ -17,83 +15,61 @@ namespace zentorra::screens {
 
 namespace {
 
-// Map scale: 45 twips a stop from the START line; finished teams stand just past GOAL.
-constexpr int MapOrigin = 3360;
-constexpr int MapTwipsPerStop = 45;
-constexpr int MapFinished = 9000;
-
-const QString FlashDot = QStringLiteral("●");
-
-// A carried status shows no text until the set end puts it in force.
-QString StatusText(const TeamRecord& team) {
-    switch (StatusInForce(team)) {
-        case DiceStatus::SpeedLimit:
-            return QStringLiteral("60km/h制限");
-        case DiceStatus::Turtle:
-            return QStringLiteral("カメのろい");
-        case DiceStatus::GoCard:
-            return QStringLiteral("ゴーカード");
-        default:
-            return {};
-    }
+// The window's caption; while the backup cannot be written a mark follows it.
+QString Caption() {
+    return QStringLiteral("Zentorra Ver" ZENTORRA_VERSION);
 }
 
 }  // namespace
 
 frmMain::frmMain(GameState& state, RandomSource& random, MessageBoxes& messageBoxes,
                  const QDir& folder, Sounds& sounds)
-    : state_(state),
-      random_(random),
+    : random_(random),
       messageBoxes_(messageBoxes),
-      folder_(folder),
       sounds_(sounds),
       game_(state, *this, folder),
-      tmrFlash_(this) {
+      board_(new BoardView(game_.State(), this)),
+      scaling_(new BoardScaling(
+          *this, *board_, [this]() -> QWidget* { return HasConsole() ? console_ : nullptr; })),
+      keys_(new BoardKeys(*this, *board_, folder,
+                          {[this] {
+                               game_.OnUndo();
+                               UpdateConsole();
+                           },
+                           [this] { scaling_->ToggleFullScreen(); },
+                           [this](int quarters) { scaling_->StepScale(quarters); },
+                           [this] { scaling_->ResetScale(); }, [this] { sounds_.ToggleMute(); }})) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(ProgramIcon());
-    BuildWindow();
+    setWindowTitle(Caption());
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     ConnectButtons();
-    ConnectKeys();
-}
-
-void frmMain::CentreOnScreen() {
-    const QScreen* screen = this->screen();
-    if (screen != nullptr) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
 }
 
 void frmMain::ConnectButtons() {
     for (int16_t team = 0; team < TeamCount; ++team) {
-        connect(cmdPush_[team], &QPushButton::clicked, this, [this, team] {
+        connect(board_->ButtonOf(PushButton(team)), &QPushButton::clicked, this, [this, team] {
             sounds_.Play(BuzzOf(team));
             game_.OnTeamButton(team);
         });
     }
-    connect(cmdOK_, &QPushButton::clicked, this, [this] { game_.OnCorrectAnswer(); });
-    connect(cmdNo_, &QPushButton::clicked, this, [this] {
+    connect(board_->ButtonOf(Button::OK), &QPushButton::clicked, this,
+            [this] { game_.OnCorrectAnswer(); });
+    connect(board_->ButtonOf(Button::No), &QPushButton::clicked, this, [this] {
         sounds_.Play(Sound::WrongAnswer);
         game_.OnWrongAnswer();
     });
-    connect(cmdThru_, &QPushButton::clicked, this, [this] { game_.OnThru(); });
-    connect(cmdCancel_, &QPushButton::clicked, this, [this] { game_.OnCancel(); });
-    connect(cmdAdjust_, &QPushButton::clicked, this, [this] { game_.OnAdjust(); });
+    connect(board_->ButtonOf(Button::Thru), &QPushButton::clicked, this,
+            [this] { game_.OnThru(); });
+    connect(board_->ButtonOf(Button::Cancel), &QPushButton::clicked, this,
+            [this] { game_.OnCancel(); });
+    connect(board_->ButtonOf(Button::Adjust), &QPushButton::clicked, this,
+            [this] { game_.OnAdjust(); });
     // Connected after the rules' handlers, so that it runs once they have returned.
-    for (QPushButton* button : canvas_->findChildren<QPushButton*>()) {
+    for (QPushButton* button : board_->findChildren<QPushButton*>()) {
         connect(button, &QPushButton::clicked, this, &frmMain::UpdateConsole);
-    }
-    connect(&tmrFlash_, &QTimer::timeout, this, &frmMain::FlashTick);
-}
-
-void frmMain::RefreshTeams() {
-    SetFittedText(lblQcount_, QString::number(state_.questionCount + 1));
-    for (int team = 0; team < TeamCount; ++team) {
-        PlaceMarker(team);
-        SetFittedText(lblRest_[team], QString(state_.teams[team].teamRest, QChar(u'×')));
-        SetFittedText(lblGold_[team], QString::number(state_.teams[team].teamGold));
-        SetFittedText(lblNow_[team], state_.stopName[state_.teams[team].teamPos]);
-        SetFittedText(lblStatus_[team], StatusText(state_.teams[team]));
-        SetFittedText(lblRank_[team], RankText(state_.teamRank[team]));
     }
 }
 
@@ -108,54 +84,25 @@ void frmMain::UpdateConsole() {
     console_->ShowBackup(game_.BackupState());
 }
 
-// A marker's place on the mini-map: over its stop, or just past GOAL once the team has finished.
-void frmMain::PlaceMarker(int team) {
-    const int twips = IsRacing(state_, team)
-                          ? state_.teams[team].teamPos * MapTwipsPerStop + MapOrigin
-                          : MapFinished;
-    imgMap_[team]->move(Px(twips), imgMap_[team]->y());
+bool frmMain::HasConsole() const {
+    return console_ != nullptr && !console_->isHidden();
 }
 
-void frmMain::FlashTick() {
-    if (state_.curTeam == NoTeam) {
-        return;
+void frmMain::ShowConsole(const QString& stage) {
+    if (console_ == nullptr) {
+        console_ = new ConsolePanel(keys_->Help(), this);
     }
-    QLabel* rest = lblRest_[state_.curTeam];
-    SetFittedText(rest, rest->text().isEmpty() ? FlashDot : QString());
-    rest->repaint();
+    console_->ShowStage(stage);
+    console_->show();
+    UpdateConsole();
+    scaling_->RelayOut();
 }
 
-// Selecting another team while one flashes keeps the blink's rhythm: the timer runs on, and only
-// a flash that starts afresh shows its first dot a whole interval after the click.
-void frmMain::SetFlash(bool on) {
-    if (on) {
-        if (!tmrFlash_.isActive()) {
-            tmrFlash_.start();
-        }
-    } else {
-        tmrFlash_.stop();
+void frmMain::HideConsole() {
+    if (HasConsole()) {
+        console_->hide();
+        scaling_->RelayOut();
     }
-}
-
-QPushButton* frmMain::ButtonOf(Button button) const {
-    switch (button) {
-        case Button::OK:
-            return cmdOK_;
-        case Button::No:
-            return cmdNo_;
-        case Button::Thru:
-            return cmdThru_;
-        case Button::Cancel:
-            return cmdCancel_;
-        case Button::Adjust:
-            return cmdAdjust_;
-        default:
-            return cmdPush_[static_cast<int>(button) - static_cast<int>(Button::Push0)];
-    }
-}
-
-void frmMain::SetEnabled(Button button, bool enabled) {
-    ButtonOf(button)->setEnabled(enabled);
 }
 
 void frmMain::BusStep(int16_t /*team*/) {
@@ -172,19 +119,19 @@ void frmMain::ShowMessage(Message message, const QString& caption, const QString
 }
 
 int16_t frmMain::ShowDice() {
-    frmDice dice(state_, random_, this, sounds_);
+    frmDice dice(game_.State(), random_, this, sounds_);
     dice.exec();
     return dice.Face();
 }
 
 Card frmMain::ShowCard() {
-    frmCard card(state_, random_, this, sounds_);
+    frmCard card(game_.State(), random_, this, sounds_);
     card.exec();
     return card.Drawn();
 }
 
 std::optional<Adjustment> frmMain::ShowAdjust() {
-    frmAdjust adjust(state_, messageBoxes_, this);
+    frmAdjust adjust(game_.State(), messageBoxes_, this);
     if (adjust.exec() != QDialog::Accepted) {
         return std::nullopt;
     }
@@ -198,17 +145,13 @@ void frmMain::ShowWarning(const QString& caption, const QString& text) {
 // Someone who started the game from the desktop menu learns where its files are looked for.
 void frmMain::ReportStartupFailure(const QString& text) {
     messageBoxes_.ReportFailure(this, text + QStringLiteral("\n\nフォルダ: ") +
-                                          QDir::toNativeSeparators(folder_.absolutePath()));
-}
-
-QString frmMain::Caption() {
-    return QStringLiteral("Zentorra Ver" ZENTORRA_VERSION);
+                                          QDir::toNativeSeparators(game_.Folder().absolutePath()));
 }
 
 void frmMain::ShowBackupStatus(const BackupStatus& status) {
     setWindowTitle(status.failing ? Caption() + QStringLiteral("　［バックアップ未保存］")
                                   : Caption());
-    lblBackup_->setVisible(status.failing);
+    board_->ShowBackupNote(status.failing);
     UpdateConsole();
 }
 

@@ -8,11 +8,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "BoardView.h"
 #include "Geometry.h"
 #include "ModalWindow.h"
 #include "SpinningWindow.h"
 #include "frmDlg.h"
-#include "frmMain.h"
 
 namespace zentorra::screens {
 
@@ -26,10 +26,10 @@ constexpr uint32_t BgrCaption = 0x00800000;
 
 }  // namespace
 
-frmStage::frmStage(frmMain& board, QScreen* screen)
+frmStage::frmStage(BoardView& board, QScreen* screen)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
       board_(board),
-      audienceBoard_(board.AudienceBoard()) {
+      audienceBoard_(&board) {
     setObjectName(QStringLiteral("frmStage"));
     setWindowTitle(QStringLiteral("Zentorra ステージ"));
     setWindowIcon(ProgramIcon());
@@ -44,7 +44,7 @@ frmStage::frmStage(frmMain& board, QScreen* screen)
     // A projector that changes its resolution keeps the stage filling it.
     connect(screen, &QScreen::geometryChanged, this,
             [this](const QRect& area) { setGeometry(area); });
-    for (QWidget* window : board.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    for (QWidget* window : board.window()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (window->isWindow() && window->isVisible() && ShownOnStage(window)) {
             AddOverlay(window);
         }

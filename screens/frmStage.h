@@ -11,7 +11,7 @@
 
 namespace zentorra::screens {
 
-class frmMain;
+class BoardView;
 
 // The audience's window: full screen on the projector, it shows the board and, while they are
 // open, the dice, card and message windows, scaled with the board and centred on it. It is a
@@ -21,7 +21,7 @@ class frmMain;
 class frmStage final : public QWidget {
     Q_OBJECT
   public:
-    frmStage(frmMain& board, QScreen* screen);
+    frmStage(BoardView& board, QScreen* screen);
     ~frmStage() override;
     frmStage(const frmStage&) = delete;
     frmStage& operator=(const frmStage&) = delete;
@@ -87,7 +87,7 @@ class frmStage final : public QWidget {
     QImage BlankImage(const QSize& size, double ratio) const;
     static void ScaleToImage(QPainter& painter, const QImage& image, double ratio);
 
-    frmMain& board_;
+    BoardView& board_;
     QWidget* audienceBoard_;
     QImage boardImage_;
     QRegion boardDirty_;

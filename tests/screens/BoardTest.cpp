@@ -187,18 +187,18 @@ TEST_F(Board, MapMarkersStackAOverD) {
 
 TEST_F(Board, FlashBlinksTheSelectedTeamsRestLabel) {
     QLabel* rest = Label(QStringLiteral("lblRest(1)"));
-    board->FlashTick();
+    board->Board().FlashTick();
     EXPECT_EQ(rest->text(), QString()) << "no team selected: nothing changes";
     state.teams[1].teamRest = 2;  // restored rests show as marks
     Click(board.get(), "cmdPush(1)");
     EXPECT_EQ(rest->text(), QStringLiteral("××"));
     EXPECT_TRUE(Control<QTimer>(QStringLiteral("tmrFlash"))->isActive());
     EXPECT_EQ(Control<QTimer>(QStringLiteral("tmrFlash"))->interval(), 500);
-    board->FlashTick();
+    board->Board().FlashTick();
     EXPECT_EQ(rest->text(), QString());
-    board->FlashTick();
+    board->Board().FlashTick();
     EXPECT_EQ(rest->text(), QStringLiteral("●"));
-    board->FlashTick();
+    board->Board().FlashTick();
     EXPECT_EQ(rest->text(), QString());
     Click(board.get(), "cmdPush(2)");
     EXPECT_EQ(rest->text(), QStringLiteral("××")) << "the refresh restores the marks";

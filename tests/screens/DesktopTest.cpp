@@ -76,14 +76,14 @@ class ZoomBound : public Desktop, public ::testing::WithParamInterface<ZoomCase>
 TEST_P(ZoomBound, StopsAtTheLargestStepThatFitsTheScreen) {
     PlaceOn(QString::fromLatin1(GetParam().screen));
     for (int i = 0; i < 16; ++i) {
-        board->StepScale(1);
+        board->Scaling().StepScale(1);
         EXPECT_TRUE(OnItsScreen()) << "after step " << i + 1;
     }
     const double largest = GetParam().largest;
-    EXPECT_EQ(board->WindowedScale(), largest);
+    EXPECT_EQ(board->Scaling().WindowedScale(), largest);
     EXPECT_EQ(board->size(), QSize(screens::PxAt(9480, largest), screens::PxAt(6795, largest)));
-    board->StepScale(-1);
-    EXPECT_EQ(board->WindowedScale(), largest - 0.25) << "one step back down";
+    board->Scaling().StepScale(-1);
+    EXPECT_EQ(board->Scaling().WindowedScale(), largest - 0.25) << "one step back down";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ZoomBound,
@@ -95,15 +95,15 @@ INSTANTIATE_TEST_SUITE_P(Screens, ZoomBound,
 // it moves back just so far, and stays on its own screen.
 TEST_F(Desktop, ZoomMovesTheWindowBackOntoItsScreen) {
     PlaceOn(QStringLiteral("small"), {300, 250});
-    board->StepScale(1);
-    ASSERT_EQ(board->WindowedScale(), 1.25);
+    board->Scaling().StepScale(1);
+    ASSERT_EQ(board->Scaling().WindowedScale(), 1.25);
     EXPECT_TRUE(OnItsScreen());
     EXPECT_EQ(board->screen()->name(), QStringLiteral("small"));
     const QRect outer = board->frameGeometry();
     EXPECT_EQ(outer.right(), 1023) << "moved back to the right edge, no further";
     EXPECT_EQ(outer.bottom(), 767) << "moved back to the bottom edge, no further";
 
-    board->StepScale(-1);
+    board->Scaling().StepScale(-1);
     EXPECT_EQ(board->frameGeometry().topLeft(), outer.topLeft()) << "a smaller window stays put";
 }
 
@@ -120,10 +120,10 @@ class RestoredScale : public Desktop, public ::testing::WithParamInterface<Resto
 TEST_P(RestoredScale, IsAStepThatFitsTheScreen) {
     board->hide();
     PlaceOn(QString::fromLatin1(GetParam().screen));
-    board->ShowAs(GetParam().saved, false);
-    EXPECT_EQ(board->WindowedScale(), GetParam().shown);
+    board->Scaling().ShowAs(GetParam().saved, false);
+    EXPECT_EQ(board->Scaling().WindowedScale(), GetParam().shown);
     EXPECT_TRUE(board->isVisible());
-    EXPECT_FALSE(board->IsFullScreen());
+    EXPECT_FALSE(board->Scaling().IsFullScreen());
     EXPECT_TRUE(OnItsScreen());
 }
 
@@ -185,11 +185,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Desktop, NextRunShowsTheBoardAsTheLastWasLeft) {
     PlaceOn(QStringLiteral("large"));
     screens::ShowAsLastShown(*board);
-    EXPECT_EQ(board->WindowedScale(), 1.0);
-    board->StepScale(1);
-    board->StepScale(1);
-    board->ToggleFullScreen();
-    ASSERT_TRUE(board->IsFullScreen());
+    EXPECT_EQ(board->Scaling().WindowedScale(), 1.0);
+    board->Scaling().StepScale(1);
+    board->Scaling().StepScale(1);
+    board->Scaling().ToggleFullScreen();
+    ASSERT_TRUE(board->Scaling().IsFullScreen());
 
     board.reset();
     messageBoxes.restoreAnswers = {true};
@@ -197,10 +197,11 @@ TEST_F(Desktop, NextRunShowsTheBoardAsTheLastWasLeft) {
     board->hide();
     PlaceOn(QStringLiteral("large"));
     screens::ShowAsLastShown(*board);
-    EXPECT_TRUE(board->IsFullScreen());
+    EXPECT_TRUE(board->Scaling().IsFullScreen());
     EXPECT_EQ(board->geometry(), board->screen()->geometry());
-    board->ToggleFullScreen();
-    EXPECT_EQ(board->WindowedScale(), 1.5) << "the window's scale is kept under the full screen";
+    board->Scaling().ToggleFullScreen();
+    EXPECT_EQ(board->Scaling().WindowedScale(), 1.5)
+        << "the window's scale is kept under the full screen";
     EXPECT_EQ(board->size(), QSize(948, 680));
     EXPECT_FALSE(screens::LoadDisplaySettings().fullScreen) << "leaving it is kept as well";
 }
@@ -298,8 +299,8 @@ TEST_F(Help, EveryLineOfTheHelpIsDrawnWhole) {
 TEST_F(Help, KeepsItsSizeWhateverTheBoardsScale) {
     const screens::frmHelp designed(board->KeysHelp(), Folder(), nullptr);
     const QSize atOne = designed.sizeHint();
-    board->StepScale(2);
-    ASSERT_EQ(board->WindowedScale(), 1.5);
+    board->Scaling().StepScale(2);
+    ASSERT_EQ(board->Scaling().WindowedScale(), 1.5);
     Press(Qt::Key_F1);
     ASSERT_NE(HelpWindow(), nullptr);
     EXPECT_EQ(HelpWindow()->size(), atOne);

@@ -58,7 +58,7 @@ class BoardScales : public Projector, public ::testing::WithParamInterface<doubl
 TEST_P(BoardScales, ScaleEveryControlExactly) {
     const auto overlapsAtOne = Overlaps(Canvas());
     const double s = GetParam();
-    board->SetScale(s);
+    board->Scaling().SetScale(s);
     EXPECT_EQ(board->size(), QSize(At(s, 9480), At(s, 6795)));
     EXPECT_EQ(Control<QWidget>(QStringLiteral("picTeam(2)"))->geometry(),
               TwipsAt(s, 0, 3360, 9375, 1335));
@@ -84,25 +84,25 @@ INSTANTIATE_TEST_SUITE_P(Scales, BoardScales, ::testing::Values(1.0, 1.5, 2.0));
 // The largest steps, up to 4 and no larger than the screen, are tried on screens of their own
 // sizes in DesktopTest.cpp; this screen has room for 1.25.
 TEST_F(Projector, CtrlPlusAndMinusStepTheScaleAndCtrlZeroReturns) {
-    board->StepScale(1);
+    board->Scaling().StepScale(1);
     EXPECT_EQ(board->size(), QSize(At(1.25, 9480), At(1.25, 6795)));
     EXPECT_EQ(board->minimumSize(), board->maximumSize()) << "fixed size at every scale";
     for (int i = 0; i < 20; ++i) {
-        board->StepScale(-1);
+        board->Scaling().StepScale(-1);
     }
     EXPECT_EQ(board->size(), QSize(632, 453)) << "no smaller than 1";
-    board->StepScale(1);
-    board->ResetScale();
+    board->Scaling().StepScale(1);
+    board->Scaling().ResetScale();
     EXPECT_EQ(board->size(), QSize(632, 453));
-    EXPECT_EQ(board->WindowedScale(), 1.0);
+    EXPECT_EQ(board->Scaling().WindowedScale(), 1.0);
 }
 
 TEST_F(Projector, FullScreenFitsTheBoardCentredAndReturns) {
     state.teams[0].teamPos = 30;
     board->DrawRoad(0);
     board->DrawBuses();
-    board->ToggleFullScreen();
-    ASSERT_TRUE(board->IsFullScreen());
+    board->Scaling().ToggleFullScreen();
+    ASSERT_TRUE(board->Scaling().IsFullScreen());
     const QRect screen = board->rect();
     const QRect canvas = Canvas()->geometry();
     EXPECT_TRUE(screen.contains(canvas));
@@ -119,14 +119,14 @@ TEST_F(Projector, FullScreenFitsTheBoardCentredAndReturns) {
     EXPECT_EQ(Label(QStringLiteral("imgBus(0)"))->x(), At(s, 720))
         << "buses placed at the new scale";
 
-    board->ToggleFullScreen();
-    EXPECT_FALSE(board->IsFullScreen());
+    board->Scaling().ToggleFullScreen();
+    EXPECT_FALSE(board->Scaling().IsFullScreen());
     EXPECT_EQ(board->size(), QSize(632, 453));
     EXPECT_EQ(Canvas()->pos(), QPoint(0, 0));
 }
 
 TEST_F(Projector, ModalWindowsOpenAtTheBoardsScale) {
-    board->SetScale(2.0);
+    board->Scaling().SetScale(2.0);
     screens::frmDlg dialog(QStringLiteral("STOP"), QString(), board.get());
     EXPECT_EQ(dialog.size(), QSize(720, 218));
     EXPECT_EQ(dialog.findChild<QPushButton*>(QStringLiteral("cmdDlgOK"))->geometry(),

@@ -42,7 +42,7 @@ class StripView : public RoadStrip, public ::testing::WithParamInterface<ViewCas
 // The own stop stands in the third box until stop 110; from 111 the strip stays on 108..120.
 TEST_P(StripView, FollowsTheBus) {
     MoveTo(1, GetParam().stop);
-    EXPECT_EQ(board->ViewStart(1), GetParam().viewStart);
+    EXPECT_EQ(board->Board().ViewStart(1), GetParam().viewStart);
     EXPECT_TRUE(Bus(1, 1)->isVisible());
     EXPECT_EQ(Bus(1, 1)->x(), GetParam().ownBusLeft);
 }
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Edges, OtherBus,
 TEST_F(RoadStrip, OnlyTheMovedTeamsStripIsRedrawn) {
     state.teams[1].teamPos = 60;
     board->DrawBuses();
-    EXPECT_EQ(board->ViewStart(1), -2) << "DrawBuses moves buses, not strips";
+    EXPECT_EQ(board->Board().ViewStart(1), -2) << "DrawBuses moves buses, not strips";
     EXPECT_FALSE(Bus(1, 1)->isVisible());
 }
 

@@ -134,9 +134,9 @@ class StageTest : public BoardFixture {
     }
     QImage StageBoard() const { return StageShot().copy(InDevicePixels(Stage()->BoardArea())); }
     QImage ConsoleBoardScaled() const {
-        return board->AudienceBoard()->grab().toImage().scaled(
-            InDevicePixels(Stage()->BoardArea()).size(), Qt::IgnoreAspectRatio,
-            Qt::SmoothTransformation);
+        return board->Board().grab().toImage().scaled(InDevicePixels(Stage()->BoardArea()).size(),
+                                                      Qt::IgnoreAspectRatio,
+                                                      Qt::SmoothTransformation);
     }
     // What the stage shows at the middle of the board, where the windows stand.
     QImage StageMiddle() const {
@@ -452,9 +452,9 @@ TEST_F(StageTest, AWindowOnAScreenThatWentAwayComesBack) {
 TEST_F(StageTest, ConsoleFullScreenCentresTheBoardWithItsPanel) {
     PlugScreens({Laptop, Projector});
     OpenStages();
-    board->ToggleFullScreen();
+    board->Scaling().ToggleFullScreen();
     Settle();
-    const QRect boardPart = board->AudienceBoard()->geometry();
+    const QRect boardPart = board->Board().geometry();
     const QRect panel = board->findChild<screens::ConsolePanel*>()->geometry();
     EXPECT_TRUE(board->rect().contains(boardPart.united(panel)));
     EXPECT_EQ(panel.left(), boardPart.right() + 1);
@@ -668,7 +668,7 @@ TEST_F(StageTest, ShowsTheWholeBoardOfAConsoleLargerThanTheStage) {
         Settle();
         EXPECT_TRUE(board->screen()->availableGeometry().contains(board->frameGeometry()));
         EXPECT_EQ(board->findChild<screens::ConsolePanel*>()->geometry().left(),
-                  board->AudienceBoard()->geometry().right() + 1);
+                  board->Board().geometry().right() + 1);
     }
     EXPECT_GT(screens::BoardScale(), 1.0);
     EXPECT_NEAR(Stage()->BoardArea().height(), 1080, 1);
@@ -786,7 +786,7 @@ int CaptionBandWidth(const QImage& image) {
 TEST_F(StageTest, ShowsTheDieInProportionAfterAScaleChangeWhileItSpins) {
     PlugScreens({{QStringLiteral("laptop"), {0, 0, 1920, 1080}}});
     for (int step = 0; step < 8; ++step) {
-        board->StepScale(1);
+        board->Scaling().StepScale(1);
     }
     OpenStages();
     const double before = screens::BoardScale();
@@ -796,8 +796,7 @@ TEST_F(StageTest, ShowsTheDieInProportionAfterAScaleChangeWhileItSpins) {
     driver.Then([&](QWidget* window) {
         auto* dice = qobject_cast<screens::frmDice*>(window);
         ASSERT_NE(dice, nullptr);
-        const double designed =
-            static_cast<double>(dice->width()) / board->AudienceBoard()->width();
+        const double designed = static_cast<double>(dice->width()) / board->Board().width();
         PlugScreens({{QStringLiteral("laptop"), {0, 0, 1920, 1080}}, Projector});
         ASSERT_NE(Stage(), nullptr);
         ASSERT_LT(screens::BoardScale(), before) << "no scale change to try";
@@ -830,7 +829,7 @@ TEST_F(StageTest, DoesNotShowWhereTheMouseIs) {
 TEST_F(StageTest, AFullScreenConsoleWhoseScreenGoesFillsTheOneLeft) {
     PlugScreens({Laptop, Projector});
     OpenStages();
-    board->ToggleFullScreen();
+    board->Scaling().ToggleFullScreen();
     Settle();
     PlugScreens({Projector});
     Settle();
@@ -838,9 +837,9 @@ TEST_F(StageTest, AFullScreenConsoleWhoseScreenGoesFillsTheOneLeft) {
     EXPECT_FALSE(board->HasConsole());
     EXPECT_TRUE(board->isFullScreen());
     EXPECT_EQ(board->geometry(), Projector.geometry);
-    EXPECT_TRUE(board->rect().contains(board->AudienceBoard()->geometry()));
-    EXPECT_NEAR(board->AudienceBoard()->height(), Projector.geometry.height(), 2);
-    board->ToggleFullScreen();
+    EXPECT_TRUE(board->rect().contains(board->Board().geometry()));
+    EXPECT_NEAR(board->Board().height(), Projector.geometry.height(), 2);
+    board->Scaling().ToggleFullScreen();
     Settle();
     EXPECT_FALSE(board->isFullScreen());
     EXPECT_TRUE(Projector.geometry.contains(board->frameGeometry()));

@@ -92,21 +92,21 @@ class TextFit : public BoardFixture, public ::testing::WithParamInterface<Scale>
         }
         board->DrawBuses();
         Click(board.get(), "cmdPush(1)");
-        board->FlashTick();  // "●" in team B's rest label
+        board->Board().FlashTick();  // "●" in team B's rest label
         switch (GetParam()) {
             case Scale::One:
                 break;
             case Scale::OneStep:
-                board->StepScale(1);
+                board->Scaling().StepScale(1);
                 break;
             case Scale::Largest:
-                board->StepScale(12);
+                board->Scaling().StepScale(12);
                 break;
             case Scale::FourTimes:
-                board->SetScale(4.0);
+                board->Scaling().SetScale(4.0);
                 break;
             case Scale::FullScreen:
-                board->ToggleFullScreen();
+                board->Scaling().ToggleFullScreen();
                 ASSERT_EQ(board->size(), QGuiApplication::primaryScreen()->size());
                 break;
         }
@@ -122,10 +122,10 @@ TEST_P(TextFit, BoardShowsEveryTextWhole) {
 
 // The board's labels are fitted anew at each scale, also on the way back to a smaller one.
 TEST_P(TextFit, BoardBackAtItsDesignedSizeShowsEveryTextWhole) {
-    if (board->IsFullScreen()) {
-        board->ToggleFullScreen();
+    if (board->Scaling().IsFullScreen()) {
+        board->Scaling().ToggleFullScreen();
     }
-    board->StepScale(-12);
+    board->Scaling().StepScale(-12);
     EXPECT_THAT(WindowTextProblems(board.get()), IsEmpty());
 }
 

@@ -1,9 +1,9 @@
-// The layout of the main board, built from tables in twips that follow the board's design.
+// The layout of the board, built from tables in twips that follow the board's design.
 #include <QString>
 
 #include "BoardLayout.h"
+#include "BoardView.h"
 #include "Controls.h"
-#include "frmMain.h"
 
 namespace zentorra::screens {
 
@@ -17,6 +17,7 @@ struct LabelRow {
 };
 
 struct ButtonRow {
+    Button button;
     QString name;
     int left;
     int width;
@@ -93,11 +94,11 @@ const LabelRow BackupNote{QStringLiteral("lblBackup"),
                           QStringLiteral("バックアップ未保存"),
                           {9, true, false, Qt::AlignHCenter, BgrRed}};
 const ButtonRow CommandButtons[] = {
-    {QStringLiteral("cmdThru"), 120, 1095, QStringLiteral("THRU")},
-    {QStringLiteral("cmdOK"), 1440, 1455, QStringLiteral("サイコロ")},
-    {QStringLiteral("cmdNo"), 3000, 975, QStringLiteral("誤答")},
-    {QStringLiteral("cmdCancel"), 4080, 1575, QStringLiteral("CANCEL")},
-    {QStringLiteral("cmdAdjust"), 7800, 1575, QStringLiteral("ADJUST")},
+    {Button::Thru, QStringLiteral("cmdThru"), 120, 1095, QStringLiteral("THRU")},
+    {Button::OK, QStringLiteral("cmdOK"), 1440, 1455, QStringLiteral("サイコロ")},
+    {Button::No, QStringLiteral("cmdNo"), 3000, 975, QStringLiteral("誤答")},
+    {Button::Cancel, QStringLiteral("cmdCancel"), 4080, 1575, QStringLiteral("CANCEL")},
+    {Button::Adjust, QStringLiteral("cmdAdjust"), 7800, 1575, QStringLiteral("ADJUST")},
 };
 
 const QString TeamLetters = QStringLiteral("ABCD");
@@ -117,21 +118,16 @@ StraightLine* MakeVerticalLine(QWidget* parent, const QString& name, int x) {
 
 }  // namespace
 
-void frmMain::BuildWindow() {
-    setWindowTitle(Caption());
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
-    // Everything stands on one canvas of the board's size, which a full screen centres.
-    canvas_ = new QWidget(this);
-    canvas_->setObjectName(QStringLiteral("board"));
-    canvas_->setAutoFillBackground(true);
+// Everything stands on one canvas of the board's size, which a full screen centres.
+BoardView::BoardView(const GameState& state, QWidget* window)
+    : QWidget(window), state_(state), tmrFlash_(this) {
+    setObjectName(QStringLiteral("board"));
+    setAutoFillBackground(true);
     // Its own background, which stays when a full screen turns the window around it grey.
-    QPalette background = canvas_->palette();
+    QPalette background = palette();
     background.setColor(QPalette::Window, background.color(QPalette::Window));
-    canvas_->setPalette(background);
-    PlaceAt(canvas_, {0, 0, BoardWidth, BoardHeight});
-    setFixedSize(canvas_->size());
+    setPalette(background);
+    PlaceAt(this, {0, 0, BoardWidth, BoardHeight});
     BuildHeader();
     for (int team = 0; team < TeamCount; ++team) {
         BuildPanel(team);
@@ -139,26 +135,27 @@ void frmMain::BuildWindow() {
     BuildButtonRow();
     tmrFlash_.setObjectName(QStringLiteral("tmrFlash"));
     tmrFlash_.setInterval(500);
+    connect(&tmrFlash_, &QTimer::timeout, this, &BoardView::FlashTick);
 }
 
-void frmMain::BuildHeader() {
+void BoardView::BuildHeader() {
     for (const LabelRow& row : HeaderLabels) {
-        QLabel* label = MakeLabel(canvas_, row.name, row.rect, row.text, row.look);
+        QLabel* label = MakeLabel(this, row.name, row.rect, row.text, row.look);
         if (row.name == QStringLiteral("lblQcount")) {
             lblQcount_ = label;
         }
     }
-    MakeVerticalLine(canvas_, QStringLiteral("linStart"), StartLineX);
-    MakeVerticalLine(canvas_, QStringLiteral("linGoal"), GoalLineX);
+    MakeVerticalLine(this, QStringLiteral("linStart"), StartLineX);
+    MakeVerticalLine(this, QStringLiteral("linGoal"), GoalLineX);
     // Created from D to A, so that A's marker lies over B's, B's over C's and C's over D's.
     for (int team = TeamCount - 1; team >= 0; --team) {
-        imgMap_[team] = MakeImage(canvas_, IndexedName(QStringLiteral("imgMap"), team), MapMarker,
+        imgMap_[team] = MakeImage(this, IndexedName(QStringLiteral("imgMap"), team), MapMarker,
                                   MarkerPictures[team]);
     }
 }
 
-void frmMain::BuildPanel(int team) {
-    auto* panel = new QWidget(canvas_);
+void BoardView::BuildPanel(int team) {
+    auto* panel = new QWidget(this);
     panel->setObjectName(IndexedName(QStringLiteral("picTeam"), team));
     PlaceAt(panel, {0, PanelTop + PanelPitch * team, PanelWidth, PanelHeight});
     QPalette grey = panel->palette();
@@ -178,13 +175,14 @@ void frmMain::BuildPanel(int team) {
     lblGold_[team] = labels[3];
     lblNow_[team] = labels[5];
     BuildRoadStrip(team, panel);
-    cmdPush_[team] = MakeButton(panel, IndexedName(QStringLiteral("cmdPush"), team), PushButtonRect,
-                                TeamLetters.mid(team, 1), 18, true);
+    buttons_[static_cast<size_t>(PushButton(team))] =
+        MakeButton(panel, IndexedName(QStringLiteral("cmdPush"), team), PushButtonRect,
+                   TeamLetters.mid(team, 1), 18, true);
 }
 
 // Boxes, then their labels over them, then the buses over the labels: the panel's own bus on
 // top, below it the buses of the teams that follow it in letter order.
-void frmMain::BuildRoadStrip(int team, QWidget* panel) {
+void BoardView::BuildRoadStrip(int team, QWidget* panel) {
     for (int slot = 0; slot < RoadSlots; ++slot) {
         const int index = slot * TeamCount + team;
         auto* box = new FilledRect(panel, BgrGrey, BgrWhite);
@@ -210,21 +208,15 @@ void frmMain::BuildRoadStrip(int team, QWidget* panel) {
     }
 }
 
-void frmMain::BuildButtonRow() {
-    std::array<QPushButton*, 5> buttons{};
-    for (size_t i = 0; i < std::size(CommandButtons); ++i) {
-        const ButtonRow& row = CommandButtons[i];
-        buttons[i] = MakeButton(canvas_, row.name, {row.left, ButtonTop, row.width, ButtonHeight},
-                                row.caption, ButtonPoints, true);
+void BoardView::BuildButtonRow() {
+    for (const ButtonRow& row : CommandButtons) {
+        buttons_[static_cast<size_t>(row.button)] =
+            MakeButton(this, row.name, {row.left, ButtonTop, row.width, ButtonHeight}, row.caption,
+                       ButtonPoints, true);
     }
     lblBackup_ =
-        MakeLabel(canvas_, BackupNote.name, BackupNote.rect, BackupNote.text, BackupNote.look);
+        MakeLabel(this, BackupNote.name, BackupNote.rect, BackupNote.text, BackupNote.look);
     lblBackup_->hide();
-    cmdThru_ = buttons[0];
-    cmdOK_ = buttons[1];
-    cmdNo_ = buttons[2];
-    cmdCancel_ = buttons[3];
-    cmdAdjust_ = buttons[4];
 }
 
 }  // namespace zentorra::screens

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QDir>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QPushButton>
+#include <QWidget>
+
+#include <functional>
+
+#include "BoardView.h"
+#include "KeyHelp.h"
+
+namespace zentorra::screens {
+
+class frmHelp;
+
+// What the keys of the window do besides pressing the board's buttons.
+struct WindowActions {
+    std::function<void()> undo;
+    std::function<void()> toggleFullScreen;
+    std::function<void(int quarters)> stepScale;
+    std::function<void()> resetScale;
+    std::function<void()> toggleMute;
+};
+
+// The quiz master's keys on the board's window, and the help that lists them (F1).
+class BoardKeys final : public QObject {
+    Q_OBJECT
+  public:
+    BoardKeys(QWidget& window, BoardView& board, const QDir& folder, WindowActions actions);
+
+    // Every key of the board and of its windows, as they are bound.
+    const QList<KeyHelp>& Help() const { return keyHelp_; }
+    // Opens the help window beside the board's window, or closes it.
+    void ToggleHelp();
+
+  private:
+    void ConnectKeys(BoardView& board);
+    static void ClickIfEnabled(QPushButton* button);
+
+    QWidget& window_;
+    QDir folder_;
+    WindowActions actions_;
+    QList<KeyHelp> keyHelp_;
+    QPointer<frmHelp> help_;
+};
+
+}  // namespace zentorra::screens
