@@ -88,8 +88,4 @@ void BoardView::SetEnabled(Button button, bool enabled) {
     ButtonOf(button)->setEnabled(enabled);
 }
 
-void BoardView::ShowBackupNote(bool failing) {
-    lblBackup_->setVisible(failing);
-}
-
 }  // namespace zentorra::screens

@@ -17,7 +17,9 @@ namespace zentorra::screens {
 // The board as the room sees it: the question number, the mini-map, the four team panels with
 // their road strips and buses, and the quiz master's buttons. It carries out the drawing
 // operations of the rules' screen from the game state, which it only reads; it owns no game
-// and opens no window. Its buttons are connected by the window that holds it.
+// and opens no window. Its buttons are connected by the window that holds it. Every control on
+// it is built for the room and declares itself for the stage (OnStage.h); what only the quiz
+// master is to see lies outside it (ConsoleMarks).
 class BoardView final : public QWidget {
     Q_OBJECT
   public:
@@ -40,12 +42,6 @@ class BoardView final : public QWidget {
     // The first stop shown in each panel's road strip.
     int16_t ViewStart(int team) const { return viewStart_[team]; }
 
-    // Shows or hides the quiet note that the backup cannot be written.
-    void ShowBackupNote(bool failing);
-    // The controls on the board that are for the quiz master only (the backup note); the stage
-    // leaves them out.
-    QList<QWidget*> ConsoleOnlyControls() const { return {lblBackup_}; }
-
   private:
     void BuildHeader();
     void BuildPanel(int team);
@@ -55,7 +51,6 @@ class BoardView final : public QWidget {
 
     const GameState& state_;
     QLabel* lblQcount_ = nullptr;
-    QLabel* lblBackup_ = nullptr;
     std::array<QLabel*, TeamCount> imgMap_{};
     std::array<QWidget*, TeamCount> picTeam_{};
     // Every button, by the Button it is.

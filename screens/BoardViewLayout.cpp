@@ -4,6 +4,7 @@
 #include "BoardLayout.h"
 #include "BoardView.h"
 #include "Controls.h"
+#include "OnStage.h"
 
 namespace zentorra::screens {
 
@@ -87,12 +88,6 @@ constexpr LabelLook RoadLabelLook{.points = 11.25,
 constexpr int ButtonTop = 6120;
 constexpr int ButtonHeight = 495;
 constexpr double ButtonPoints = 15.75;
-// A quiet note between CANCEL and ADJUST while the backup cannot be written, seen also where no
-// title bar is, as in full screen; hidden otherwise.
-const LabelRow BackupNote{QStringLiteral("lblBackup"),
-                          {5760, 6240, 1935, 255},
-                          QStringLiteral("バックアップ未保存"),
-                          {9, true, false, Qt::AlignHCenter, BgrRed}};
 const ButtonRow CommandButtons[] = {
     {Button::Thru, QStringLiteral("cmdThru"), 120, 1095, QStringLiteral("THRU")},
     {Button::OK, QStringLiteral("cmdOK"), 1440, 1455, QStringLiteral("サイコロ")},
@@ -109,11 +104,19 @@ const QString MarkerPictures[] = {
     QStringLiteral(":/markers/marker_a.png"), QStringLiteral(":/markers/marker_b.png"),
     QStringLiteral(":/markers/marker_c.png"), QStringLiteral(":/markers/marker_d.png")};
 
+// Every control of the board is built for the room: it declares itself for the stage as it is
+// made (OnStage.h).
+template <class Control>
+Control* ForTheRoom(Control* control) {
+    ShowOnStage(control);
+    return control;
+}
+
 StraightLine* MakeVerticalLine(QWidget* parent, const QString& name, int x) {
     auto* line = new StraightLine(parent);
     line->setObjectName(name);
     PlaceAt(line, {x - MapLineWidth / 2, MapLineTop, MapLineWidth, MapLineBottom - MapLineTop});
-    return line;
+    return ForTheRoom(line);
 }
 
 }  // namespace
@@ -122,6 +125,7 @@ StraightLine* MakeVerticalLine(QWidget* parent, const QString& name, int x) {
 BoardView::BoardView(const GameState& state, QWidget* window)
     : QWidget(window), state_(state), tmrFlash_(this) {
     setObjectName(QStringLiteral("board"));
+    ShowOnStage(this);
     setAutoFillBackground(true);
     // Its own background, which stays when a full screen turns the window around it grey.
     QPalette background = palette();
@@ -140,7 +144,7 @@ BoardView::BoardView(const GameState& state, QWidget* window)
 
 void BoardView::BuildHeader() {
     for (const LabelRow& row : HeaderLabels) {
-        QLabel* label = MakeLabel(this, row.name, row.rect, row.text, row.look);
+        QLabel* label = ForTheRoom(MakeLabel(this, row.name, row.rect, row.text, row.look));
         if (row.name == QStringLiteral("lblQcount")) {
             lblQcount_ = label;
         }
@@ -149,13 +153,13 @@ void BoardView::BuildHeader() {
     MakeVerticalLine(this, QStringLiteral("linGoal"), GoalLineX);
     // Created from D to A, so that A's marker lies over B's, B's over C's and C's over D's.
     for (int team = TeamCount - 1; team >= 0; --team) {
-        imgMap_[team] = MakeImage(this, IndexedName(QStringLiteral("imgMap"), team), MapMarker,
-                                  MarkerPictures[team]);
+        imgMap_[team] = ForTheRoom(MakeImage(this, IndexedName(QStringLiteral("imgMap"), team),
+                                             MapMarker, MarkerPictures[team]));
     }
 }
 
 void BoardView::BuildPanel(int team) {
-    auto* panel = new QWidget(this);
+    auto* panel = ForTheRoom(new QWidget(this));
     panel->setObjectName(IndexedName(QStringLiteral("picTeam"), team));
     PlaceAt(panel, {0, PanelTop + PanelPitch * team, PanelWidth, PanelHeight});
     QPalette grey = panel->palette();
@@ -167,7 +171,8 @@ void BoardView::BuildPanel(int team) {
     std::array<QLabel*, 6> labels{};
     for (size_t i = 0; i < std::size(PanelLabels); ++i) {
         const LabelRow& row = PanelLabels[i];
-        labels[i] = MakeLabel(panel, IndexedName(row.name, team), row.rect, row.text, row.look);
+        labels[i] =
+            ForTheRoom(MakeLabel(panel, IndexedName(row.name, team), row.rect, row.text, row.look));
     }
     lblRank_[team] = labels[0];
     lblRest_[team] = labels[1];
@@ -176,8 +181,8 @@ void BoardView::BuildPanel(int team) {
     lblNow_[team] = labels[5];
     BuildRoadStrip(team, panel);
     buttons_[static_cast<size_t>(PushButton(team))] =
-        MakeButton(panel, IndexedName(QStringLiteral("cmdPush"), team), PushButtonRect,
-                   TeamLetters.mid(team, 1), 18, true);
+        ForTheRoom(MakeButton(panel, IndexedName(QStringLiteral("cmdPush"), team), PushButtonRect,
+                              TeamLetters.mid(team, 1), 18, true));
 }
 
 // Boxes, then their labels over them, then the buses over the labels: the panel's own bus on
@@ -185,7 +190,7 @@ void BoardView::BuildPanel(int team) {
 void BoardView::BuildRoadStrip(int team, QWidget* panel) {
     for (int slot = 0; slot < RoadSlots; ++slot) {
         const int index = slot * TeamCount + team;
-        auto* box = new FilledRect(panel, BgrGrey, BgrWhite);
+        auto* box = ForTheRoom(new FilledRect(panel, BgrGrey, BgrWhite));
         box->setObjectName(IndexedName(QStringLiteral("shpRoad"), index));
         PlaceAt(box, {slot * SlotPitch, RoadBox.top, RoadBox.width, RoadBox.height});
         shpRoad_[index] = box;
@@ -196,27 +201,24 @@ void BoardView::BuildRoadStrip(int team, QWidget* panel) {
         if (slot == RoadSlots - 1) {
             look.coveredRight = 0;  // the last box ends at the panel's edge
         }
-        lblCname_[index] = MakeLabel(panel, IndexedName(QStringLiteral("lblCname"), index),
-                                     {slot * SlotPitch, RoadBox.top, RoadBox.width, RoadBox.height},
-                                     QString(), look);
+        lblCname_[index] = ForTheRoom(MakeLabel(
+            panel, IndexedName(QStringLiteral("lblCname"), index),
+            {slot * SlotPitch, RoadBox.top, RoadBox.width, RoadBox.height}, QString(), look));
     }
     for (int depth = TeamCount - 1; depth >= 0; --depth) {
         const int bus = (team + depth) % TeamCount;
         const int index = bus * TeamCount + team;
-        imgBus_[index] = MakeImage(panel, IndexedName(QStringLiteral("imgBus"), index), BusImage,
-                                   BusPictures[bus]);
+        imgBus_[index] = ForTheRoom(MakeImage(panel, IndexedName(QStringLiteral("imgBus"), index),
+                                              BusImage, BusPictures[bus]));
     }
 }
 
 void BoardView::BuildButtonRow() {
     for (const ButtonRow& row : CommandButtons) {
         buttons_[static_cast<size_t>(row.button)] =
-            MakeButton(this, row.name, {row.left, ButtonTop, row.width, ButtonHeight}, row.caption,
-                       ButtonPoints, true);
+            ForTheRoom(MakeButton(this, row.name, {row.left, ButtonTop, row.width, ButtonHeight},
+                                  row.caption, ButtonPoints, true));
     }
-    lblBackup_ =
-        MakeLabel(this, BackupNote.name, BackupNote.rect, BackupNote.text, BackupNote.look);
-    lblBackup_->hide();
 }
 
 }  // namespace zentorra::screens

@@ -8,6 +8,7 @@
 #include "CardTexts.h"
 #include "Controls.h"
 #include "Draws.h"
+#include "OnStage.h"
 
 namespace zentorra::screens {
 
@@ -27,6 +28,8 @@ frmCard::frmCard(const GameState& state, RandomSource& random, QWidget* owner, S
       random_(random),
       drawn_(state.drawnCard) {
     setObjectName(QStringLiteral("frmCard"));
+    // The room sees it on the stage.
+    ShowOnStage(this);
     lblCard_ = MakeLabel(this, QStringLiteral("lblCard"), CardRect, QString(),
                          {36, false, false, Qt::AlignHCenter, BgrBlack, BgrWhite, true});
     FitTitles();

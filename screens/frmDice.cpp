@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "Draws.h"
+#include "OnStage.h"
 
 namespace zentorra::screens {
 
@@ -19,6 +20,8 @@ frmDice::frmDice(const GameState& state, RandomSource& random, QWidget* owner, S
       state_(state),
       random_(random) {
     setObjectName(QStringLiteral("frmDice"));
+    // The room sees it on the stage.
+    ShowOnStage(this);
     lblDice_ = MakeLabel(this, QStringLiteral("lblDice"), DiceRect, QStringLiteral("1"),
                          {99.75, true, false, Qt::AlignHCenter, BgrBlack, BgrWhite, true});
     // The widest face must fit the square whatever font stands in; the face sits in its middle.

@@ -5,6 +5,7 @@
 
 #include "Controls.h"
 #include "ModalWindow.h"
+#include "OnStage.h"
 
 namespace zentorra::screens {
 
@@ -21,6 +22,8 @@ frmDlg::frmDlg(const QString& caption, const QString& text, QWidget* owner, bool
                const std::function<void()>& systemBeep)
     : ModalWindow(owner, caption, DialogSize), beep_(beep) {
     setObjectName(QStringLiteral("frmDlg"));
+    // The room sees it on the stage.
+    ShowOnStage(this);
     lblMessage_ = MakeLabel(this, QStringLiteral("lblMessage"), MessageRect, QString(),
                             {MessagePoints, false, false, Qt::AlignHCenter});
     // A long stop name followed by " 到着です" shrinks to fit the line rather than being cut.

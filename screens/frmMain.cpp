@@ -29,6 +29,7 @@ frmMain::frmMain(GameState& state, RandomSource& random, MessageBoxes& messageBo
       sounds_(sounds),
       game_(state, *this, folder),
       board_(new BoardView(game_.State(), this)),
+      marks_(new ConsoleMarks(*board_, this)),
       scaling_(new BoardScaling(
           *this, *board_, [this]() -> QWidget* { return HasConsole() ? console_ : nullptr; })),
       keys_(new BoardKeys(*this, *board_, folder,
@@ -151,7 +152,7 @@ void frmMain::ReportStartupFailure(const QString& text) {
 void frmMain::ShowBackupStatus(const BackupStatus& status) {
     setWindowTitle(status.failing ? Caption() + QStringLiteral("　［バックアップ未保存］")
                                   : Caption());
-    board_->ShowBackupNote(status.failing);
+    marks_->ShowBackupNote(status.failing);
     UpdateConsole();
 }
 

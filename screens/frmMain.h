@@ -7,6 +7,7 @@
 #include "BoardKeys.h"
 #include "BoardScaling.h"
 #include "BoardView.h"
+#include "ConsoleMarks.h"
 #include "Game.h"
 #include "GameState.h"
 #include "KeyHelp.h"
@@ -23,8 +24,9 @@ class ConsolePanel;
 // view that shows them (BoardView), delivers the clicks of the board's buttons and keys to the
 // rules, and carries out their screen operations: the drawing by the board view, the rest by
 // opening the modal windows and message boxes. It keeps the window's scale and full screen
-// (BoardScaling), the keys and the help (BoardKeys), and the console panel beside the board
-// while a stage shows the board to the room. It makes the moments of the game heard, and M
+// (BoardScaling), the keys and the help (BoardKeys), the quiz master's marks over the board
+// (ConsoleMarks), and the console panel beside the board while a stage shows the board to the
+// room. It makes the moments of the game heard, and M
 // mutes them.
 class frmMain final : public QWidget, public Screen {
     Q_OBJECT
@@ -87,6 +89,7 @@ class frmMain final : public QWidget, public Screen {
     Sounds& sounds_;
     Game game_;
     BoardView* board_;
+    ConsoleMarks* marks_;
     ConsolePanel* console_ = nullptr;
     BoardScaling* scaling_;
     BoardKeys* keys_;

@@ -11,8 +11,7 @@
 #include "BoardView.h"
 #include "Geometry.h"
 #include "ModalWindow.h"
-#include "SpinningWindow.h"
-#include "frmDlg.h"
+#include "OnStage.h"
 
 namespace zentorra::screens {
 
@@ -28,7 +27,6 @@ constexpr uint32_t BgrCaption = 0x00800000;
 
 frmStage::frmStage(BoardView& board, QScreen* screen)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
-      board_(board),
       audienceBoard_(&board) {
     setObjectName(QStringLiteral("frmStage"));
     setWindowTitle(QStringLiteral("Zentorra ステージ"));
@@ -45,7 +43,7 @@ frmStage::frmStage(BoardView& board, QScreen* screen)
     connect(screen, &QScreen::geometryChanged, this,
             [this](const QRect& area) { setGeometry(area); });
     for (QWidget* window : board.window()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (window->isWindow() && window->isVisible() && ShownOnStage(window)) {
+        if (window->isWindow() && window->isVisible() && IsOnStage(window)) {
             AddOverlay(window);
         }
     }
@@ -58,11 +56,6 @@ frmStage::frmStage(BoardView& board, QScreen* screen)
 
 frmStage::~frmStage() {
     qApp->removeEventFilter(this);
-}
-
-bool frmStage::ShownOnStage(const QWidget* window) {
-    return qobject_cast<const SpinningWindow*>(window) != nullptr ||
-           qobject_cast<const frmDlg*>(window) != nullptr;
 }
 
 QRectF frmStage::BoardArea() const {
@@ -86,7 +79,7 @@ bool frmStage::eventFilter(QObject* watched, QEvent* event) {
             }
             break;
         case QEvent::Show:
-            if (widget->isWindow() && ShownOnStage(widget)) {
+            if (widget->isWindow() && IsOnStage(widget)) {
                 AddOverlay(widget);
             }
             break;
@@ -224,8 +217,8 @@ void frmStage::Flush() {
     update(changed);
 }
 
-// The changed part of the board, drawn at the stage's resolution; the quiz master's own
-// controls on it are left as the board's background.
+// The changed part of the board, drawn at the stage's resolution. A control that has not
+// declared itself for the stage is left as the board's background.
 void frmStage::RenderBoard() {
     const QRegion region = boardDirty_ & audienceBoard_->rect();
     boardDirty_ = QRegion();
@@ -233,8 +226,8 @@ void frmStage::RenderBoard() {
         return;
     }
     QRegion hidden;
-    for (const QWidget* control : board_.ConsoleOnlyControls()) {
-        if (control->isVisible()) {
+    for (const QWidget* control : audienceBoard_->findChildren<QWidget*>()) {
+        if (!IsOnStage(control) && control->isVisible()) {
             hidden += QRect(control->mapTo(audienceBoard_, QPoint()), control->size());
         }
     }

@@ -16,8 +16,18 @@ class BoardView;
 // The audience's window: full screen on the projector, it shows the board and, while they are
 // open, the dice, card and message windows, scaled with the board and centred on it. It is a
 // view of the console's own windows, drawn from them whenever they repaint: it holds no game
-// and no timer, takes neither the keyboard nor the mouse, and never shows the cursor, a
-// confirmation, the adjustment window, a tooltip or the backup note.
+// and no timer, and takes neither the keyboard nor the mouse.
+//
+// What the room sees is decided by one contract (OnStage.h), which every part declares for
+// itself:
+// - A window is shown on the stage only when it has declared itself with ShowOnStage: today
+//   the dice window, the card window and the message window. The adjustment window, the help,
+//   the message boxes, tooltips and any new window are not.
+// - The board view is drawn with each of its controls that has declared itself; every control
+//   the board view builds does. A control that has not is left as the board's background.
+// - What only the quiz master is to see lies outside the board view: the backup note and any
+//   other mark over the board in ConsoleMarks, the console panel beside it, the window's title.
+// - The mouse cursor never shows on the stage.
 class frmStage final : public QWidget {
     Q_OBJECT
   public:
@@ -25,9 +35,6 @@ class frmStage final : public QWidget {
     ~frmStage() override;
     frmStage(const frmStage&) = delete;
     frmStage& operator=(const frmStage&) = delete;
-
-    // True for the windows of the console that the room sees on the stage.
-    static bool ShownOnStage(const QWidget* window);
 
     // The frames painted so far.
     int Frames() const { return frames_; }
@@ -87,7 +94,6 @@ class frmStage final : public QWidget {
     QImage BlankImage(const QSize& size, double ratio) const;
     static void ScaleToImage(QPainter& painter, const QImage& image, double ratio);
 
-    BoardView& board_;
     QWidget* audienceBoard_;
     QImage boardImage_;
     QRegion boardDirty_;

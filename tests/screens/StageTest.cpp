@@ -7,10 +7,13 @@
 #include <QTest>
 #include <QToolTip>
 
+#include <QDialog>
+
 #include <gtest/gtest.h>
 
 #include "BoardLayout.h"
 #include "ConsolePanel.h"
+#include "OnStage.h"
 #include "Program.h"
 #include "ScreenPlugs.h"
 #include "ScreenTestSupport.h"
@@ -337,6 +340,46 @@ TEST_F(StageTest, NeverShowsWhatIsForTheQuizMasterOnly) {
     });
     Click(board.get(), "cmdAdjust");
     EXPECT_EQ(driver.captions.size(), 1U);
+}
+
+// The stage shows only what declares itself for it: a window or a control added without saying
+// so stays with the quiz master, and shows once it declares itself.
+TEST_F(StageTest, ShowsOnlyWhatDeclaresItselfForTheStage) {
+    PlugScreens({Laptop, Projector});
+    OpenStages();
+    const QImage before = StageShot();
+
+    QDialog window(board.get());
+    window.setWindowTitle(QStringLiteral("新しいウィンドウ"));
+    window.resize(200, 120);
+    window.show();
+    Settle();
+    EXPECT_EQ(ChangedPixels(StageShot(), before), 0) << "an undeclared window on the stage";
+    window.hide();
+    screens::ShowOnStage(&window);
+    window.show();
+    Settle();
+    EXPECT_GT(ChangedPixels(StageShot(), before), 0) << "a declared window is not on the stage";
+    window.hide();
+    const QImage withoutControl = StageShot();
+
+    auto* control = new QWidget(&board->Board());
+    control->setAutoFillBackground(true);
+    QPalette red = control->palette();
+    red.setColor(QPalette::Window, Qt::red);
+    control->setPalette(red);
+    control->setGeometry(QRect(QPoint(), board->Board().size() / 3).translated(40, 40));
+    control->show();
+    Settle();
+    // Left as the board's background: none of its red reaches the stage.
+    const int redBefore = PixelsOf(withoutControl, Qt::red);
+    EXPECT_LE(PixelsOf(StageShot(), Qt::red), redBefore) << "an undeclared control on the stage";
+    screens::ShowOnStage(control);
+    control->update();
+    Settle();
+    EXPECT_GT(PixelsOf(StageShot(), Qt::red), redBefore + 10000)
+        << "a declared control is not on the stage";
+    delete control;
 }
 
 TEST_F(StageTest, NeverTakesTheKeyboardOrShowsTheCursor) {
