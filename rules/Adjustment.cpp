@@ -16,12 +16,13 @@ Adjustment AdjustmentOf(const GameState& state) {
     Adjustment adjustment;
     adjustment.questionCount = state.questionCount;
     for (int team = 0; team < TeamCount; ++team) {
-        const TeamRecord& record = state.teams[team];
-        std::optional<DiceStatus> status;
-        if (!record.statusCarried) {
-            status = record.teamStatus;
+        // Every value of the record is named, so that a new one is decided on here.
+        const auto& [pos, rest, gold, status, carried, place] = state.teams[team];
+        std::optional<DiceStatus> shown;
+        if (!carried) {
+            shown = status;
         }
-        adjustment.teams[team] = {record.teamPos, record.teamRest, record.teamGold, status};
+        adjustment.teams[team] = {pos, rest, gold, shown};
     }
     return adjustment;
 }
