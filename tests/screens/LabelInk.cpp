@@ -317,16 +317,15 @@ std::vector<std::string> TextProblems(const QImage& grab, const QWidget* window,
          WeightProblems(shown, label, *design, layout.size(), flags, colours)) {
         problems.push_back(name + problem);
     }
-    // Shrunk only as far as needed: a fifth larger (two pixels at least), and still no larger
-    // than designed, it would not fit.
+    // Shrunk only as far as needed: a fifth larger (two pixels at least), or at its designed size
+    // when that is nearer but still two pixels larger, it would not fit.
     const int designed = screens::BoardFont(design->points).pixelSize();
     const int size = label->font().pixelSize();
-    const int step = std::max(2, size / 5);
     if (size > designed) {
         problems.push_back(name + "larger than its designed size");
-    } else if (size + step <= designed) {
+    } else if (size + 2 <= designed) {
         QFont larger = label->font();
-        larger.setPixelSize(size + step);
+        larger.setPixelSize(std::min(designed, size + std::max(2, size / 5)));
         const QString sizing = sizedBy.isEmpty() ? label->text() : sizedBy;
         const Ink big = FreeInk(sizing, larger, layout.size(), flags, colours);
         if ((QRegion(PlaceOnAlignedEdges(big.box, align, layout.size())) - room).isEmpty()) {

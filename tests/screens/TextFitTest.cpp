@@ -176,6 +176,25 @@ TEST_P(TextFit, DiceWindowShowsEveryFaceWhole) {
     }
 }
 
+// A die that never shows "10" is not made smaller for it: each of its faces shows as large as the
+// widest of them fits, here the designed size.
+TEST_P(TextFit, DiceOfOneDigitShowTheirFacesAsLargeAsTheyFit) {
+    for (const int16_t faces : {int16_t{6}, int16_t{5}, int16_t{1}}) {
+        state.diceMax = faces;
+        screens::frmDice dice(state, random, board.get());
+        dice.show();
+        for (const double r : {0.0, 0.99}) {
+            if (!dice.Stopped()) {
+                random.value = r;
+                dice.Tick();
+            }
+            const QString face = TextOf(&dice, QStringLiteral("lblDice"));
+            EXPECT_THAT(WindowTextProblems(&dice, {{QStringLiteral("lblDice"), face}}), IsEmpty())
+                << faces << " faces, showing " << face.toStdString();
+        }
+    }
+}
+
 TEST_P(TextFit, MessageDialogShowsLongAndShortTextsWhole) {
     for (const QString& text : {QStringLiteral("中央道笹子トンネル東口パーキングエリア 到着です"),
                                 QStringLiteral("ゴールイン!!"), QStringLiteral("2回休みです。")}) {
