@@ -27,4 +27,13 @@ void FitText(QLabel* label);
 // Sets a label's text, fitted to the label.
 void SetFittedText(QLabel* label, const QString& text);
 
+// What the fitting has measured so far: the longest text, in characters, and the largest canvas,
+// in pixels, that it drew to find a text's ink. Reset by ResetTextFitWork.
+struct FitWork {
+    qsizetype longestText = 0;
+    qint64 largestCanvas = 0;
+};
+const FitWork& TextFitWork();
+void ResetTextFitWork();
+
 }  // namespace zentorra::screens

@@ -10,6 +10,7 @@
 #include "ScreenTestSupport.h"
 #include "Standings.h"
 #include "TestCourse.h"
+#include "TextFit.h"
 
 namespace zentorra::testing {
 namespace {
@@ -150,6 +151,59 @@ TEST_F(Board, LongStopNameShrinksToFitItsBox) {
     state.teamPos[0] = 8;
     board->RefreshTeams();
     EXPECT_EQ(now->font().pixelSize(), 27);
+}
+
+// A name or label far too long for any box, on the stop where every team starts, costs the
+// fitting no more than a text that can show whole: it is cut at the smallest size without being
+// measured, and what shows is the start of it, inside its box.
+class VeryLongTexts : public BoardFixture {};
+
+TEST_F(VeryLongTexts, AreCutAtTheSmallestSizeWithoutBeingMeasured) {
+    // Together just within the largest course file that is read.
+    const QString longLabel(500'000, QChar(u'W'));
+    const QString longName(250'000, QChar(u'名'));
+    state.stopLabel[0] = longLabel;
+    state.stopName[0] = longName;
+    screens::ResetTextFitWork();
+    StartBoard();
+    const screens::FitWork work = screens::TextFitWork();
+    // The longest text measured is a short one, the canvas no larger than a box of the board.
+    EXPECT_LT(work.longestText, 1'000);
+    EXPECT_LT(work.largestCanvas, qint64{200'000});
+    const auto showing = [this](const QString& prefix, const QString& text) -> QLabel* {
+        for (QLabel* label : board->findChildren<QLabel*>()) {
+            if (label->objectName().startsWith(prefix) && label->text() == text) {
+                return label;
+            }
+        }
+        return nullptr;
+    };
+    // The whole text is kept, only its display is cut.
+    for (QLabel* label : {showing(QStringLiteral("lblNow("), longName),
+                          showing(QStringLiteral("lblCname("), longLabel)}) {
+        ASSERT_NE(label, nullptr);
+        const std::string control = label->objectName().toStdString();
+        EXPECT_EQ(label->font().pixelSize(), 8) << control;
+        // Ink fills the box from one side to the other: the start of the text, cut at its end.
+        const QImage grab =
+            board->grab(label->contentsRect().translated(label->mapTo(board.get(), QPoint())))
+                .toImage();
+        const QColor fore = label->palette().color(QPalette::WindowText);
+        const auto nearFore = [&fore](const QColor& c) {
+            return std::max({std::abs(c.red() - fore.red()), std::abs(c.green() - fore.green()),
+                             std::abs(c.blue() - fore.blue())}) < 64;
+        };
+        int inkColumns = 0;
+        for (int x = 0; x < grab.width(); ++x) {
+            for (int y = 0; y < grab.height(); ++y) {
+                if (nearFore(grab.pixelColor(x, y))) {
+                    ++inkColumns;
+                    break;
+                }
+            }
+        }
+        EXPECT_GT(inkColumns, grab.width() / 2) << control;
+    }
 }
 
 // The rules work out the standings and the finished team's button; the board shows them.
