@@ -15,6 +15,7 @@
 #include "Program.h"
 #include "ScreenPlugs.h"
 #include "ScreenTestSupport.h"
+#include "StagePaintWatch.h"
 #include "StageScreens.h"
 #include "TestCourse.h"
 #include "ZentorraVersion.h"
@@ -95,6 +96,15 @@ int PixelsOf(const QImage& image, const QColor& colour) {
     return count;
 }
 
+std::string Describe(const QRect& r) {
+    return QStringLiteral("(%1,%2 %3x%4)")
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height())
+        .toStdString();
+}
+
 class StageTest : public BoardFixture {
   protected:
     void SetUp() override {
@@ -106,6 +116,7 @@ class StageTest : public BoardFixture {
         ASSERT_TRUE(QTest::qWaitForWindowActive(board.get()));
     }
     void TearDown() override {
+        watch.reset();
         stages.reset();
         PlugScreens({Laptop});
         screens::SetBoardScale(1.0);
@@ -120,12 +131,21 @@ class StageTest : public BoardFixture {
         return StageNow();
     }
     // The stage as it stands once what is posted has been drawn, with no timer of the console
-    // (the blinking rest, a spinning window) firing in between.
+    // (the blinking rest, a spinning window) firing in between. Every look goes through the
+    // watch of the stage's paints: a pixel that changed since the last look but that the stage
+    // did not paint would still show as it was on the projector, and fails the test.
     QImage StageNow() const {
         for (int round = 0; round < 3; ++round) {
             QCoreApplication::sendPostedEvents();
         }
-        return Stage()->grab().toImage();
+        if (watch == nullptr || watch->Window() != Stage()) {
+            watch = std::make_unique<StagePaintWatch>(Stage());
+        }
+        const QImage look = watch->Look();
+        EXPECT_EQ(watch->Unpainted(), 0)
+            << "pixels changed where the stage painted nothing, within "
+            << Describe(watch->UnpaintedArea());
+        return look;
     }
     // The board as the stage shows it, in the stage's device pixels, and the console's own board
     // at that size.
@@ -168,6 +188,7 @@ class StageTest : public BoardFixture {
     }
 
     std::unique_ptr<screens::StageScreens> stages;
+    mutable std::unique_ptr<StagePaintWatch> watch;
 };
 
 struct StartCase {
