@@ -29,20 +29,18 @@ struct Layout {
 };
 
 // A text in a font and a layout, whose ink has been measured.
+// The font is known by every property that it has, so that two fonts alike in family, size and
+// weight but not in, say, spacing are never taken for one another.
 struct Measured {
     QString text;
-    QString family;
-    int pixels;
-    bool bold;
-    bool italic;
+    QString font;
     QSize room;
     int flags;
     bool operator==(const Measured&) const = default;
 };
 
 size_t qHash(const Measured& m, size_t seed = 0) {
-    return qHashMulti(seed, m.text, m.family, m.pixels, m.bold, m.italic, m.room.width(),
-                      m.room.height(), m.flags);
+    return qHashMulti(seed, m.text, m.font, m.room.width(), m.room.height(), m.flags);
 }
 
 FitWork work;
@@ -83,8 +81,7 @@ QRect InkOn(const QImage& canvas, const QPoint& at) {
 // outside the box their metrics give, so the ink is measured by drawing the text once.
 QRect InkInRoom(const QFont& font, const QString& text, const Layout& layout) {
     static QHash<Measured, QRect> known;
-    const Measured key{text,          font.family(), font.pixelSize(), font.bold(),
-                       font.italic(), layout.room,   layout.flags};
+    const Measured key{text, font.toString(), layout.room, layout.flags};
     if (const auto found = known.constFind(key); found != known.cend()) {
         return *found;
     }

@@ -206,6 +206,28 @@ TEST_P(TextFit, MessageDialogShowsLongAndShortTextsWhole) {
     }
 }
 
+// A fitted text keeps every property of its designed font but the size, and each property counts
+// in the fitting: the same text spaced wider shrinks further.
+TEST(FittedFont, KeepsEveryPropertyButTheSizeAndFitsByThemAll) {
+    QFont base = screens::BoardFont(20.25, true);
+    base.setWeight(QFont::Black);
+    base.setCapitalization(QFont::AllUppercase);
+    const QString text = QStringLiteral("chuo expressway");
+    const QSize room(150, 40);
+    const QFont fitted = screens::FittedFont(base, text, room);
+    ASSERT_LT(fitted.pixelSize(), base.pixelSize());
+    QFont expected = base;
+    expected.setPixelSize(fitted.pixelSize());
+    EXPECT_EQ(fitted, expected);
+    EXPECT_EQ(fitted.toString(), expected.toString());
+
+    QFont spaced = base;
+    spaced.setLetterSpacing(QFont::PercentageSpacing, 150);
+    const QFont fittedSpaced = screens::FittedFont(spaced, text, room);
+    EXPECT_LT(fittedSpaced.pixelSize(), fitted.pixelSize());
+    EXPECT_EQ(fittedSpaced.letterSpacing(), 150);
+}
+
 // What the course checker accepts without a warning shows whole in every window: the longest stop
 // names, labels and card titles of one character, from full-width ones to the widest Latin
 // capitals and digits, which the designed size and the smallest one alike hold fewer of.
