@@ -176,6 +176,53 @@ int LayoutFlags(Qt::Alignment align, bool wrap) {
     return static_cast<int>(align) | (wrap ? Qt::TextWordWrap : 0);
 }
 
+// A label showing part of a text too long to show whole keeps the whole text, with the part it
+// shows, so that it can be fitted again at another scale.
+const char* const WholeTextProperty = "wholeText";
+
+QString WholeText(const QLabel* label) {
+    const QStringList kept = label->property(WholeTextProperty).toStringList();
+    return kept.size() == 2 && kept[1] == label->text() ? kept[0] : label->text();
+}
+
+// What a label shows of a text too long to show whole: as many characters as its room can show,
+// from where the whole text, laid out, stands in the room: its start on lines from the top, else
+// its start, its end or its middle as the alignment puts it. The pixels are those of the whole
+// text, and drawing them costs no more than drawing a text that fits.
+QString ShownPart(const QString& text, qsizetype showable, int flags) {
+    if (text.size() <= showable) {
+        return text;
+    }
+    const bool lines = (flags & Qt::TextWordWrap) != 0 || text.contains(QLatin1Char('\n'));
+    if (lines || (flags & Qt::AlignLeft) != 0) {
+        return text.left(showable);
+    }
+    if ((flags & Qt::AlignRight) != 0) {
+        return text.right(showable);
+    }
+    return text.mid((text.size() - showable) / 2, showable);
+}
+
+void ShowFitted(QLabel* label, const QString& whole) {
+    const int margin = label->margin();
+    const Layout layout{label->contentsRect().size() - QSize(2 * margin, 2 * margin),
+                        LayoutFlags(label->alignment(), label->wordWrap())};
+    const QString shown = ShownPart(whole, LongestShowable(layout.room), layout.flags);
+    label->setProperty(WholeTextProperty, shown.size() < whole.size()
+                                              ? QVariant(QStringList{whole, shown})
+                                              : QVariant());
+    if (label->text() != shown) {
+        label->setText(shown);
+    }
+    const Fit fit = FitToRoom(DesignedFont(label), whole, layout);
+    if (label->font() != fit.font) {
+        label->setFont(fit.font);
+    }
+    if (label->indent() != fit.indent) {
+        label->setIndent(fit.indent);
+    }
+}
+
 }  // namespace
 
 const FitWork& TextFitWork() {
@@ -192,25 +239,14 @@ QFont FittedFont(const QFont& base, const QString& text, const QSize& room, Qt::
 }
 
 void FitText(QLabel* label) {
-    const QString text = label->text();
-    const int margin = label->margin();
-    const Fit fit = FitToRoom(DesignedFont(label), text,
-                              {label->contentsRect().size() - QSize(2 * margin, 2 * margin),
-                               LayoutFlags(label->alignment(), label->wordWrap())});
-    if (label->font() != fit.font) {
-        label->setFont(fit.font);
-    }
-    if (label->indent() != fit.indent) {
-        label->setIndent(fit.indent);
-    }
+    ShowFitted(label, WholeText(label));
 }
 
 void SetFittedText(QLabel* label, const QString& text) {
-    if (label->text() == text) {
+    if (WholeText(label) == text) {
         return;  // fitted already
     }
-    label->setText(text);
-    FitText(label);
+    ShowFitted(label, text);
 }
 
 }  // namespace zentorra::screens

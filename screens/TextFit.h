@@ -24,7 +24,9 @@ QFont FittedFont(const QFont& base, const QString& text, const QSize& room,
 // the frame.
 void FitText(QLabel* label);
 
-// Sets a label's text, fitted to the label.
+// Sets a label's text, fitted to the label. Of a text too long to show whole even at the smallest
+// size, the label is given only as much as its box can show, from where the whole text would
+// show; the whole text is kept for fitting it again.
 void SetFittedText(QLabel* label, const QString& text);
 
 // What the fitting has measured so far: the longest text, in characters, and the largest canvas,
