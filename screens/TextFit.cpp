@@ -28,9 +28,9 @@ struct Layout {
     int flags;
 };
 
-// A text in a font and a layout, whose ink has been measured.
-// The font is known by every property that it has, so that two fonts alike in family, size and
-// weight but not in, say, spacing are never taken for one another.
+// A text in a font and a layout, whose ink has been measured. The font is known by every property
+// that it has, so that two fonts alike in family, size and weight but not in, say, spacing are
+// never taken for one another.
 struct Measured {
     QString text;
     QString font;
@@ -43,7 +43,7 @@ size_t qHash(const Measured& m, size_t seed = 0) {
     return qHashMulti(seed, m.text, m.font, m.room.width(), m.room.height(), m.flags);
 }
 
-FitWork work;
+FitWork fitWork;
 
 // The canvas on which a text's ink is measured: the room, and a line's height of margin all round
 // for glyphs that reach beyond their box. Ink that reaches the canvas's edge lies so far outside
@@ -95,8 +95,8 @@ QRect InkInRoom(const QFont& font, const QString& text, const Layout& layout) {
         painter.setPen(Qt::black);
         painter.drawText(QRect(QPoint(0, 0), layout.room), layout.flags | Qt::TextDontClip, text);
     }
-    work.longestText = std::max(work.longestText, text.size());
-    work.largestCanvas = std::max(work.largestCanvas, qint64{area.width()} * area.height());
+    fitWork.longestText = std::max(fitWork.longestText, text.size());
+    fitWork.largestCanvas = std::max(fitWork.largestCanvas, qint64{area.width()} * area.height());
     const QRect ink = InkOn(canvas, area.topLeft());
     if (known.size() >= KnownInks) {
         known.clear();
@@ -226,11 +226,11 @@ void ShowFitted(QLabel* label, const QString& whole) {
 }  // namespace
 
 const FitWork& TextFitWork() {
-    return work;
+    return fitWork;
 }
 
 void ResetTextFitWork() {
-    work = {};
+    fitWork = {};
 }
 
 QFont FittedFont(const QFont& base, const QString& text, const QSize& room, Qt::Alignment align,
