@@ -1,6 +1,7 @@
 // The quiz master's keys on the board. Buzzer systems present themselves as keyboards sending
 // one key per team; the host judges with keys that the hand finds without looking. A key acts
-// exactly as a click on its button, and only while the button is enabled. The shortcuts belong
+// as a click on its button, and only while the button is enabled, but for the team keys: the
+// first buzz wins, and a team key while a team is selected is only noted. The shortcuts belong
 // to the board's window, so nothing reaches the board while a modal window is open.
 #include <QShortcut>
 
@@ -59,29 +60,42 @@ void frmMain::ClickIfEnabled(QPushButton* button) {
     }
 }
 
+// A buzz-in from the keys: with no team selected it selects the team and its tone sounds; while a
+// team is selected the rules only note it, and nothing is heard.
+void frmMain::TeamKeyPressed(int16_t team) {
+    if (!cmdPush_[team]->isEnabled()) {
+        return;
+    }
+    if (game_.OnTeamKey(team)) {
+        sounds_.Play(BuzzOf(team));
+    }
+    UpdateConsole();
+}
+
 void frmMain::ConnectKeys() {
     // Every key is listed in the help as it is bound, so that the help never tells of a key
     // that does something else.
     const auto bind = [this](QPushButton* button, const QList<QKeySequence>& keys,
-                             const QString& hint) {
+                             const QString& hint, auto pressed) {
         // The buttons take no focus, so that Space never presses whichever one had it.
         button->setFocusPolicy(Qt::NoFocus);
         button->setToolTip(QStringLiteral("キー: %1").arg(hint));
         for (const QKeySequence& key : keys) {
             auto* shortcut = new QShortcut(key, this);
             shortcut->setAutoRepeat(false);
-            connect(shortcut, &QShortcut::activated, button,
-                    [this, button] { ClickIfEnabled(button); });
+            connect(shortcut, &QShortcut::activated, button, pressed);
         }
     };
-    for (int team = 0; team < TeamCount; ++team) {
+    for (int16_t team = 0; team < TeamCount; ++team) {
         bind(cmdPush_[team], TeamKeys(team),
-             QStringLiteral("%1 / %2").arg(QChar(u'A' + team)).arg(team + 1));
+             QStringLiteral("%1 / %2").arg(QChar(u'A' + team)).arg(team + 1),
+             [this, team] { TeamKeyPressed(team); });
     }
     keyHelp_.append({QStringLiteral("A B C D / 1 2 3 4（テンキーも）"),
-                     QStringLiteral("チームのボタン（早押し）")});
+                     QStringLiteral("早押し（最初のキーのチームを選ぶ）")});
     for (const KeyRow& row : CommandKeys()) {
-        bind(canvas_->findChild<QPushButton*>(row.button), row.keys, row.hint);
+        QPushButton* button = canvas_->findChild<QPushButton*>(row.button);
+        bind(button, row.keys, row.hint, [this, button] { ClickIfEnabled(button); });
         keyHelp_.append({row.hint, row.help});
     }
     const auto action = [this](const QList<QKeySequence>& keys, const QString& hint,

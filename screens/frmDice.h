@@ -24,6 +24,8 @@ class frmDice final : public SpinningWindow {
     void ShowStopped() override;
 
   private:
+    void FitFacesOfThisDie();
+
     GameState& state_;
     RandomSource& random_;
     QLabel* lblDice_ = nullptr;

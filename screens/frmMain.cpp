@@ -105,6 +105,7 @@ void frmMain::UpdateConsole() {
     const UndoStep* last = game_.LastStep();
     console_->ShowLastStep(last != nullptr ? Describe(*last) : QString(), game_.CanUndo());
     console_->ShowBackup(game_.BackupState());
+    console_->ShowBuzzes(game_.Buzzes());
 }
 
 // A marker's place on the mini-map: over its stop, or just past GOAL once the team has finished.

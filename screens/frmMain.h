@@ -131,6 +131,7 @@ class frmMain final : public QWidget, public Screen {
     void ConnectButtons();
     void ConnectKeys();
     void ClickIfEnabled(QPushButton* button);
+    void TeamKeyPressed(int16_t team);
     void PlaceMarker(int team);
     void FitToScreen();
     // The window's designed width in twips: the board, and the console panel while it is shown.
