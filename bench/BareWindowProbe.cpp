@@ -13,7 +13,7 @@ int main(int argc, char* argv[]) {
     QWidget window;
     window.setFixedSize(632, 453);
     if (QCoreApplication::arguments().contains(QStringLiteral("text"))) {
-        zentorra::screens::RegisterFontSubstitutes();
+        zentorra::screens::SetUpBoardFont();
         auto* label = new QLabel(QStringLiteral("問目"), &window);
         label->setFont(zentorra::screens::BoardFont(15.75, true));
     }

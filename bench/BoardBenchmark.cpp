@@ -75,6 +75,39 @@ void BM_StepRedraw(benchmark::State& bench) {
 }
 BENCHMARK(BM_StepRedraw)->Unit(benchmark::kMicrosecond);
 
+// The start-up of the board on the shipped course whose starting stop carries a label of half a
+// million characters, shown cut in every team's road strip: it costs about what a short one does.
+void BM_StartupWithAVeryLongLabel(benchmark::State& bench) {
+    constexpr qsizetype LabelLength = 500'000;
+    for (auto _ : bench) {
+        ShippedBoard shipped;
+        if (!PrepareFolder(shipped.dir)) {
+            bench.SkipWithError("cannot copy the data files");
+            return;
+        }
+        QFile course(QDir(shipped.dir.path()).filePath(zentorra::CourseFileName));
+        if (!course.open(QIODevice::ReadWrite)) {
+            bench.SkipWithError("cannot open the course");
+            return;
+        }
+        QList<QByteArray> fields = course.readLine().split(',');
+        const QByteArray rest = course.readAll();
+        fields[1] = QByteArray(LabelLength, 'W');
+        course.resize(0);
+        course.write(fields.join(',') + rest);
+        course.close();
+        shipped.board.emplace(shipped.state, shipped.random, shipped.messageBoxes,
+                              QDir(shipped.dir.path()));
+        if (!shipped.board->Load()) {
+            bench.SkipWithError("the board did not start");
+            return;
+        }
+        shipped.board->show();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_StartupWithAVeryLongLabel)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 void RunProbe(benchmark::State& bench, const char* probe, const QStringList& arguments = {}) {
     QTemporaryDir dir;
     if (!PrepareFolder(dir)) {

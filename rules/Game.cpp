@@ -1,5 +1,7 @@
 #include "Game.h"
 
+#include <chrono>
+
 #include "DataFiles.h"
 #include "Standings.h"
 
@@ -136,11 +138,31 @@ void Game::SetResultButtons(bool teamSelected) {
     }
 }
 
+qint64 Game::SteadyMilliseconds() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
 void Game::OnTeamButton(int16_t team) {
+    if (state_.curTeam == NoTeam) {
+        firstBuzz_.Begin(team, state_.questionCount + 1, clock_());
+    }
     Refresh();
     SetResultButtons(true);
     state_.curTeam = team;
     screen_.SetFlash(true);
+}
+
+// A buzzer system has no lock-out of its own: several teams press and several keys arrive. The
+// first selects its team; the later ones are only noted, until the question closes or CANCEL
+// drops the selection, so that the team that buzzed first answers.
+bool Game::OnTeamKey(int16_t team) {
+    if (state_.curTeam != NoTeam) {
+        firstBuzz_.NoteLater(team, clock_());
+        return false;
+    }
+    OnTeamButton(team);
+    return true;
 }
 
 void Game::OnCancel() {

@@ -2,12 +2,14 @@
 
 #include <QDir>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "Adjustment.h"
 #include "Backup.h"
 #include "BackupStatus.h"
+#include "BuzzIns.h"
 #include "Cards.h"
 #include "GameState.h"
 #include "Screen.h"
@@ -34,8 +36,18 @@ class Game {
     // files, for running many games on one course.
     bool Load(const GameState& tables);
 
-    // A team buzzed in: select it.
+    // The quiz master clicked a team's button: select it, also in place of a team selected
+    // before.
     void OnTeamButton(int16_t team);
+    // A team's key, as a buzzer system sends it: the first buzz wins. With no team selected it
+    // selects the team as its button does and returns true; while a team is selected it is
+    // ignored, noted in Buzzes(), and returns false.
+    bool OnTeamKey(int16_t team);
+    // Who buzzed first in the question under way or last closed, and the keys after it.
+    const BuzzRecord& Buzzes() const { return firstBuzz_.Record(); }
+    // The clock of the buzz-ins, in milliseconds; a steady clock unless a test gives its own.
+    using Clock = std::function<qint64()>;
+    void SetClock(Clock clock) { clock_ = std::move(clock); }
     // The wrong team was selected: drop the selection, the question stays open.
     void OnCancel();
     // Nobody answered: close the question.
@@ -65,6 +77,7 @@ class Game {
     const QDir& Folder() const { return folder_; }
 
   private:
+    static qint64 SteadyMilliseconds();
     template <class ReadTables>
     bool Start(ReadTables readTables);
     bool ReadDataFiles();
@@ -126,6 +139,8 @@ class Game {
     UndoHistory history_;
     CardEffects cards_;
     BackupStatus backupStatus_;
+    FirstBuzz firstBuzz_;
+    Clock clock_ = SteadyMilliseconds;
 };
 
 }  // namespace zentorra

@@ -1,6 +1,7 @@
 // The quiz master's keys on the board. Buzzer systems present themselves as keyboards sending
 // one key per team; the host judges with keys that the hand finds without looking. A key acts
-// exactly as a click on its button, and only while the button is enabled. The shortcuts belong
+// as a click on its button, and only while the button is enabled, but for the team keys: the
+// first buzz wins, and a team key while a team is selected is only noted. The shortcuts belong
 // to the board's window, so nothing reaches the board while a modal window is open.
 #include <QShortcut>
 
@@ -68,24 +69,31 @@ void BoardKeys::ConnectKeys(BoardView& board) {
     // Every key is listed in the help as it is bound, so that the help never tells of a key
     // that does something else.
     const auto bind = [this](QPushButton* button, const QList<QKeySequence>& keys,
-                             const QString& hint) {
+                             const QString& hint, auto pressed) {
         // The buttons take no focus, so that Space never presses whichever one had it.
         button->setFocusPolicy(Qt::NoFocus);
         button->setToolTip(QStringLiteral("キー: %1").arg(hint));
         for (const QKeySequence& key : keys) {
             auto* shortcut = new QShortcut(key, &window_);
             shortcut->setAutoRepeat(false);
-            connect(shortcut, &QShortcut::activated, button, [button] { ClickIfEnabled(button); });
+            connect(shortcut, &QShortcut::activated, button, pressed);
         }
     };
-    for (int team = 0; team < TeamCount; ++team) {
-        bind(board.ButtonOf(PushButton(team)), TeamKeys(team),
-             QStringLiteral("%1 / %2").arg(QChar(u'A' + team)).arg(team + 1));
+    for (int16_t team = 0; team < TeamCount; ++team) {
+        QPushButton* button = board.ButtonOf(PushButton(team));
+        // A team key counts only while its button is enabled, as a click would.
+        bind(button, TeamKeys(team),
+             QStringLiteral("%1 / %2").arg(QChar(u'A' + team)).arg(team + 1), [this, button, team] {
+                 if (button->isEnabled()) {
+                     actions_.teamKey(team);
+                 }
+             });
     }
     keyHelp_.append({QStringLiteral("A B C D / 1 2 3 4（テンキーも）"),
-                     QStringLiteral("チームのボタン（早押し）")});
+                     QStringLiteral("早押し（最初のキーのチームを選ぶ）")});
     for (const KeyRow& row : CommandKeys()) {
-        bind(board.findChild<QPushButton*>(row.button), row.keys, row.hint);
+        QPushButton* button = board.findChild<QPushButton*>(row.button);
+        bind(button, row.keys, row.hint, [button] { ClickIfEnabled(button); });
         keyHelp_.append({row.hint, row.help});
     }
     const auto action = [this](const QList<QKeySequence>& keys, const QString& hint,

@@ -18,6 +18,8 @@ class frmHelp;
 
 // What the keys of the window do besides pressing the board's buttons.
 struct WindowActions {
+    // A team's key, as a buzzer system sends it, while the team's button is enabled.
+    std::function<void(int16_t team)> teamKey;
     std::function<void()> undo;
     std::function<void()> toggleFullScreen;
     std::function<void(int quarters)> stepScale;

@@ -15,12 +15,15 @@ constexpr int Margin = 120;
 constexpr int ValueWidth = ConsolePanelWidth - 2 * Margin;
 constexpr int LineHeight = 255;
 constexpr int StageTop = 120;
-constexpr int LastStepTop = 720;
-constexpr int UndoTop = 1320;
-constexpr int BackupTop = 1920;
-constexpr int KeysTop = 2760;
+constexpr int BuzzTop = 660;
+constexpr int LastStepTop = 1455;
+constexpr int UndoTop = 1995;
+constexpr int BackupTop = 2535;
+constexpr int KeysTop = 3330;
 constexpr int KeyWidth = 2280;
-constexpr int KeyPitch = 255;
+constexpr int KeyPitch = 225;
+// The later keys named one by one; more are counted.
+constexpr std::size_t LateBuzzesShown = 6;
 constexpr LabelLook Heading{.points = 9, .bold = true};
 constexpr LabelLook Value{.points = 9};
 constexpr LabelLook Warning{.points = 9, .bold = true, .fore = BgrRed};
@@ -35,6 +38,11 @@ ConsolePanel::ConsolePanel(const QList<KeyHelp>& keys, QWidget* board) : QWidget
     setObjectName(QStringLiteral("console"));
     PlaceAt(this, {BoardWidth, 0, ConsolePanelWidth, BoardHeight});
     lblStage_ = AddValue(StageTop, QStringLiteral("ステージ（客席の画面）"));
+    lblFirstBuzz_ =
+        AddValue(BuzzTop, QStringLiteral("早押し（最初のチームと、あとから届いたキー）"));
+    lblLateBuzzes_ =
+        MakeLabel(this, QStringLiteral("lblConsoleLateBuzzes"),
+                  {Margin, BuzzTop + 2 * LineHeight, ValueWidth, LineHeight}, QString(), Value);
     lblLastStep_ = AddValue(LastStepTop, QStringLiteral("最後に閉じた手順"));
     lblUndo_ = AddValue(UndoTop, QStringLiteral("Ctrl+Z で取り消すもの"));
     lblBackupTime_ = AddValue(BackupTop, QStringLiteral("バックアップ"));
@@ -44,6 +52,7 @@ ConsolePanel::ConsolePanel(const QList<KeyHelp>& keys, QWidget* board) : QWidget
     AddKeys(keys);
     ShowLastStep(QString(), false);
     ShowBackup({});
+    ShowBuzzes({});
 }
 
 // A heading and, below it, the label of its value, which is returned.
@@ -58,10 +67,10 @@ void ConsolePanel::AddKeys(const QList<KeyHelp>& keys) {
               Heading);
     int top = KeysTop + LineHeight;
     for (const KeyHelp& key : keys) {
-        SetFittedText(MakeLabel(this, QString(), {Margin, top, KeyWidth, LineHeight}, {}, Value),
+        SetFittedText(MakeLabel(this, QString(), {Margin, top, KeyWidth, KeyPitch}, {}, Value),
                       key.keys);
         SetFittedText(
-            MakeLabel(this, QString(), {Margin + KeyWidth, top, ValueWidth - KeyWidth, LineHeight},
+            MakeLabel(this, QString(), {Margin + KeyWidth, top, ValueWidth - KeyWidth, KeyPitch},
                       {}, Value),
             key.action);
         top += KeyPitch;
@@ -80,6 +89,32 @@ void ConsolePanel::ShowLastStep(const QString& step, bool canUndo) {
         SetFittedText(lblUndo_, step.isEmpty() ? QStringLiteral("なし")
                                                : QStringLiteral("なし（チームの選択中）"));
     }
+}
+
+// "チームB（12問目）", then "あと: C +85 ms、A +240 ms".
+void ConsolePanel::ShowBuzzes(const BuzzRecord& buzzes) {
+    const auto letter = [](int16_t team) { return QString(QChar(u'A' + team)); };
+    if (buzzes.first >= TeamCount) {
+        SetFittedText(lblFirstBuzz_, QStringLiteral("まだありません"));
+        SetFittedText(lblLateBuzzes_, QString());
+        return;
+    }
+    SetFittedText(
+        lblFirstBuzz_,
+        QStringLiteral("チーム%1（%2問目）").arg(letter(buzzes.first)).arg(buzzes.question));
+    QStringList later;
+    for (std::size_t i = 0; i < buzzes.later.size() && i < LateBuzzesShown; ++i) {
+        const LateBuzz& buzz = buzzes.later[i];
+        later << QStringLiteral("%1 +%2 ms").arg(letter(buzz.team)).arg(buzz.afterMs);
+    }
+    const auto unnamed =
+        static_cast<qsizetype>(buzzes.later.size()) - later.size() + buzzes.moreLater;
+    if (unnamed > 0) {
+        later << QStringLiteral("ほか %1 回").arg(unnamed);
+    }
+    SetFittedText(lblLateBuzzes_,
+                  later.isEmpty() ? QStringLiteral("あと: なし")
+                                  : QStringLiteral("あと: ") + later.join(QStringLiteral("、")));
 }
 
 void ConsolePanel::ShowBackup(const BackupStatus& status) {

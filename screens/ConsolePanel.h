@@ -7,14 +7,16 @@
 #include <vector>
 
 #include "BackupStatus.h"
+#include "BuzzIns.h"
 
 namespace zentorra::screens {
 
 struct KeyHelp;
 
 // What the console shows beside the board for the quiz master alone, while the room watches the
-// stage: where the stage is, the last closed step and what Ctrl+Z would take back, how the
-// backup stands, and the keys. Laid out in twips at the board's scale, like the board.
+// stage: where the stage is, who buzzed first, the last closed step and what Ctrl+Z would take
+// back, how the backup stands, and the keys. Laid out in twips at the board's scale, like the
+// board.
 class ConsolePanel final : public QWidget {
     Q_OBJECT
   public:
@@ -26,12 +28,17 @@ class ConsolePanel final : public QWidget {
     // Ctrl+Z would take it back now.
     void ShowLastStep(const QString& step, bool canUndo);
     void ShowBackup(const BackupStatus& status);
+    // Which team buzzed first in the question under way or last closed, and the keys that came
+    // after it with their delay in milliseconds.
+    void ShowBuzzes(const BuzzRecord& buzzes);
 
   private:
     QLabel* AddValue(int top, const QString& heading);
     void AddKeys(const QList<KeyHelp>& keys);
 
     QLabel* lblStage_ = nullptr;
+    QLabel* lblFirstBuzz_ = nullptr;
+    QLabel* lblLateBuzzes_ = nullptr;
     QLabel* lblLastStep_ = nullptr;
     QLabel* lblUndo_ = nullptr;
     QLabel* lblBackupTime_ = nullptr;

@@ -53,8 +53,9 @@ QSoundEffect* EffectSounds::Effect(Sound sound) const {
     return EffectOf(sound);
 }
 
+// A volume of nothing is as silent as the mute: the message dialog must then beep.
 bool EffectSounds::Audible() const {
-    return loaded_ && !settings_.muted;
+    return loaded_ && !settings_.muted && settings_.volume > 0.0;
 }
 
 void EffectSounds::Play(Sound sound) {

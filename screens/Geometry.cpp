@@ -28,6 +28,16 @@ QStringList FontSubstitutes() {
 
 const QString BoardFontFamily = QStringLiteral("ＭＳ Ｐゴシック");
 
+// The stand-in fonts have no bold face, so their bold is emboldened as it is drawn. Left to
+// itself, the toolkit stops emboldening at 64 pixels: the die's face, and at full screen every
+// bold text of the board that is not shrunk, would be drawn thin beside bold neighbours, and a
+// name would change weight between scales. A developer's own setting wins.
+void KeepBoldAtEverySize() {
+    if (!qEnvironmentVariableIsSet("QT_NO_SYNTHESIZED_BOLD_LIMIT")) {
+        qputenv("QT_NO_SYNTHESIZED_BOLD_LIMIT", "1");
+    }
+}
+
 }  // namespace
 
 double BoardScale() {
@@ -63,7 +73,8 @@ QFont BoardFont(double points, bool bold, bool italic) {
     return font;
 }
 
-void RegisterFontSubstitutes() {
+void SetUpBoardFont() {
+    KeepBoldAtEverySize();
     QFont::insertSubstitutions(BoardFontFamily, FontSubstitutes());
 }
 

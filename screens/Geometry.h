@@ -41,8 +41,10 @@ QColor FromBgr(uint32_t bgr);
 // scale so that it matches the layout whatever the screen's dots per inch.
 QFont BoardFont(double points, bool bold = false, bool italic = false);
 
-// Registers the fonts that stand in for "ＭＳ Ｐゴシック" on machines that lack it.
-void RegisterFontSubstitutes();
+// Registers the fonts that stand in for "ＭＳ Ｐゴシック" on machines that lack it, and has bold
+// text drawn bold at every size. Called once the application exists and
+// before anything is drawn.
+void SetUpBoardFont();
 
 // Named colours of the window tables.
 inline constexpr uint32_t BgrBlack = 0x00000000;

@@ -29,7 +29,7 @@ void SetUpApplication(QApplication& app, QTranslator& translator) {
                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         app.installTranslator(&translator);
     }
-    RegisterFontSubstitutes();
+    SetUpBoardFont();
 }
 
 void ShowAsLastShown(frmMain& board) {

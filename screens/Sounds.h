@@ -50,8 +50,8 @@ class Sounds {
     virtual void StartLoop(Sound sound) = 0;
     // Ends a loop; nothing happens when it is not running.
     virtual void StopLoop(Sound sound) = 0;
-    // Whether a sound played now is heard: false when the sounds are switched off or muted or
-    // there is no audio output. The message dialog then beeps as it always has.
+    // Whether a sound played now is heard: false when the sounds are switched off, muted or at
+    // volume 0, or there is no audio output. The message dialog then beeps as it always has.
     virtual bool Audible() const = 0;
     // The quiz master's mute key: mutes or unmutes every sound, kept for the next run.
     virtual void ToggleMute() = 0;

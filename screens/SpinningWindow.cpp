@@ -52,14 +52,19 @@ void SpinningWindow::StopClicked() {
     stopped_ = true;
     ShowStopped();
     button_->setText(QStringLiteral("OK"));
-    stopGuard_.Arm();
 }
 
+// Only a press that stopped the spin arms the guard: a window that opened stopped has seen no
+// press yet, and its first one takes the result.
 void SpinningWindow::StopPressed() {
     if (stopGuard_.Blocks()) {
         return;
     }
+    const bool stopsNow = !stopped_;
     StopClicked();
+    if (stopsNow) {
+        stopGuard_.Arm();
+    }
 }
 
 void SpinningWindow::done(int result) {

@@ -24,8 +24,9 @@ class SpinningWindow : public ModalWindow {
     virtual void Tick() = 0;
     // The click of the STOP / OK button: stops the spin, or once stopped takes the result.
     void StopClicked();
-    // A press of the button by mouse or key: a second press just after STOP is ignored, so that a
-    // key held down or pressed twice cannot close the window before the result has been seen.
+    // A press of the button by mouse or key: a second press just after a press that stopped the
+    // spin is ignored, so that a key held down or pressed twice cannot close the window before
+    // the result has been seen.
     void StopPressed();
     // True once STOP has been pressed.
     bool Stopped() const { return stopped_; }

@@ -28,47 +28,34 @@ struct Layout {
     int flags;
 };
 
-// A text in a font and a layout, whose ink has been measured.
+// A text in a font and a layout, whose ink has been measured. The font is known by every property
+// that it has, so that two fonts alike in family, size and weight but not in, say, spacing are
+// never taken for one another.
 struct Measured {
     QString text;
-    QString family;
-    int pixels;
-    bool bold;
-    bool italic;
+    QString font;
     QSize room;
     int flags;
     bool operator==(const Measured&) const = default;
 };
 
 size_t qHash(const Measured& m, size_t seed = 0) {
-    return qHashMulti(seed, m.text, m.family, m.pixels, m.bold, m.italic, m.room.width(),
-                      m.room.height(), m.flags);
+    return qHashMulti(seed, m.text, m.font, m.room.width(), m.room.height(), m.flags);
 }
 
-// The ink of a text in a font, laid out in the room, in the room's coordinates; it may reach
-// beyond the room. The stand-in fonts' glyphs, emboldened ones most of all, can stand a pixel
-// outside the box their metrics give, so the ink is measured by drawing the text once.
-QRect InkInRoom(const QFont& font, const QString& text, const Layout& layout) {
-    static QHash<Measured, QRect> known;
-    const Measured key{text,          font.family(), font.pixelSize(), font.bold(),
-                       font.italic(), layout.room,   layout.flags};
-    if (const auto found = known.constFind(key); found != known.cend()) {
-        return *found;
-    }
-    const QRect room(QPoint(0, 0), layout.room);
-    const QFontMetrics metrics(font);
-    const int spare = metrics.height();
-    const QRect area = (metrics.boundingRect(room, layout.flags, text) | room)
-                           .adjusted(-spare, -spare, spare, spare);
-    QImage canvas(area.size(), QImage::Format_ARGB32_Premultiplied);
-    canvas.fill(Qt::transparent);
-    {
-        QPainter painter(&canvas);
-        painter.translate(-area.topLeft());
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        painter.drawText(room, layout.flags | Qt::TextDontClip, text);
-    }
+FitWork fitWork;
+
+// The canvas on which a text's ink is measured: the room, and a line's height of margin all round
+// for glyphs that reach beyond their box. Ink that reaches the canvas's edge lies so far outside
+// the room that the text cannot fit it; where the rest of it lies is not needed.
+QRect Canvas(const QFont& font, const QSize& room) {
+    const int spare = QFontMetrics(font).height();
+    return QRect(QPoint(0, 0), room).adjusted(-spare, -spare, spare, spare);
+}
+
+// The ink of a drawn canvas, in the room's coordinates; the whole canvas when the ink reaches its
+// edge.
+QRect InkOn(const QImage& canvas, const QPoint& at) {
     QPoint first(canvas.width(), canvas.height());
     QPoint last(-1, -1);
     for (int y = 0; y < canvas.height(); ++y) {
@@ -80,7 +67,37 @@ QRect InkInRoom(const QFont& font, const QString& text, const Layout& layout) {
             }
         }
     }
-    const QRect ink = last.x() < 0 ? QRect() : QRect(first, last).translated(area.topLeft());
+    if (last.x() < 0) {
+        return {};
+    }
+    const bool reachesEdge = first.x() == 0 || first.y() == 0 || last.x() == canvas.width() - 1 ||
+                             last.y() == canvas.height() - 1;
+    const QRect ink = reachesEdge ? canvas.rect() : QRect(first, last);
+    return ink.translated(at);
+}
+
+// The ink of a text in a font, laid out in the room, in the room's coordinates; it may reach
+// beyond the room. The stand-in fonts' glyphs, emboldened ones most of all, can stand a pixel
+// outside the box their metrics give, so the ink is measured by drawing the text once.
+QRect InkInRoom(const QFont& font, const QString& text, const Layout& layout) {
+    static QHash<Measured, QRect> known;
+    const Measured key{text, font.toString(), layout.room, layout.flags};
+    if (const auto found = known.constFind(key); found != known.cend()) {
+        return *found;
+    }
+    const QRect area = Canvas(font, layout.room);
+    QImage canvas(area.size(), QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    {
+        QPainter painter(&canvas);
+        painter.translate(-area.topLeft());
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(QPoint(0, 0), layout.room), layout.flags | Qt::TextDontClip, text);
+    }
+    fitWork.longestText = std::max(fitWork.longestText, text.size());
+    fitWork.largestCanvas = std::max(fitWork.largestCanvas, qint64{area.width()} * area.height());
+    const QRect ink = InkOn(canvas, area.topLeft());
     if (known.size() >= KnownInks) {
         known.clear();
     }
@@ -120,10 +137,23 @@ struct Fit {
     int indent = 0;
 };
 
+// The most characters that a room can show whole at the smallest size: no more than one a pixel
+// across on each of its lines. A longer text is too long to show whole, whatever it holds.
+qsizetype LongestShowable(const QSize& room) {
+    return qsizetype{std::max(0, room.width()) + 1} *
+           (std::max(0, room.height()) / SmallestPixels + 1);
+}
+
 // The largest size up to the base's at which the text fits, and its indent. The designed size is
-// tried first, since most texts fit it; else the sizes below are halved.
+// tried first, since most texts fit it; else the sizes below are halved. A text too long to show
+// whole is cut at the smallest size without being measured, so that however long it is, it costs
+// no more than the longest that can show.
 Fit FitToRoom(const QFont& base, const QString& text, const Layout& layout) {
     QFont font = base;
+    if (text.size() > LongestShowable(layout.room)) {
+        font.setPixelSize(SmallestPixels);
+        return {font, 0};
+    }
     if (const std::optional<int> indent = IndentToFit(font, text, layout)) {
         return {font, *indent};
     }
@@ -146,19 +176,45 @@ int LayoutFlags(Qt::Alignment align, bool wrap) {
     return static_cast<int>(align) | (wrap ? Qt::TextWordWrap : 0);
 }
 
-}  // namespace
+// A label showing part of a text too long to show whole keeps the whole text, with the part it
+// shows, so that it can be fitted again at another scale.
+const char* const WholeTextProperty = "wholeText";
 
-QFont FittedFont(const QFont& base, const QString& text, const QSize& room, Qt::Alignment align,
-                 bool wrap) {
-    return FitToRoom(base, text, {room, LayoutFlags(align, wrap)}).font;
+QString WholeText(const QLabel* label) {
+    const QStringList kept = label->property(WholeTextProperty).toStringList();
+    return kept.size() == 2 && kept[1] == label->text() ? kept[0] : label->text();
 }
 
-void FitText(QLabel* label) {
-    const QString text = label->text();
+// What a label shows of a text too long to show whole: as many characters as its room can show,
+// from where the whole text, laid out, stands in the room: its start on lines from the top, else
+// its start, its end or its middle as the alignment puts it. The pixels are those of the whole
+// text, and drawing them costs no more than drawing a text that fits.
+QString ShownPart(const QString& text, qsizetype showable, int flags) {
+    if (text.size() <= showable) {
+        return text;
+    }
+    const bool lines = (flags & Qt::TextWordWrap) != 0 || text.contains(QLatin1Char('\n'));
+    if (lines || (flags & Qt::AlignLeft) != 0) {
+        return text.left(showable);
+    }
+    if ((flags & Qt::AlignRight) != 0) {
+        return text.right(showable);
+    }
+    return text.mid((text.size() - showable) / 2, showable);
+}
+
+void ShowFitted(QLabel* label, const QString& whole) {
     const int margin = label->margin();
-    const Fit fit = FitToRoom(DesignedFont(label), text,
-                              {label->contentsRect().size() - QSize(2 * margin, 2 * margin),
-                               LayoutFlags(label->alignment(), label->wordWrap())});
+    const Layout layout{label->contentsRect().size() - QSize(2 * margin, 2 * margin),
+                        LayoutFlags(label->alignment(), label->wordWrap())};
+    const QString shown = ShownPart(whole, LongestShowable(layout.room), layout.flags);
+    label->setProperty(WholeTextProperty, shown.size() < whole.size()
+                                              ? QVariant(QStringList{whole, shown})
+                                              : QVariant());
+    if (label->text() != shown) {
+        label->setText(shown);
+    }
+    const Fit fit = FitToRoom(DesignedFont(label), whole, layout);
     if (label->font() != fit.font) {
         label->setFont(fit.font);
     }
@@ -167,12 +223,30 @@ void FitText(QLabel* label) {
     }
 }
 
+}  // namespace
+
+const FitWork& TextFitWork() {
+    return fitWork;
+}
+
+void ResetTextFitWork() {
+    fitWork = {};
+}
+
+QFont FittedFont(const QFont& base, const QString& text, const QSize& room, Qt::Alignment align,
+                 bool wrap) {
+    return FitToRoom(base, text, {room, LayoutFlags(align, wrap)}).font;
+}
+
+void FitText(QLabel* label) {
+    ShowFitted(label, WholeText(label));
+}
+
 void SetFittedText(QLabel* label, const QString& text) {
-    if (label->text() == text) {
+    if (WholeText(label) == text) {
         return;  // fitted already
     }
-    label->setText(text);
-    FitText(label);
+    ShowFitted(label, text);
 }
 
 }  // namespace zentorra::screens

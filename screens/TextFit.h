@@ -24,7 +24,18 @@ QFont FittedFont(const QFont& base, const QString& text, const QSize& room,
 // the frame.
 void FitText(QLabel* label);
 
-// Sets a label's text, fitted to the label.
+// Sets a label's text, fitted to the label. Of a text too long to show whole even at the smallest
+// size, the label is given only as much as its box can show, from where the whole text would
+// show; the whole text is kept for fitting it again.
 void SetFittedText(QLabel* label, const QString& text);
+
+// What the fitting has measured so far: the longest text, in characters, and the largest canvas,
+// in pixels, that it drew to find a text's ink. Reset by ResetTextFitWork.
+struct FitWork {
+    qsizetype longestText = 0;
+    qint64 largestCanvas = 0;
+};
+const FitWork& TextFitWork();
+void ResetTextFitWork();
 
 }  // namespace zentorra::screens

@@ -24,9 +24,7 @@ frmDice::frmDice(const GameState& state, RandomSource& random, QWidget* owner, S
     ShowOnStage(this);
     lblDice_ = MakeLabel(this, QStringLiteral("lblDice"), DiceRect, QStringLiteral("1"),
                          {99.75, true, false, Qt::AlignHCenter, BgrBlack, BgrWhite, true});
-    // The widest face must fit the square whatever font stands in; the face sits in its middle.
-    lblDice_->setFont(
-        FittedFont(lblDice_->font(), QStringLiteral("10"), lblDice_->contentsRect().size()));
+    FitFacesOfThisDie();
     lblDice_->setAlignment(Qt::AlignCenter);
     StartSpinning(
         MakeButton(this, QStringLiteral("cmdStop"), StopRect, QStringLiteral("STOP"), 24, true),
@@ -37,6 +35,24 @@ frmDice::frmDice(const GameState& state, RandomSource& random, QWidget* owner, S
         lblDice_->setText(QString::number(shownFace_));
         StopClicked();
     }
+}
+
+// Every face the die can show must fit the square whatever font stands in, all in one size: that
+// of the widest of them. A die that never shows "10" keeps its faces as large as they fit.
+void frmDice::FitFacesOfThisDie() {
+    const int16_t fixedFace = FixedFace(state_.diceMax);
+    const int16_t first = fixedFace != 0 ? fixedFace : int16_t{1};
+    const int16_t last = fixedFace != 0 ? fixedFace : state_.diceMax;
+    const QFont designed = lblDice_->font();
+    QFont font = designed;
+    for (int16_t face = first; face <= last; ++face) {
+        const QFont fitted =
+            FittedFont(designed, QString::number(face), lblDice_->contentsRect().size());
+        if (fitted.pixelSize() < font.pixelSize()) {
+            font = fitted;
+        }
+    }
+    lblDice_->setFont(font);
 }
 
 void frmDice::Tick() {

@@ -27,6 +27,8 @@ class frmDice final : public SpinningWindow {
     void ShowStopped() override;
 
   private:
+    void FitFacesOfThisDie();
+
     const GameState& state_;
     RandomSource& random_;
     QLabel* lblDice_ = nullptr;

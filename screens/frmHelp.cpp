@@ -57,6 +57,12 @@ frmHelp::frmHelp(const QList<KeyHelp>& keys, const QDir& folder, QWidget* board)
             static_cast<int>(row), 1);
     }
     layout->addLayout(table);
+    layout->addWidget(
+        AddLabel(this, QStringLiteral("lblHelpBuzz"),
+                 QStringLiteral(
+                     "早押し: チームを選ぶのは最初に届いたキーだけです。チームの選択中に届いた\n"
+                     "ほかのキーは、CANCEL か問題が閉じるまで無視され、コンソールに届いた順と\n"
+                     "最初からのミリ秒で示されます。チームのボタンのクリックは選択を移します。")));
 
     layout->addSpacing(QFontMetrics(HelpFont(TextPoints)).height());
     layout->addWidget(

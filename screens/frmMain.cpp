@@ -33,7 +33,8 @@ frmMain::frmMain(GameState& state, RandomSource& random, MessageBoxes& messageBo
       scaling_(new BoardScaling(
           *this, *board_, [this]() -> QWidget* { return HasConsole() ? console_ : nullptr; })),
       keys_(new BoardKeys(*this, *board_, folder,
-                          {[this] {
+                          {[this](int16_t team) { TeamKeyPressed(team); },
+                           [this] {
                                game_.OnUndo();
                                UpdateConsole();
                            },
@@ -83,6 +84,16 @@ void frmMain::UpdateConsole() {
     const UndoStep* last = game_.LastStep();
     console_->ShowLastStep(last != nullptr ? Describe(*last) : QString(), game_.CanUndo());
     console_->ShowBackup(game_.BackupState());
+    console_->ShowBuzzes(game_.Buzzes());
+}
+
+// A buzz-in from the keys: with no team selected it selects the team and its tone sounds; while a
+// team is selected the rules only note it, and nothing is heard.
+void frmMain::TeamKeyPressed(int16_t team) {
+    if (game_.OnTeamKey(team)) {
+        sounds_.Play(BuzzOf(team));
+    }
+    UpdateConsole();
 }
 
 bool frmMain::HasConsole() const {

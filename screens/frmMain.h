@@ -82,6 +82,7 @@ class frmMain final : public QWidget, public Screen {
 
   private:
     void ConnectButtons();
+    void TeamKeyPressed(int16_t team);
     void UpdateConsole();
 
     RandomSource& random_;

@@ -38,6 +38,72 @@ TEST_F(QuestionCycle, AnotherTeamButtonMovesTheSelection) {
     EXPECT_TRUE(screen.FlashOn());
 }
 
+// Buzzer keys on a clock of the test's own.
+class FirstBuzzWins : public QuestionCycle {
+  protected:
+    void SetUp() override {
+        QuestionCycle::SetUp();
+        game.SetClock([this] { return now; });
+    }
+    bool KeyAt(qint64 atMs, int16_t team) {
+        now = atMs;
+        return game.OnTeamKey(team);
+    }
+    qint64 now = 0;
+};
+
+TEST_F(FirstBuzzWins, LaterKeysAreIgnoredAndNotedWithTheirDelay) {
+    EXPECT_TRUE(KeyAt(1'000, 1));
+    EXPECT_FALSE(KeyAt(1'085, 2));
+    EXPECT_FALSE(KeyAt(1'240, 0));
+    EXPECT_FALSE(KeyAt(1'300, 1));  // the first team's own key again
+    EXPECT_EQ(state.curTeam, 1);
+    EXPECT_EQ(game.Buzzes().question, 1);
+    EXPECT_EQ(game.Buzzes().first, 1);
+    EXPECT_THAT(game.Buzzes().later,
+                ElementsAre(LateBuzz{2, 85}, LateBuzz{0, 240}, LateBuzz{1, 300}));
+}
+
+// The quiz master's click corrects the selection; the record of who buzzed first stands.
+TEST_F(FirstBuzzWins, AClickStillMovesTheSelection) {
+    KeyAt(0, 1);
+    KeyAt(50, 3);
+    game.OnTeamButton(3);
+    EXPECT_EQ(state.curTeam, 3);
+    EXPECT_EQ(game.Buzzes().first, 1);
+    EXPECT_FALSE(KeyAt(90, 0)) << "the lock-out holds for the team selected by the click";
+    EXPECT_EQ(game.Buzzes().later.size(), 2U);
+}
+
+// The lock-out ends when the selection is dropped or the question is closed; the next key then
+// selects its team and begins a new record.
+TEST_F(FirstBuzzWins, CancelOrTheCloseOfTheQuestionEndsTheLockOut) {
+    const std::function<void()> ends[] = {[this] { game.OnCancel(); },
+                                          [this] { game.OnWrongAnswer(); }};
+    for (const auto& end : ends) {
+        KeyAt(0, 0);
+        KeyAt(10, 1);
+        end();
+        EXPECT_EQ(game.Buzzes().later.size(), 1U) << "the record is kept until the next buzz";
+        EXPECT_TRUE(KeyAt(500, 2));
+        EXPECT_EQ(state.curTeam, 2);
+        EXPECT_EQ(game.Buzzes().first, 2);
+        EXPECT_THAT(game.Buzzes().later, IsEmpty());
+        game.OnCancel();
+    }
+    EXPECT_EQ(game.Buzzes().question, 2) << "the wrong answer closed question 1";
+}
+
+TEST_F(FirstBuzzWins, AJammedBuzzerCannotFillMemory) {
+    KeyAt(0, 0);
+    for (int key = 1; key <= 1'000; ++key) {
+        KeyAt(key, 1);
+    }
+    EXPECT_EQ(game.Buzzes().later.size(), MostLateBuzzes);
+    EXPECT_EQ(game.Buzzes().moreLater, 1'000 - static_cast<int>(MostLateBuzzes));
+    EXPECT_EQ(state.curTeam, 0);
+}
+
 TEST_F(QuestionCycle, CancelDropsTheSelectionAndCountsNothing) {
     state.teams[3].teamRest = 2;
     const QByteArray backup = BackupOnDisk();

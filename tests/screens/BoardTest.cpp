@@ -10,6 +10,7 @@
 #include "ScreenTestSupport.h"
 #include "Standings.h"
 #include "TestCourse.h"
+#include "TextFit.h"
 
 namespace zentorra::testing {
 namespace {
@@ -150,6 +151,86 @@ TEST_F(Board, LongStopNameShrinksToFitItsBox) {
     state.teams[0].teamPos = 8;
     board->RefreshTeams();
     EXPECT_EQ(now->font().pixelSize(), 27);
+}
+
+// A name or label far too long for any box, on the stop where every team starts, costs the
+// fitting no more than a text that can show whole: it is cut at the smallest size without being
+// measured, and what shows is the start of it, inside its box.
+// A name or label far too long for any box, on the stop where every team starts, costs no more
+// than a text that can show whole: it is cut at the smallest size without being measured, the
+// label is given only what its box can show of it, and that part fills the box.
+class VeryLongTexts : public BoardFixture {
+  protected:
+    // Ink fills the box from one side to the other.
+    void ExpectFilled(const QLabel* label) const {
+        const QImage grab =
+            board->grab(label->contentsRect().translated(label->mapTo(board.get(), QPoint())))
+                .toImage();
+        const QColor fore = label->palette().color(QPalette::WindowText);
+        const auto nearFore = [&fore](const QColor& c) {
+            return std::max({std::abs(c.red() - fore.red()), std::abs(c.green() - fore.green()),
+                             std::abs(c.blue() - fore.blue())}) < 64;
+        };
+        int inkColumns = 0;
+        for (int x = 0; x < grab.width(); ++x) {
+            for (int y = 0; y < grab.height(); ++y) {
+                if (nearFore(grab.pixelColor(x, y))) {
+                    ++inkColumns;
+                    break;
+                }
+            }
+        }
+        EXPECT_GT(inkColumns, grab.width() / 2) << label->objectName().toStdString();
+    }
+    // The label shows a short part of the long text, at the smallest size.
+    void ExpectCutPart(const QLabel* label, QChar of) const {
+        const std::string control = label->objectName().toStdString();
+        EXPECT_GT(label->text().size(), 10) << control;
+        EXPECT_LT(label->text().size(), 20'000) << control;
+        EXPECT_EQ(label->text(), QString(label->text().size(), of)) << control;
+        EXPECT_EQ(label->font().pixelSize(), 8) << control;
+        ExpectFilled(label);
+    }
+    QLabel* RoadLabelOf(QChar of) const {
+        for (QLabel* label : board->findChildren<QLabel*>()) {
+            if (label->objectName().startsWith(QStringLiteral("lblCname(")) &&
+                label->text().startsWith(QString(10, of))) {
+                return label;
+            }
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(VeryLongTexts, AreCutAtTheSmallestSizeWithoutBeingMeasured) {
+    // Together just within the largest course file that is read.
+    state.stopLabel[0] = QString(500'000, QChar(u'W'));
+    state.stopName[0] = QString(250'000, QChar(u'名'));
+    screens::ResetTextFitWork();
+    StartBoard();
+    const screens::FitWork work = screens::TextFitWork();
+    // The longest text measured is a short one, the canvas no larger than a box of the board.
+    EXPECT_LT(work.longestText, 1'000);
+    EXPECT_LT(work.largestCanvas, qint64{200'000});
+    QLabel* now = Label(QStringLiteral("lblNow(0)"));
+    ASSERT_NE(RoadLabelOf(u'W'), nullptr);
+    ExpectCutPart(now, u'名');
+    ExpectCutPart(RoadLabelOf(u'W'), u'W');
+
+    // Fitted again at another scale, the whole text is cut again for the larger box.
+    const qsizetype shownBefore = now->text().size();
+    board->Scaling().SetScale(2.0);
+    ExpectCutPart(now, u'名');
+    EXPECT_GT(now->text().size(), shownBefore);
+    board->Scaling().SetScale(1.0);
+
+    // Away from the long name, the label shows a short one as ever, and the long one again after.
+    state.teams[0].teamPos = 1;
+    board->RefreshTeams();
+    EXPECT_EQ(now->text(), state.stopName[1]);
+    state.teams[0].teamPos = 0;
+    board->RefreshTeams();
+    ExpectCutPart(now, u'名');
 }
 
 // The rules work out the standings and the finished team's button; the board shows them.

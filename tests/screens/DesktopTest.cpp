@@ -257,6 +257,8 @@ TEST_F(Help, F1ListsEveryKeyAndWhatTheProgramIs) {
         EXPECT_TRUE(keys.contains(QString::fromLatin1(key))) << key;
     }
     EXPECT_THAT(keys.constFirst().toStdString(), ::testing::StartsWith("A B C D / 1 2 3 4"));
+    EXPECT_THAT(HelpLabel(QStringLiteral("lblHelpBuzz"))->text().toStdString(),
+                ::testing::HasSubstr("最初に届いたキーだけ"));
     EXPECT_EQ(HelpLabel(QStringLiteral("lblVersion"))->text(),
               QStringLiteral("Zentorra バージョン " ZENTORRA_PROJECT_VERSION));
     EXPECT_EQ(HelpLabel(QStringLiteral("lblLicence"))->text(), QStringLiteral("ライセンス: MIT"));

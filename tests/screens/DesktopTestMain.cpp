@@ -17,7 +17,7 @@ int main(int argc, char* argv[]) {
     }
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     QApplication app(argc, argv);
-    zentorra::screens::RegisterFontSubstitutes();
+    zentorra::screens::SetUpBoardFont();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -21,26 +21,29 @@ namespace zentorra::testing {
 namespace {
 
 // How the window tables lay out each label's text: the horizontal alignment (the text stands at
-// the top of the label, but for the die's face in the middle of its square) and the size.
+// the top of the label, but for the die's face in the middle of its square), the size and the
+// weight and slant.
 struct LabelDesign {
     const char* name;  // without the index of a control array
     Qt::Alignment align;
     double points;
+    bool bold = false;
+    bool italic = false;
 };
 
 const LabelDesign Designs[] = {
-    {"lblQcount", Qt::AlignRight, 24},     {"lblCapq", Qt::AlignLeft, 15.75},
-    {"lblStart", Qt::AlignLeft, 11.25},    {"lblGoal", Qt::AlignLeft, 11.25},
-    {"lblRank", Qt::AlignLeft, 18},        {"lblRest", Qt::AlignLeft, 18},
-    {"lblStatus", Qt::AlignLeft, 15.75},   {"lblGold", Qt::AlignRight, 20.25},
-    {"lblNowlbl", Qt::AlignLeft, 15.75},   {"lblNow", Qt::AlignHCenter, 20.25},
-    {"lblCname", Qt::AlignHCenter, 11.25}, {"lblDice", Qt::AlignCenter, 99.75},
-    {"lblCard", Qt::AlignHCenter, 36},     {"lblInst", Qt::AlignLeft, 18},
-    {"lblMessage", Qt::AlignHCenter, 24},  {"lblAdjQc", Qt::AlignLeft, 11.25},
-    {"lblAdjQ", Qt::AlignRight, 9.75},     {"lblCap", Qt::AlignHCenter, 9},
-    {"lblTeam", Qt::AlignHCenter, 12},     {"lblAdjPos", Qt::AlignLeft, 9.75},
-    {"lblAdjPosn", Qt::AlignLeft, 9.75},   {"lblAdjRest", Qt::AlignRight, 9.75},
-    {"lblAdjGold", Qt::AlignRight, 9.75},  {"lblBackup", Qt::AlignHCenter, 9},
+    {"lblQcount", Qt::AlignRight, 24},          {"lblCapq", Qt::AlignLeft, 15.75, true},
+    {"lblStart", Qt::AlignLeft, 11.25, true},   {"lblGoal", Qt::AlignLeft, 11.25, true},
+    {"lblRank", Qt::AlignLeft, 18, true, true}, {"lblRest", Qt::AlignLeft, 18},
+    {"lblStatus", Qt::AlignLeft, 15.75, true},  {"lblGold", Qt::AlignRight, 20.25, true},
+    {"lblNowlbl", Qt::AlignLeft, 15.75, true},  {"lblNow", Qt::AlignHCenter, 20.25, true},
+    {"lblCname", Qt::AlignHCenter, 11.25},      {"lblDice", Qt::AlignCenter, 99.75, true},
+    {"lblCard", Qt::AlignHCenter, 36},          {"lblInst", Qt::AlignLeft, 18},
+    {"lblMessage", Qt::AlignHCenter, 24},       {"lblAdjQc", Qt::AlignLeft, 11.25},
+    {"lblAdjQ", Qt::AlignRight, 9.75},          {"lblCap", Qt::AlignHCenter, 9},
+    {"lblTeam", Qt::AlignHCenter, 12, true},    {"lblAdjPos", Qt::AlignLeft, 9.75},
+    {"lblAdjPosn", Qt::AlignLeft, 9.75},        {"lblAdjRest", Qt::AlignRight, 9.75},
+    {"lblAdjGold", Qt::AlignRight, 9.75},       {"lblBackup", Qt::AlignHCenter, 9, true},
 };
 
 std::optional<LabelDesign> DesignOf(const QLabel* label) {
@@ -58,6 +61,9 @@ int Contrast(QRgb background, QRgb fore) {
                      std::abs(qGreen(fore) - qGreen(background)),
                      std::abs(qBlue(fore) - qBlue(background))});
 }
+
+// A bold text has at least this much ink, in per cent of the same text drawn regular.
+constexpr int MinimumBoldInk = 120;
 
 // The pixels of a picture that are at least half-way from the background to the text colour.
 struct Ink {
@@ -211,6 +217,17 @@ QRect PlaceOnAlignedEdges(QRect ink, Qt::Alignment align, const QSize& layout) {
     return ink;
 }
 
+// Text from 64 pixels up is drawn from its glyphs' outlines, and an emboldened outline can lie a
+// pixel narrower in the window than drawn freely; smaller text lies pixel for pixel alike.
+bool SameSize(const QSize& shown, const QSize& free, const QFont& font) {
+    constexpr int OutlinePixels = 64;
+    if (!font.bold() || font.pixelSize() < OutlinePixels) {
+        return shown == free;
+    }
+    return std::abs(shown.width() - free.width()) <= 1 &&
+           std::abs(shown.height() - free.height()) <= 1;
+}
+
 // How far the ink stands from where it should, on the aligned edges: a label may keep its text
 // one pixel further in than its ink needs, never further out and never more.
 bool OffItsPlace(const QRect& shown, const QRect& placed, Qt::Alignment align) {
@@ -225,6 +242,29 @@ bool OffItsPlace(const QRect& shown, const QRect& placed, Qt::Alignment align) {
                           ? within(shown.top() - placed.top())
                           : centred(shown.top() + shown.bottom() - placed.top() - placed.bottom());
     return !across || !down;
+}
+
+// A text keeps the weight and slant of its design at whatever size it is fitted to, and a bold one
+// shows it in its pixels: a bold text has far more ink than the same text drawn regular.
+std::vector<std::string> WeightProblems(const Ink& shown, const QLabel* label,
+                                        const LabelDesign& design, const QSize& layout, int flags,
+                                        const Colours& colours) {
+    const QFont font = label->font();
+    if (font.bold() != design.bold || font.italic() != design.italic ||
+        font.family() != screens::BoardFont(design.points).family()) {
+        return {"drawn in " + font.toString().toStdString() + ", not in its designed font"};
+    }
+    if (!design.bold) {
+        return {};
+    }
+    QFont regular = font;
+    regular.setBold(false);
+    const Ink thin = FreeInk(label->text(), regular, layout, flags, colours);
+    if (shown.pixels * 100 < thin.pixels * MinimumBoldInk) {
+        return {"drawn thin: " + std::to_string(shown.pixels) + " pixels of ink where regular " +
+                "text has " + std::to_string(thin.pixels)};
+    }
+    return {};
 }
 
 // What is wrong with how one label of a grabbed window shows its text; nothing when all is well.
@@ -264,7 +304,7 @@ std::vector<std::string> TextProblems(const QImage& grab, const QWidget* window,
                            " does not fit the room inside its frame " +
                            Describe(room.boundingRect()));
     }
-    if (shown.box.size() != free.box.size() ||
+    if (!SameSize(shown.box.size(), free.box.size(), label->font()) ||
         std::abs(shown.pixels - free.pixels) > free.pixels / 20) {
         problems.push_back(name + "ink of " + Describe(shown.box) + " in " +
                            std::to_string(shown.pixels) + " pixels for the whole text's " +
@@ -273,16 +313,19 @@ std::vector<std::string> TextProblems(const QImage& grab, const QWidget* window,
         problems.push_back(name + "ink at " + Describe(shown.box) + " where its alignment puts " +
                            Describe(placed));
     }
-    // Shrunk only as far as needed: a fifth larger (two pixels at least), and still no larger
-    // than designed, it would not fit.
+    for (std::string& problem :
+         WeightProblems(shown, label, *design, layout.size(), flags, colours)) {
+        problems.push_back(name + problem);
+    }
+    // Shrunk only as far as needed: a fifth larger (two pixels at least), or at its designed size
+    // when that is nearer but still two pixels larger, it would not fit.
     const int designed = screens::BoardFont(design->points).pixelSize();
     const int size = label->font().pixelSize();
-    const int step = std::max(2, size / 5);
     if (size > designed) {
         problems.push_back(name + "larger than its designed size");
-    } else if (size + step <= designed) {
+    } else if (size + 2 <= designed) {
         QFont larger = label->font();
-        larger.setPixelSize(size + step);
+        larger.setPixelSize(std::min(designed, size + std::max(2, size / 5)));
         const QString sizing = sizedBy.isEmpty() ? label->text() : sizedBy;
         const Ink big = FreeInk(sizing, larger, layout.size(), flags, colours);
         if ((QRegion(PlaceOnAlignedEdges(big.box, align, layout.size())) - room).isEmpty()) {

@@ -112,6 +112,26 @@ TEST_F(DiceWindow, FixedDieOpensStoppedWithoutDrawing) {
     EXPECT_EQ(random.draws, 0);
 }
 
+// The die that opens stopped has had no press yet: the first click on OK, however soon, closes
+// it. A second press just after a STOP pressed by hand is still ignored.
+TEST_F(DiceWindow, FirstPressOnAFixedDieClosesItAtOnce) {
+    for (int16_t faces : {int16_t{5}, int16_t{1}}) {
+        state.diceMax = faces;
+        screens::frmDice dice(state, random, nullptr);
+        dice.show();
+        Click(&dice, "cmdStop");
+        EXPECT_FALSE(dice.isVisible()) << faces << " faces";
+        EXPECT_EQ(dice.result(), QDialog::Accepted);
+        EXPECT_EQ(dice.Face(), faces);
+    }
+    state.diceMax = 6;
+    screens::frmDice spinning(state, random, nullptr);
+    spinning.show();
+    Click(&spinning, "cmdStop");
+    Click(&spinning, "cmdStop");
+    EXPECT_TRUE(spinning.isVisible()) << "the OK just after STOP is ignored";
+}
+
 // STOP before the first tick draws the face at once rather than taking a stale one.
 TEST_F(DiceWindow, StopBeforeTheFirstTickStillGivesAFaceOfThisDie) {
     state.diceMax = 6;

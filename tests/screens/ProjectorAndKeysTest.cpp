@@ -190,6 +190,28 @@ TEST_F(Keys, ResultKeysActOnlyWhenTheirButtonIsEnabled) {
     EXPECT_EQ(state.teams[2].teamRest, 1);
 }
 
+// Buzzers have no lock-out of their own: the first key takes the question, and the keys after it
+// change nothing and sound nothing until CANCEL or the close of the question. The quiz master's
+// click still moves the selection.
+TEST_F(Keys, TheFirstBuzzWins) {
+    Press(Qt::Key_B);
+    Press(Qt::Key_C);
+    Press(Qt::Key_1);
+    Press(Qt::Key_4, Qt::KeypadModifier);
+    EXPECT_EQ(state.curTeam, 1);
+    EXPECT_THAT(sounds.log, ::testing::ElementsAre("Play(buzz_b)"));
+    Click(board.get(), "cmdPush(2)");
+    EXPECT_EQ(state.curTeam, 2) << "a click corrects the selection";
+    Press(Qt::Key_A);
+    EXPECT_EQ(state.curTeam, 2);
+    Press(Qt::Key_Escape);
+    Press(Qt::Key_D);
+    EXPECT_EQ(state.curTeam, 3) << "CANCEL ends the lock-out";
+    Press(Qt::Key_Backspace);
+    Press(Qt::Key_A);
+    EXPECT_EQ(state.curTeam, 0) << "so does the close of the question";
+}
+
 TEST_F(Keys, AdjustNeedsTwoModifiers) {
     Press(Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(state.curTeam, NoTeam);

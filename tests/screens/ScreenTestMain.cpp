@@ -13,7 +13,7 @@ int main(int argc, char* argv[]) {
     const QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     QApplication app(argc, argv);
-    zentorra::screens::RegisterFontSubstitutes();
+    zentorra::screens::SetUpBoardFont();
     if (const std::optional<int> crashed = zentorra::testing::RunCrashChildIfAsked()) {
         return *crashed;
     }

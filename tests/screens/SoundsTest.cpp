@@ -324,6 +324,7 @@ class ProgramSounds : public BoardFixture {
 struct BeepCase {
     std::string name;
     bool wanted;
+    double volume;
     bool muteByM;
     bool beeps;
 };
@@ -338,8 +339,8 @@ class BeepOrOwnSound : public BoardFixture, public ::testing::WithParamInterface
   protected:
     void SetUp() override {
         ClearSoundSettings();
-        // Heard as on, yet silent on a developer's speakers.
-        StoreSetting(QStringLiteral("sound/volume"), 0.0);
+        // Barely audible on a developer's speakers.
+        StoreSetting(QStringLiteral("sound/volume"), GetParam().volume);
         program.emplace(GetParam().wanted, screens::EffectSounds::WithoutOutput::LoadAnyway);
         program->Load();
         boardSounds = &*program;
@@ -352,8 +353,8 @@ class BeepOrOwnSound : public BoardFixture, public ::testing::WithParamInterface
     MessageCatcher quiet;  // Qt Multimedia reports the missing audio output at every sound
 };
 
-// Sounds on replace the message dialog's beep; muted by M, or started with --no-sound, the game
-// beeps as it always has.
+// Sounds on replace the message dialog's beep; muted by M, turned down to nothing, or started with
+// --no-sound, the game beeps as it always has.
 TEST_P(BeepOrOwnSound, MessageBeepsOnlyWithoutItsOwnSound) {
     if (GetParam().muteByM) {
         QTest::keyClick(board->windowHandle(), Qt::Key_M);
@@ -362,10 +363,25 @@ TEST_P(BeepOrOwnSound, MessageBeepsOnlyWithoutItsOwnSound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sounds, BeepOrOwnSound,
-                         ::testing::Values(BeepCase{"SoundsOn", true, false, false},
-                                           BeepCase{"MutedByM", true, true, true},
-                                           BeepCase{"NoSoundOption", false, false, true}),
+                         ::testing::Values(BeepCase{"SoundsOn", true, 0.01, false, false},
+                                           BeepCase{"MutedByM", true, 0.01, true, true},
+                                           BeepCase{"VolumeZero", true, 0.0, false, true},
+                                           BeepCase{"MutedAtVolumeZero", true, 0.0, true, true},
+                                           BeepCase{"NoSoundOption", false, 0.01, false, true}),
                          CaseName<BeepCase>);
+
+// Turned down to nothing while the game runs, the sounds are no longer heard; turned up again,
+// they are.
+TEST_F(SoundSettingsTest, VolumeZeroIsNotHeard) {
+    MessageCatcher quiet;
+    screens::EffectSounds sounds(true, screens::EffectSounds::WithoutOutput::LoadAnyway);
+    sounds.Load();
+    ASSERT_TRUE(sounds.Audible());
+    sounds.SetVolume(0.0);
+    EXPECT_FALSE(sounds.Audible());
+    sounds.SetVolume(0.5);
+    EXPECT_TRUE(sounds.Audible());
+}
 
 TEST_F(ProgramSounds, MKeyOnTheBoardMutesTheNextRunToo) {
     QTest::keyClick(board->windowHandle(), Qt::Key_M);
@@ -423,7 +439,7 @@ TEST_F(SoundSettingsTest, EveryEffectLoadsFromTheResources) {
 // move does not go on stepping long after the bus has arrived.
 TEST_F(SoundSettingsTest, StepsAskedTogetherFollowOneAnother) {
     MessageCatcher quiet;  // Qt Multimedia reports the missing audio output at every sound
-    StoreSetting(QStringLiteral("sound/volume"), 0.0);
+    StoreSetting(QStringLiteral("sound/volume"), 0.01);  // heard, barely
     screens::EffectSounds sounds(true, screens::EffectSounds::WithoutOutput::LoadAnyway);
     sounds.Load();
     for (int step = 0; step < 5; ++step) {

@@ -176,6 +176,25 @@ TEST_P(TextFit, DiceWindowShowsEveryFaceWhole) {
     }
 }
 
+// A die that never shows "10" is not made smaller for it: each of its faces shows as large as the
+// widest of them fits, here the designed size.
+TEST_P(TextFit, DiceOfOneDigitShowTheirFacesAsLargeAsTheyFit) {
+    for (const int16_t faces : {int16_t{6}, int16_t{5}, int16_t{1}}) {
+        state.diceMax = faces;
+        screens::frmDice dice(state, random, board.get());
+        dice.show();
+        for (const double r : {0.0, 0.99}) {
+            if (!dice.Stopped()) {
+                random.value = r;
+                dice.Tick();
+            }
+            const QString face = TextOf(&dice, QStringLiteral("lblDice"));
+            EXPECT_THAT(WindowTextProblems(&dice, {{QStringLiteral("lblDice"), face}}), IsEmpty())
+                << faces << " faces, showing " << face.toStdString();
+        }
+    }
+}
+
 TEST_P(TextFit, MessageDialogShowsLongAndShortTextsWhole) {
     for (const QString& text : {QStringLiteral("中央道笹子トンネル東口パーキングエリア 到着です"),
                                 QStringLiteral("ゴールイン!!"), QStringLiteral("2回休みです。")}) {
@@ -183,6 +202,28 @@ TEST_P(TextFit, MessageDialogShowsLongAndShortTextsWhole) {
         dialog.show();
         EXPECT_THAT(WindowTextProblems(&dialog), IsEmpty());
     }
+}
+
+// A fitted text keeps every property of its designed font but the size, and each property counts
+// in the fitting: the same text spaced wider shrinks further.
+TEST(FittedFont, KeepsEveryPropertyButTheSizeAndFitsByThemAll) {
+    QFont base = screens::BoardFont(20.25, true);
+    base.setWeight(QFont::Black);
+    base.setCapitalization(QFont::AllUppercase);
+    const QString text = QStringLiteral("chuo expressway");
+    const QSize room(150, 40);
+    const QFont fitted = screens::FittedFont(base, text, room);
+    ASSERT_LT(fitted.pixelSize(), base.pixelSize());
+    QFont expected = base;
+    expected.setPixelSize(fitted.pixelSize());
+    EXPECT_EQ(fitted, expected);
+    EXPECT_EQ(fitted.toString(), expected.toString());
+
+    QFont spaced = base;
+    spaced.setLetterSpacing(QFont::PercentageSpacing, 150);
+    const QFont fittedSpaced = screens::FittedFont(spaced, text, room);
+    EXPECT_LT(fittedSpaced.pixelSize(), fitted.pixelSize());
+    EXPECT_EQ(fittedSpaced.letterSpacing(), 150);
 }
 
 // What the course checker accepts without a warning shows whole in every window: the longest stop
