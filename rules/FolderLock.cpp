@@ -4,13 +4,8 @@
 #include <QRegularExpression>
 #include <QSysInfo>
 
-#ifdef Q_OS_UNIX
-#include <signal.h>
-
-#include <cerrno>
-#endif
-
 #include "Backup.h"
+#include "Platform.h"
 
 namespace zentorra {
 
@@ -59,11 +54,7 @@ bool FolderLock::OwnerIsRunning() const {
     if (!host.isEmpty() && host != QSysInfo::machineHostName()) {
         return true;
     }
-#ifdef Q_OS_UNIX
-    return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
-#else
-    return true;
-#endif
+    return platform::ProcessIsRunning(pid);
 }
 
 int FolderLock::RemoveLeftoverTemporaries() const {

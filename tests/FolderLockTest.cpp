@@ -5,13 +5,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#ifdef Q_OS_WIN
+#include <QProcess>
+#else
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#endif
 
 #include "Backup.h"
 #include "FolderLock.h"
+#include "KilledCopy.h"
 #include "TestCourse.h"
 
 namespace zentorra::testing {
@@ -33,6 +38,7 @@ QStringList Listing(const QDir& folder) {
     return entries;
 }
 
+#ifndef Q_OS_WIN
 // Runs body in a child process, which body ends with Crash() while its objects are alive.
 void Crash() {
     ::raise(SIGKILL);
@@ -49,12 +55,20 @@ void InAKilledChild(const std::function<void()>& body) {
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status));
 }
+#endif
 
 class FolderLockTest : public ::testing::Test {
   protected:
     QDir Folder() const { return QDir(dir_.path()); }
     // A copy that took the folder and was killed while holding it.
     void LeaveTheLockOfAKilledCopy() {
+#ifdef Q_OS_WIN
+        // Windows cannot fork: a program of its own takes the folder and ends itself at once.
+        QProcess copy;
+        copy.start(QStringLiteral(ZENTORRA_KILLED_COPY), {Folder().absolutePath()});
+        ASSERT_TRUE(copy.waitForFinished(30000));
+        ASSERT_EQ(copy.exitCode(), KilledCopyExitCode) << copy.readAllStandardError().toStdString();
+#else
         InAKilledChild([this] {
             FolderLock crashed(Folder());
             if (!crashed.Acquire().isEmpty()) {
@@ -62,6 +76,7 @@ class FolderLockTest : public ::testing::Test {
             }
             Crash();
         });
+#endif
     }
     QTemporaryDir dir_;
 };

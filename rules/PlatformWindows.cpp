@@ -1,0 +1,87 @@
+#include "Platform.h"
+
+#include <QDir>
+
+#include <windows.h>
+
+#include <io.h>
+
+namespace zentorra::platform {
+
+namespace {
+
+std::wstring NativePath(const QString& path) {
+    return QDir::toNativeSeparators(path).toStdWString();
+}
+
+QString ErrorText(DWORD error) {
+    wchar_t* text = nullptr;
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    QString message = length > 0 ? QString::fromWCharArray(text, static_cast<qsizetype>(length))
+                                 : QStringLiteral("error %1").arg(error);
+    LocalFree(text);
+    return message.trimmed();
+}
+
+}  // namespace
+
+bool ProcessIsRunning(qint64 pid) {
+    if (pid <= 0 || pid > static_cast<qint64>(MAXDWORD)) {
+        return false;
+    }
+    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(pid));
+    if (process == nullptr) {
+        return GetLastError() == ERROR_ACCESS_DENIED;
+    }
+    DWORD status = 0;
+    const bool running = GetExitCodeProcess(process, &status) != 0 && status == STILL_ACTIVE;
+    CloseHandle(process);
+    return running;
+}
+
+bool FlushToDisk(QFile& file) {
+    if (!file.flush()) {
+        return false;
+    }
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()));
+    return handle != INVALID_HANDLE_VALUE && FlushFileBuffers(handle) != 0;
+}
+
+// A rename on NTFS is journaled with the folder; MOVEFILE_WRITE_THROUGH in RenameOver waits for
+// it. There is nothing to flush separately.
+void SyncFolder(const QString& path) {
+    Q_UNUSED(path);
+}
+
+// Opening a regular file on Windows never waits; what was opened is checked to be a disk file, so
+// that a device or a pipe is refused.
+OpenResult OpenRegularForReading(const QString& path, QFile& file, QString& why) {
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        why = file.errorString();
+        return OpenResult::Failed;
+    }
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()));
+    if (handle == INVALID_HANDLE_VALUE || GetFileType(handle) != FILE_TYPE_DISK) {
+        file.close();
+        return OpenResult::NotRegular;
+    }
+    return OpenResult::Opened;
+}
+
+ReplaceResult RenameOver(const QString& from, const QString& to) {
+    if (MoveFileExW(NativePath(from).c_str(), NativePath(to).c_str(),
+                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0) {
+        return {true, false, {}};
+    }
+    const DWORD error = GetLastError();
+    // A program that opened either file without letting others delete it blocks the rename until
+    // it closes the file.
+    const bool transient = error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED ||
+                           error == ERROR_LOCK_VIOLATION;
+    return {false, transient, ErrorText(error)};
+}
+
+}  // namespace zentorra::platform
