@@ -2,7 +2,6 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSysInfo>
 
 #include "Backup.h"
 #include "Platform.h"
@@ -51,7 +50,7 @@ bool FolderLock::OwnerIsRunning() const {
     if (!lock_.getLockInfo(&pid, &host, &application)) {
         return true;
     }
-    if (!host.isEmpty() && host != QSysInfo::machineHostName()) {
+    if (!host.isEmpty() && !platform::IsThisMachine(host)) {
         return true;
     }
     return platform::ProcessIsRunning(pid);

@@ -11,6 +11,9 @@ namespace zentorra::platform {
 // looked at counts as running.
 bool ProcessIsRunning(qint64 pid);
 
+// Whether host, as a lock file names the machine that took it, is this machine.
+bool IsThisMachine(const QString& host);
+
 // Writes what the system holds of an open file to the disk. Returns false when it cannot.
 bool FlushToDisk(QFile& file);
 

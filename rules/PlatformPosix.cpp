@@ -1,5 +1,7 @@
 #include "Platform.h"
 
+#include <QSysInfo>
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -21,6 +23,10 @@ QString ErrorText(int error) {
 
 bool ProcessIsRunning(qint64 pid) {
     return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+}
+
+bool IsThisMachine(const QString& host) {
+    return host == QSysInfo::machineHostName();
 }
 
 bool FlushToDisk(QFile& file) {

@@ -1,6 +1,7 @@
 #include "Platform.h"
 
 #include <QDir>
+#include <QSysInfo>
 
 #include <windows.h>
 
@@ -39,6 +40,23 @@ bool ProcessIsRunning(qint64 pid) {
     const bool running = GetExitCodeProcess(process, &status) != 0 && status == STILL_ACTIVE;
     CloseHandle(process);
     return running;
+}
+
+// Windows knows a machine by its host name and by its older computer name (upper case, at most 15
+// letters), which is the one Qt's lock files record. Both are case-insensitive.
+bool IsThisMachine(const QString& host) {
+    wchar_t name[MAX_COMPUTERNAME_LENGTH + 1] = {};
+    DWORD length = MAX_COMPUTERNAME_LENGTH + 1;
+    const QString computer = GetComputerNameW(name, &length) != 0
+                                 ? QString::fromWCharArray(name, static_cast<qsizetype>(length))
+                                 : QString();
+    for (const QString& own :
+         {QSysInfo::machineHostName(), computer, qEnvironmentVariable("COMPUTERNAME")}) {
+        if (!own.isEmpty() && host.compare(own, Qt::CaseInsensitive) == 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool FlushToDisk(QFile& file) {

@@ -33,9 +33,8 @@ std::optional<QString> DecodeJapanese(const QByteArray& bytes) {
         return std::nullopt;
     }
     const int size = static_cast<int>(bytes.size());
-    const int length =
-        MultiByteToWideChar(JapaneseCodePage, MB_ERR_INVALID_CHARS, bytes.constData(), size,
-                            nullptr, 0);
+    const int length = MultiByteToWideChar(JapaneseCodePage, MB_ERR_INVALID_CHARS,
+                                           bytes.constData(), size, nullptr, 0);
     if (length <= 0) {
         return std::nullopt;
     }

@@ -47,8 +47,7 @@ QString Fill(QFile& file, const QByteArray& bytes) {
 }
 
 // Renames the temporary file over path, trying again while another program holds one of them.
-QString Replace(const QString& temporary, const QString& path,
-                const FileReplacement& replacement) {
+QString Replace(const QString& temporary, const QString& path, const FileReplacement& replacement) {
     platform::ReplaceResult result = replacement.replace(temporary, path);
     for (const std::chrono::milliseconds wait : replacement.waits) {
         if (result.ok || !result.transient) {

@@ -89,7 +89,8 @@ TEST_F(FolderLockTest, SecondCopyIsRefusedAndTouchesNoFile) {
     FolderLock second(Folder());
     const QString message = second.Acquire();
     EXPECT_THAT(message.toStdString(), HasSubstr("このフォルダではすでにゲームが実行中です。"));
-    EXPECT_THAT(message.toStdString(), HasSubstr(Folder().absolutePath().toStdString()));
+    EXPECT_THAT(message.toStdString(),
+                HasSubstr(QDir::toNativeSeparators(Folder().absolutePath()).toStdString()));
     EXPECT_FALSE(second.Held());
     EXPECT_EQ(Listing(Folder()), before);
 }
@@ -116,7 +117,8 @@ TEST_F(FolderLockTest, StaleLockThatCannotBeRemovedIsNotTakenForARunningGame) {
     EXPECT_THAT(message, ::testing::Not(HasSubstr("実行中")));
     EXPECT_THAT(message, HasSubstr("終了したゲームのロックファイル"));
     EXPECT_THAT(message, HasSubstr(LockFileName.toStdString()));
-    EXPECT_THAT(message, HasSubstr(Folder().absolutePath().toStdString()));
+    EXPECT_THAT(message,
+                HasSubstr(QDir::toNativeSeparators(Folder().absolutePath()).toStdString()));
     EXPECT_EQ(Listing(Folder()), before);
 }
 
