@@ -8,6 +8,6 @@ if(NOT zentorra_qt_core_dll)
 endif()
 get_filename_component(ZENTORRA_WINDOWS_DLL_DIR ${zentorra_qt_core_dll} DIRECTORY)
 set(CMAKE_CROSSCOMPILING_EMULATOR
-    ${PROJECT_SOURCE_DIR}/tools/windows/wine-run.sh ${PROJECT_BINARY_DIR}/wine
+    ${PROJECT_SOURCE_DIR}/tools/windows/wine-run.sh ${PROJECT_BINARY_DIR}/wine-tests
     ${ZENTORRA_WINDOWS_DLL_DIR})
 set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
