@@ -37,24 +37,30 @@ qtbase_options=(
     -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF
 )
 modules=(qtshadertools qtmultimedia)
-compiler=$(x86_64-w64-mingw32-g++-posix -dumpfullversion 2>/dev/null || echo none)
-digest=$(printf '%s\n' "$qt_version" "$compiler" "${qtbase_options[@]}" "${modules[@]}" |
-    sha256sum | cut -c1-12)
 cache=${ZENTORRA_WINDOWS_QT_CACHE:-$HOME/.cache/zentorra/windows-qt}
-prefix=$cache/qt-$qt_version-mingw-w64-gcc$compiler-$digest
-ready=$prefix/.zentorra-ready
 
+# The cache folder of this Qt for the compiler there is (none before it is installed).
+find_prefix() {
+    compiler=$(x86_64-w64-mingw32-g++-posix -dumpfullversion 2>/dev/null || echo none)
+    local digest
+    digest=$(printf '%s\n' "$qt_version" "$compiler" "${qtbase_options[@]}" "${modules[@]}" |
+        sha256sum | cut -c1-12)
+    prefix=$cache/qt-$qt_version-mingw-w64-gcc$compiler-$digest
+    ready=$prefix/.zentorra-ready
+}
+
+find_prefix
 if [ -f "$ready" ]; then
     echo "$prefix"
     exit 0
 fi
-
 # The Windows tools and the host's Qt tools of the same version.
 bash "$repo/tools/install-deps.sh" --windows >&2
-compiler=$(x86_64-w64-mingw32-g++-posix -dumpfullversion)
-prefix=$cache/qt-$qt_version-mingw-w64-gcc$compiler-$digest
-ready=$prefix/.zentorra-ready
-[ -f "$ready" ] && { echo "$prefix"; exit 0; }
+find_prefix
+if [ -f "$ready" ]; then
+    echo "$prefix"
+    exit 0
+fi
 
 mkdir -p "$cache"
 work=$(mktemp -d "$cache/making.XXXXXX")
@@ -93,7 +99,9 @@ unpack_tarball() {
 add_source_entries() {
     local list=/etc/apt/sources.list.d/zentorra-deb-src.sources
     [ -f "$list" ] && return 0
-    python3 - "$list" <<'PYTHON'
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    python3 - "$work/deb-src.sources" <<'PYTHON'
 import glob, re, sys
 
 entries = []
@@ -121,8 +129,7 @@ if not entries:
     sys.exit("no Debian archive entry found in the apt sources")
 open(sys.argv[1], "w", encoding="utf-8").write("\n\n".join(entries) + "\n")
 PYTHON
-    local sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    "${sudo[@]}" cp "$work/deb-src.sources" "$list"
     "${sudo[@]}" apt-get update -q >&2
 }
 
@@ -211,5 +218,5 @@ if ! $from_source && tarball=$(find_tarball); then
 else
     build_from_source
 fi
-echo "$qt_version $compiler $digest" >"$ready"
+echo "$qt_version $compiler ${prefix##*-}" >"$ready"
 echo "$prefix"
