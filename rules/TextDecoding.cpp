@@ -20,10 +20,11 @@ std::optional<QString> DecodeStrictly(QStringDecoder& decoder, const QByteArray&
     return text;
 }
 
-// Qt for Windows has no converter for code page 932, and the system's own is the reference
-// for the files Excel writes there. Refuses any byte sequence the code page does not define.
 #ifdef Q_OS_WIN
 constexpr unsigned JapaneseCodePage = 932;
+
+// Code page 932 as Windows itself reads it, since Qt for Windows has no converter for it. Any
+// byte sequence the code page does not define makes the whole text unreadable.
 
 std::optional<QString> DecodeJapanese(const QByteArray& bytes) {
     if (bytes.isEmpty()) {
@@ -44,6 +45,7 @@ std::optional<QString> DecodeJapanese(const QByteArray& bytes) {
     return text;
 }
 #else
+// Code page 932 through Qt's converter, which reads it as Windows does.
 std::optional<QString> DecodeJapanese(const QByteArray& bytes) {
     QStringDecoder cp932("windows-31j", QStringConverter::Flag::Stateless);
     return DecodeStrictly(cp932, bytes);
