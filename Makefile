@@ -37,8 +37,10 @@ windows:
 	bash tools/windows/build.sh build-windows && bash tools/windows/package.sh build-windows
 
 # The rules and course-tool tests under Wine, then the packaged programs under Wine on Xvfb.
+# Wine now and then fails to start a program at all (no output, within a tenth of a second):
+# a failed test gets a second run.
 windows-test: windows
-	cd build-windows && ctest --output-on-failure -j $(JOBS)
+	cd build-windows && ctest --output-on-failure -j $(JOBS) --repeat until-pass:2
 	bash tests/windows/run.sh build-windows
 
 clean:

@@ -57,6 +57,8 @@ ToolRun RunTool(const Strings& words, const Strings& locale = {"LANG=C"},
     process.start(QStringLiteral(ZENTORRA_COURSE_TOOL), arguments);
     ToolRun run;
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) {
+        // What went wrong with the process itself, for the failure message.
+        run.err = process.errorString().toStdString();
         process.kill();
         process.waitForFinished();
         return run;
