@@ -14,8 +14,9 @@ bool ProcessIsRunning(qint64 pid);
 // Whether host, as a lock file names the machine that took it, is this machine.
 bool IsThisMachine(const QString& host);
 
-// Writes what the system holds of an open file to the disk. Returns false when it cannot.
-bool FlushToDisk(QFile& file);
+// Writes what is buffered of an open file to the disk. Returns an empty text on success, else
+// what went wrong.
+QString FlushToDisk(QFile& file);
 
 // Makes a rename in the folder at path durable, where the system needs that done separately.
 void SyncFolder(const QString& path);

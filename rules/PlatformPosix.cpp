@@ -29,8 +29,11 @@ bool IsThisMachine(const QString& host) {
     return host == QSysInfo::machineHostName();
 }
 
-bool FlushToDisk(QFile& file) {
-    return file.flush() && ::fsync(file.handle()) == 0;
+QString FlushToDisk(QFile& file) {
+    if (!file.flush()) {
+        return file.errorString();
+    }
+    return ::fsync(file.handle()) == 0 ? QString() : ErrorText(errno);
 }
 
 void SyncFolder(const QString& path) {

@@ -59,12 +59,15 @@ bool IsThisMachine(const QString& host) {
     return false;
 }
 
-bool FlushToDisk(QFile& file) {
+QString FlushToDisk(QFile& file) {
     if (!file.flush()) {
-        return false;
+        return file.errorString();
     }
     const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()));
-    return handle != INVALID_HANDLE_VALUE && FlushFileBuffers(handle) != 0;
+    if (handle == INVALID_HANDLE_VALUE) {
+        return ErrorText(ERROR_INVALID_HANDLE);
+    }
+    return FlushFileBuffers(handle) != 0 ? QString() : ErrorText(GetLastError());
 }
 
 // A rename on NTFS is journaled with the folder; MOVEFILE_WRITE_THROUGH in RenameOver waits for

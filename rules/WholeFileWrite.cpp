@@ -39,11 +39,12 @@ bool OpenTemporary(const QString& path, QFile& file) {
 
 // Writes bytes to the open temporary file and flushes them to the disk.
 QString Fill(QFile& file, const QByteArray& bytes) {
-    if (file.write(bytes) != bytes.size() || !platform::FlushToDisk(file)) {
+    if (file.write(bytes) != bytes.size()) {
         return file.errorString();
     }
+    QString error = platform::FlushToDisk(file);
     file.close();
-    return {};
+    return error;
 }
 
 // Renames the temporary file over path, trying again while another program holds one of them.
