@@ -1,6 +1,7 @@
 #include "Platform.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSysInfo>
 
 #include <windows.h>
@@ -11,8 +12,18 @@ namespace zentorra::platform {
 
 namespace {
 
+// The path for the wide Windows calls. One as long as the old limit of 260 characters or longer
+// (deep folders with long Japanese names) gets the prefix that lifts the limit, as Qt's own file
+// calls do.
 std::wstring NativePath(const QString& path) {
-    return QDir::toNativeSeparators(path).toStdWString();
+    QString native = QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    const QString longPrefix = QStringLiteral("\\\\?\\");
+    if (native.size() >= MAX_PATH - 12 && !native.startsWith(longPrefix)) {
+        native = native.startsWith(QStringLiteral("\\\\"))
+                     ? longPrefix + QStringLiteral("UNC") + native.mid(1)
+                     : longPrefix + native;
+    }
+    return native.toStdWString();
 }
 
 QString ErrorText(DWORD error) {

@@ -91,6 +91,23 @@ TEST_F(WholeFileWrite, LastingFailureIsNotTriedAgain) {
     EXPECT_THAT(Entries(), ElementsAre(Name));
 }
 
+// Deep folders with long Japanese names and spaces pass the old Windows limit of 260 characters.
+TEST_F(WholeFileWrite, WritesAFileInADeepFolderWithJapaneseNames) {
+    const QString name =
+        QStringLiteral("山田 太郎のクイズ大会 第一回から第十回までの記録と予備のコース");
+    QString deep = dir_.path();
+    for (int level = 0; level < 8; ++level) {
+        deep += QLatin1Char('/') + name;
+    }
+    ASSERT_TRUE(QDir().mkpath(deep));
+    const QString path = QDir(deep).filePath(Name);
+    ASSERT_GT(path.size(), 300);
+    EXPECT_EQ(WriteWholeFile(path, "old"), QString());
+    EXPECT_EQ(WriteWholeFile(path, "new"), QString());
+    EXPECT_EQ(ReadFile(QDir(deep), Name), "new");
+    EXPECT_THAT(QDir(deep).entryList(QDir::Files | QDir::Hidden), ElementsAre(Name));
+}
+
 TEST_F(WholeFileWrite, FolderThatIsNotThereIsAnError) {
     const QString path = QDir(dir_.path()).filePath(QStringLiteral("missing/") + Name);
     EXPECT_NE(WriteWholeFile(path, "new"), QString());
