@@ -96,7 +96,7 @@ TEST_F(WholeFileWrite, WritesAFileInADeepFolderWithJapaneseNames) {
     const QString name =
         QStringLiteral("山田 太郎のクイズ大会 第一回から第十回までの記録と予備のコース");
     QString deep = dir_.path();
-    for (int level = 0; level < 8; ++level) {
+    for (int level = 0; level < 10; ++level) {
         deep += QLatin1Char('/') + name;
     }
     ASSERT_TRUE(QDir().mkpath(deep));
