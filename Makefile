@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: deps build play test bench clean
+.PHONY: deps build play test bench clean windows windows-test
 
 deps:
 	@bash tools/install-deps.sh
@@ -30,6 +30,18 @@ bench: build
 	$(BUILD)/bench/simulation_memory
 	$(BUILD)/bench/stage_benchmark
 	bash bench/XvfbCpuProbe.sh $(BUILD)/app/zentorra data
+
+# The Windows programs cross-built with MinGW-w64, and their zip and installer in
+# build-windows/packages/. Makes Qt for Windows first when this machine has none.
+windows:
+	bash tools/windows/build.sh build-windows && bash tools/windows/package.sh build-windows
+
+# The rules and course-tool tests under Wine, then the packaged programs under Wine on Xvfb.
+# Wine now and then fails to start a program at all (no output, within a tenth of a second):
+# a failed test gets a second run.
+windows-test: windows
+	cd build-windows && ctest --output-on-failure -j $(JOBS) --repeat until-pass:2
+	bash tests/windows/run.sh build-windows
 
 clean:
 	rm -rf $(BUILD)

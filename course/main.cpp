@@ -18,6 +18,7 @@
 #include "DataFiles.h"
 #include "Report.h"
 #include "Simulation.h"
+#include "StandardStreams.h"
 #include "Summary.h"
 
 namespace {
@@ -34,13 +35,11 @@ constexpr int ExitNoLoad = 1;
 constexpr int ExitUsage = 2;
 
 QTextStream& Out() {
-    static QTextStream out(stdout);
-    return out;
+    return StandardOutput();
 }
 
 QTextStream& Err() {
-    static QTextStream err(stderr);
-    return err;
+    return StandardError();
 }
 
 QString HelpText() {

@@ -2,15 +2,10 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "BoundedRead.h"
 #include "FieldReader.h"
-
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <unistd.h>
-#endif
+#include "WholeFileWrite.h"
 
 namespace zentorra {
 
@@ -173,18 +168,6 @@ QByteArray WithoutByteOrderMark(const QByteArray& bytes) {
     return bytes.startsWith(Utf8Bom) ? bytes.sliced(Utf8Bom.size()) : bytes;
 }
 
-void SyncFolder(const QString& path) {
-#ifdef Q_OS_UNIX
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-#else
-    Q_UNUSED(path);
-#endif
-}
-
 }  // namespace
 
 QByteArray FormatBackup(const GameSnapshot& values) {
@@ -280,25 +263,7 @@ std::optional<OpenedBackup> BackupFile::OpenForReading() const {
 }
 
 QString BackupFile::Write(const GameSnapshot& values) const {
-    QSaveFile file(Path());
-    file.setDirectWriteFallback(false);
-    // Unbuffered, so that a write cut short by a full disk shows in what write() returns.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        return file.errorString();
-    }
-    const QByteArray text = FormatBackup(values);
-    if (file.write(text) != text.size()) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        return error;
-    }
-    if (!file.commit()) {
-        return file.errorString();
-    }
-    // The rename that replaced the file lives in the folder: flush it too, or a power cut can
-    // bring the old file back, or none.
-    SyncFolder(folder_.absolutePath());
-    return {};
+    return WriteWholeFile(Path(), FormatBackup(values));
 }
 
 void BackupFile::Delete() const {

@@ -3,14 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <cerrno>
-#include <cstring>
-
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
+#include "Platform.h"
 
 namespace zentorra {
 
@@ -33,30 +26,18 @@ ReadOutcome CannotOpen(const QString& shownName, const QString& why) {
     return {ReadFault::CannotOpen, QStringLiteral("%1 を開けません（%2）。").arg(shownName, why)};
 }
 
-// Opens path for reading. On Unix the open never waits (a pipe swapped in after the type was
-// checked would otherwise block it) and what was opened is checked to be a regular file.
+// Opens path for reading, if it is a regular file; the open never waits.
 ReadOutcome OpenRegular(const QString& path, const QString& shownName, QFile& file) {
-#ifdef Q_OS_UNIX
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        return CannotOpen(shownName, QString::fromLocal8Bit(std::strerror(errno)));
+    QString why;
+    switch (platform::OpenRegularForReading(path, file, why)) {
+        case platform::OpenResult::Opened:
+            return {};
+        case platform::OpenResult::NotRegular:
+            return NotRegular(shownName);
+        case platform::OpenResult::Failed:
+            break;
     }
-    struct stat opened {};
-    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
-        ::close(fd);
-        return NotRegular(shownName);
-    }
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return CannotOpen(shownName, file.errorString());
-    }
-#else
-    file.setFileName(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return CannotOpen(shownName, file.errorString());
-    }
-#endif
-    return {};
+    return CannotOpen(shownName, why);
 }
 
 }  // namespace

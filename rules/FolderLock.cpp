@@ -3,16 +3,10 @@
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSysInfo>
 #include <QThread>
 
-#ifdef Q_OS_UNIX
-#include <signal.h>
-
-#include <cerrno>
-#endif
-
 #include "Backup.h"
+#include "Platform.h"
 
 namespace zentorra {
 
@@ -88,14 +82,10 @@ bool FolderLock::OwnerIsRunning() const {
     if (!lock_.getLockInfo(&pid, &host, &application)) {
         return true;
     }
-    if (!host.isEmpty() && host != QSysInfo::machineHostName()) {
+    if (!host.isEmpty() && !platform::IsThisMachine(host)) {
         return true;
     }
-#ifdef Q_OS_UNIX
-    return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
-#else
-    return true;
-#endif
+    return platform::ProcessIsRunning(pid);
 }
 
 int FolderLock::RemoveLeftoverTemporaries() const {

@@ -328,6 +328,9 @@ TEST_F(BackupAtStartup, ExitDeletesTheFileAndCopesWhenItHasGone) {
 // A backup that cannot be written is said once, not at every question in front of the audience;
 // the status stays visible until a write works again, which is said once too.
 TEST_F(BackupAtStartup, FailedWritesWarnOnceAndTheRecoveryIsSaidOnce) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "a full disk can be simulated only where a process's file size can be limited";
+#else
     StartNewGame();
     const QByteArray before = BackupOnDisk();
     ASSERT_FALSE(screen.backupStatus.failing);
@@ -356,6 +359,7 @@ TEST_F(BackupAtStartup, FailedWritesWarnOnceAndTheRecoveryIsSaidOnce) {
     EXPECT_GE(screen.backupStatus.lastGoodWrite, firstGoodWrite);
     EXPECT_EQ(BackupOnDisk(),
               BackupText(5, {{33, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}));
+#endif
 }
 
 TEST_F(BackupAtStartup, SetEndWritesExpiredStatusesNeverCarriedOnes) {

@@ -1,4 +1,4 @@
-#include <QStringEncoder>
+#include <QStringDecoder>
 
 #include <cmath>
 
@@ -21,8 +21,7 @@ using testing::SetCourse;
 using testing::SetEvenCards;
 
 QByteArray Cp932(const char* utf8) {
-    QStringEncoder encoder("windows-31j");
-    return encoder.encode(QString::fromUtf8(utf8));
+    return testing::InCodePage932(QString::fromUtf8(utf8));
 }
 
 // Course text with the given record put in place of stop `stop`.

@@ -5,15 +5,21 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#ifdef Q_OS_WIN
+#include <QProcess>
+#else
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#endif
+
 #include <latch>
 #include <thread>
 
 #include "Backup.h"
 #include "FolderLock.h"
+#include "KilledCopy.h"
 #include "TestCourse.h"
 
 namespace zentorra::testing {
@@ -35,6 +41,7 @@ QStringList Listing(const QDir& folder) {
     return entries;
 }
 
+#ifndef Q_OS_WIN
 // Runs body in a child process, which body ends with Crash() while its objects are alive.
 void Crash() {
     ::raise(SIGKILL);
@@ -51,12 +58,20 @@ void InAKilledChild(const std::function<void()>& body) {
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status));
 }
+#endif
 
 class FolderLockTest : public ::testing::Test {
   protected:
     QDir Folder() const { return QDir(dir_.path()); }
     // A copy that took the folder and was killed while holding it.
     void LeaveTheLockOfAKilledCopy() {
+#ifdef Q_OS_WIN
+        // Windows cannot fork: a program of its own takes the folder and ends itself at once.
+        QProcess copy;
+        copy.start(QStringLiteral(ZENTORRA_KILLED_COPY), {Folder().absolutePath()});
+        ASSERT_TRUE(copy.waitForFinished(30000));
+        ASSERT_EQ(copy.exitCode(), KilledCopyExitCode) << copy.readAllStandardError().toStdString();
+#else
         InAKilledChild([this] {
             FolderLock crashed(Folder());
             if (!crashed.Acquire().isEmpty()) {
@@ -64,6 +79,7 @@ class FolderLockTest : public ::testing::Test {
             }
             Crash();
         });
+#endif
     }
     QTemporaryDir dir_;
 };
@@ -76,7 +92,8 @@ TEST_F(FolderLockTest, SecondCopyIsRefusedAndTouchesNoFile) {
     FolderLock second(Folder());
     const QString message = second.Acquire();
     EXPECT_THAT(message.toStdString(), HasSubstr("このフォルダではすでにゲームが実行中です。"));
-    EXPECT_THAT(message.toStdString(), HasSubstr(Folder().absolutePath().toStdString()));
+    EXPECT_THAT(message.toStdString(),
+                HasSubstr(QDir::toNativeSeparators(Folder().absolutePath()).toStdString()));
     EXPECT_FALSE(second.Held());
     EXPECT_EQ(Listing(Folder()), before);
 }
@@ -103,7 +120,8 @@ TEST_F(FolderLockTest, StaleLockThatCannotBeRemovedIsNotTakenForARunningGame) {
     EXPECT_THAT(message, ::testing::Not(HasSubstr("実行中")));
     EXPECT_THAT(message, HasSubstr("終了したゲームのロックファイル"));
     EXPECT_THAT(message, HasSubstr(LockFileName.toStdString()));
-    EXPECT_THAT(message, HasSubstr(Folder().absolutePath().toStdString()));
+    EXPECT_THAT(message,
+                HasSubstr(QDir::toNativeSeparators(Folder().absolutePath()).toStdString()));
     EXPECT_EQ(Listing(Folder()), before);
 }
 

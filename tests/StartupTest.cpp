@@ -4,8 +4,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <atomic>
 #include <chrono>
@@ -152,12 +154,18 @@ TEST_P(RefusedInput, IsRefusedAtOnceWithItsName) {
     const QString path = Folder().filePath(GetParam().file);
     QFile::remove(path);
     switch (GetParam().what) {
+#ifdef Q_OS_WIN
+        case Stranger::Pipe:
+        case Stranger::ZeroDevice:
+            GTEST_SKIP() << "Windows has no named pipes or devices among a folder's files";
+#else
         case Stranger::Pipe:
             ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
             break;
         case Stranger::ZeroDevice:
             ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path));
             break;
+#endif
         case Stranger::Oversized:
             WriteFile(Folder(), GetParam().file, QByteArray(1024 * 1024 + 1, '0'));
             break;

@@ -5,6 +5,10 @@
 
 #include <csignal>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace zentorra::testing {
 
 void SetCourse(GameState& state, std::initializer_list<std::pair<int, StopKind>> specialStops) {
@@ -26,14 +30,20 @@ void SetEvenCards(GameState& state) {
     }
 }
 
-namespace {
-
+// Qt for Windows has no converter for code page 932: there the system's own encodes.
 QByteArray InCodePage932(const QString& text) {
+#ifdef Q_OS_WIN
+    const auto* wide = reinterpret_cast<const wchar_t*>(text.utf16());
+    const int size = static_cast<int>(text.size());
+    const int length = WideCharToMultiByte(932, 0, wide, size, nullptr, 0, nullptr, nullptr);
+    QByteArray bytes(length, Qt::Uninitialized);
+    WideCharToMultiByte(932, 0, wide, size, bytes.data(), length, nullptr, nullptr);
+    return bytes;
+#else
     QStringEncoder encoder("windows-31j");
     return encoder.encode(text);
+#endif
 }
-
-}  // namespace
 
 QByteArray CourseFileText(const GameState& state) {
     return InCodePage932(CourseFileString(state));
@@ -110,6 +120,7 @@ QByteArray BackupText(int questionCount, std::initializer_list<std::array<int, 4
     return BackupText(questionCount, teams, {5, 5, 5, 5, 0}, buttons);
 }
 
+#ifndef Q_OS_WIN
 FullDisk::FullDisk() {
     getrlimit(RLIMIT_FSIZE, &old_);
     previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
@@ -122,6 +133,7 @@ FullDisk::~FullDisk() {
     setrlimit(RLIMIT_FSIZE, &old_);
     std::signal(SIGXFSZ, previousHandler_);
 }
+#endif
 
 GameFixture::GameFixture() : screen(state), game(state, screen, Folder()) {
     SetCourse(state, {});

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#ifndef Q_OS_WIN
 #include <sys/resource.h>
+#endif
 
 #include <initializer_list>
 #include <utility>
@@ -28,6 +30,7 @@ void SetEvenCards(GameState& state);
 
 // The text of a course or card file holding the tables of state, in code page 932 with CR LF.
 QByteArray CourseFileText(const GameState& state);
+QByteArray InCodePage932(const QString& text);
 QString CourseFileString(const GameState& state);
 QByteArray CardFileText(const GameState& state);
 
@@ -44,7 +47,9 @@ QByteArray BackupText(int questionCount, std::initializer_list<std::array<int, 4
 // Only the question count and the team lines, as earlier versions wrote the file.
 QByteArray FiveLineBackupText(int questionCount, std::initializer_list<std::array<int, 4>> teams);
 
+#ifndef Q_OS_WIN
 // Simulates a full disk while it lives: the process may write no file larger than a few bytes.
+// Windows has no limit of a process's file size to do it with.
 class FullDisk {
   public:
     FullDisk();
@@ -56,6 +61,7 @@ class FullDisk {
     rlimit old_{};
     void (*previousHandler_)(int) = nullptr;
 };
+#endif
 
 // Names a case of a parameterised test after the `name` of its row.
 template <class Case>

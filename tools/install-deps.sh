@@ -15,6 +15,12 @@ case "${1:-}" in
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;
     --screenshot) packages+=(xauth imagemagick) ;;
     --package) packages+=(lintian) ;;
+    # The Windows build: MinGW-w64, GoogleTest's source, Wine to run the tests, NSIS for the
+    # installer, and the host's Qt tools that building Qt for Windows needs.
+    --windows)
+        packages+=(g++-mingw-w64-x86-64-posix googletest wine wine64 nsis xauth imagemagick
+            qt6-shadertools-dev qt6-shader-baker xz-utils python3)
+        ;;
 esac
 
 missing=()

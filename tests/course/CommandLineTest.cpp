@@ -57,6 +57,8 @@ ToolRun RunTool(const Strings& words, const Strings& locale = {"LANG=C"},
     process.start(QStringLiteral(ZENTORRA_COURSE_TOOL), arguments);
     ToolRun run;
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) {
+        // What went wrong with the process itself, for the failure message.
+        run.err = process.errorString().toStdString();
         process.kill();
         process.waitForFinished();
         return run;
@@ -226,6 +228,12 @@ class Locales : public ::testing::TestWithParam<LocaleCase> {};
 
 // The tool speaks Japanese in a Japanese locale and English in any other; LC_ALL wins over LANG.
 TEST_P(Locales, ChooseTheLanguageOfEveryMessage) {
+#ifdef Q_OS_WIN
+    if (GetParam().locale.size() > 1) {
+        GTEST_SKIP() << "Windows has no LC_ALL: the language is the user's Windows language, "
+                        "which Wine takes from LANG";
+    }
+#endif
     const bool ja = GetParam().japanese;
     const ToolRun check = RunTool({"check", "DATA"}, GetParam().locale);
     EXPECT_EQ(check.status, 0);

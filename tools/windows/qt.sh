@@ -1,0 +1,222 @@
+#!/usr/bin/env bash
+# Prints on standard output the prefix of a Qt for 64-bit Windows (qtbase, qtshadertools,
+# qtmultimedia 6.4.2, shared, release) that the cross build can use, making it first when none is
+# cached on this machine. Everything else it says goes to standard error.
+#
+# The Qt is kept outside the work tree, in ZENTORRA_WINDOWS_QT_CACHE (default
+# ~/.cache/zentorra/windows-qt), in a folder named after the Qt version, the compiler and a digest
+# of the build options below, so that it is made once per machine and made again when they change.
+# It comes from, in this order:
+#   1. that folder, when an earlier run finished it;
+#   2. a prebuilt tarball of exactly this Qt: ZENTORRA_WINDOWS_QT_TARBALL, or
+#      qt-6.4.2-mingw-w64.tar.xz in /work/shared/windows-qt or in ../shared/windows-qt beside the
+#      repository;
+#   3. a build from Debian's source packages qt6-base, qt6-shadertools and qt6-multimedia with the
+#      MinGW-w64 compilers and the machine's own Qt 6.4.2 as host tools (about 8 minutes on 15
+#      cores, much longer on 2).
+# --from-source skips the tarball.
+set -euo pipefail
+
+repo=$(cd "$(dirname "$0")/../.." && pwd)
+qt_version=6.4.2
+from_source=false
+[ "${1:-}" = "--from-source" ] && from_source=true
+
+say() { echo "qt.sh: $*" >&2; }
+
+# The options that make this Qt; a change of any of them makes a new cache folder.
+qtbase_options=(
+    -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
+    -DFEATURE_sql=OFF -DFEATURE_dbus=OFF
+    # Debian's repacked source has no wintab.h.
+    -DFEATURE_tabletevent=OFF
+    # The Windows platform plugin needs OpenGL; on Windows it is loaded at run time.
+    -DFEATURE_opengl=ON
+    -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
+    -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF
+)
+modules=(qtshadertools qtmultimedia)
+cache=${ZENTORRA_WINDOWS_QT_CACHE:-$HOME/.cache/zentorra/windows-qt}
+
+# The cache folder of this Qt for the compiler there is (none before it is installed).
+find_prefix() {
+    compiler=$(x86_64-w64-mingw32-g++-posix -dumpfullversion 2>/dev/null || echo none)
+    local digest
+    digest=$(printf '%s\n' "$qt_version" "$compiler" "${qtbase_options[@]}" "${modules[@]}" |
+        sha256sum | cut -c1-12)
+    prefix=$cache/qt-$qt_version-mingw-w64-gcc$compiler-$digest
+    ready=$prefix/.zentorra-ready
+}
+
+find_prefix
+if [ -f "$ready" ]; then
+    echo "$prefix"
+    exit 0
+fi
+# The Windows tools and the host's Qt tools of the same version.
+bash "$repo/tools/install-deps.sh" --windows >&2
+find_prefix
+if [ -f "$ready" ]; then
+    echo "$prefix"
+    exit 0
+fi
+
+mkdir -p "$cache"
+work=$(mktemp -d "$cache/making.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+find_tarball() {
+    local candidate
+    for candidate in "${ZENTORRA_WINDOWS_QT_TARBALL:-}" \
+        /work/shared/windows-qt/qt-$qt_version-mingw-w64.tar.xz \
+        "$repo/../shared/windows-qt/qt-$qt_version-mingw-w64.tar.xz"; do
+        if [ -n "$candidate" ] && [ -f "$candidate" ]; then
+            echo "$candidate"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# Unpacks the prebuilt Qt into the cache folder; its CMake packages find their files relative to
+# themselves, so the folder it lands in does not matter.
+unpack_tarball() {
+    local tarball=$1
+    say "unpacking $tarball"
+    tar -xf "$tarball" -C "$work"
+    local top
+    top=$(find "$work" -mindepth 1 -maxdepth 1 -type d | head -n 1)
+    [ -f "$top/lib/cmake/Qt6/Qt6Config.cmake" ] && [ -f "$top/bin/Qt6Core.dll" ] || {
+        say "$tarball does not hold a Qt for Windows"
+        return 1
+    }
+    mv "$top" "$prefix"
+}
+
+# Adds a deb-src twin of each of the machine's Debian archive entries, so that apt-get source
+# works. The addresses are the machine's own; nothing is written into the repository.
+add_source_entries() {
+    local list=/etc/apt/sources.list.d/zentorra-deb-src.sources
+    [ -f "$list" ] && return 0
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    python3 - "$work/deb-src.sources" <<'PYTHON'
+import glob, re, sys
+
+entries = []
+for path in glob.glob("/etc/apt/sources.list.d/*.sources"):
+    for stanza in re.split(r"\n\s*\n", open(path, encoding="utf-8").read()):
+        fields = {}
+        for line in stanza.splitlines():
+            match = re.match(r"^([A-Za-z-]+):\s*(.*)$", line)
+            if match:
+                fields[match.group(1)] = match.group(2)
+        if "deb" in fields.get("Types", "").split() and "debian" in fields.get("URIs", ""):
+            fields["Types"] = "deb-src"
+            entries.append("\n".join(f"{key}: {value}" for key, value in fields.items()))
+for path in ["/etc/apt/sources.list"] + glob.glob("/etc/apt/sources.list.d/*.list"):
+    try:
+        lines = open(path, encoding="utf-8").read().splitlines()
+    except OSError:
+        continue
+    for line in lines:
+        words = re.sub(r"\[[^]]*\]", "", line).split()
+        if len(words) >= 4 and words[0] == "deb" and "debian" in words[1]:
+            entries.append(f"Types: deb-src\nURIs: {words[1]}\nSuites: {words[2]}\n"
+                           f"Components: {' '.join(words[3:])}")
+if not entries:
+    sys.exit("no Debian archive entry found in the apt sources")
+open(sys.argv[1], "w", encoding="utf-8").write("\n\n".join(entries) + "\n")
+PYTHON
+    "${sudo[@]}" cp "$work/deb-src.sources" "$list"
+    "${sudo[@]}" apt-get update -q >&2
+}
+
+fetch_sources() {
+    add_source_entries
+    mkdir -p "$work/src"
+    (cd "$work/src" && apt-get source -q qt6-base qt6-shadertools qt6-multimedia) >&2
+    local package found
+    for package in qt6-base qt6-shadertools qt6-multimedia; do
+        found=$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name "$package-$qt_version*" |
+            head -n 1)
+        [ -n "$found" ] || { say "apt-get source gave no $package $qt_version"; return 1; }
+        mv "$found" "$work/src/${package/qt6-/qt}"
+    done
+}
+
+jobs=$(nproc)
+
+build_qtbase() {
+    say "building qtbase"
+    cmake -S "$work/src/qtbase" -B "$work/build/qtbase" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64-x86_64.cmake" \
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        -DCMAKE_INSTALL_PREFIX="$prefix" "${qtbase_options[@]}" >&2
+    cmake --build "$work/build/qtbase" -j "$jobs" >&2
+    cmake --install "$work/build/qtbase" >&2
+}
+
+# qtmultimedia's Media Foundation check and some of its includes name MinGW's files with capitals,
+# which a case-sensitive file system does not find: the libraries are named explicitly and the
+# headers get links with the spelling the sources use.
+multimedia_options() {
+    local links=$work/case-links mingw=/usr/x86_64-w64-mingw32
+    mkdir -p "$links"
+    local header
+    for header in Dbt.h Functiondiscoverykeys_devpkey.h InitGuid.h Mferror.h Mfidl.h \
+        Mfreadwrite.h Wmcodecdsp.h; do
+        ln -sf "$mingw/include/${header,,}" "$links/$header"
+    done
+    ln -sf "$prefix/include/QtCore/qurl.h" "$links/QUrl.h"
+    echo "-DCMAKE_C_FLAGS=-I$links" "-DCMAKE_CXX_FLAGS=-I$links"
+    local lib
+    for lib in mf mfuuid mfplat mfcore propsys; do
+        echo "-DWMF_${lib^^}_LIBRARY=$mingw/lib/lib$lib.a"
+    done
+}
+
+build_module() {
+    local module=$1
+    shift
+    say "building $module"
+    mkdir -p "$work/build/$module"
+    (cd "$work/build/$module" &&
+        "$prefix/bin/qt-configure-module" "$work/src/$module" -- "$@" >&2 &&
+        cmake --build . -j "$jobs" >&2 && cmake --install . >&2)
+}
+
+copy_runtime() {
+    local gcc_dir
+    gcc_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
+    cp "$gcc_dir/libstdc++-6.dll" "$gcc_dir/libgcc_s_seh-1.dll" \
+        /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll "$prefix/bin/"
+}
+
+# Builds and installs straight into the cache folder, which counts only once it is marked ready.
+build_from_source() {
+    local started=$SECONDS
+    fetch_sources
+    build_qtbase
+    build_module qtshadertools
+    # shellcheck disable=SC2046
+    build_module qtmultimedia $(multimedia_options)
+    grep -q 'Windows Media Foundation .* yes' "$work/build/qtmultimedia/config.summary" || {
+        say "qtmultimedia was configured without its Windows Media Foundation backend"
+        return 1
+    }
+    copy_runtime
+    echo "qtbase, qtshadertools and qtmultimedia built in $((SECONDS - started)) s" \
+        "with $jobs jobs on $(nproc) cores" >"$prefix/BUILD-TIMES"
+    say "Qt for Windows built in $((SECONDS - started)) s"
+}
+
+rm -rf "$prefix"
+if ! $from_source && tarball=$(find_tarball); then
+    unpack_tarball "$tarball"
+else
+    build_from_source
+fi
+echo "$qt_version $compiler ${prefix##*-}" >"$ready"
+echo "$prefix"
