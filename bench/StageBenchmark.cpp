@@ -20,6 +20,7 @@
 
 #include "DataFiles.h"
 #include "GameState.h"
+#include "Geometry.h"
 #include "MessageBoxes.h"
 #include "RandomSource.h"
 #include "Settings.h"
@@ -260,6 +261,8 @@ int main(int argc, char* argv[]) {
     QTemporaryDir settings;
     qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
     QApplication app(argc, argv);
+    // The board's fonts and style, as the game sets them up.
+    zentorra::screens::SetUpBoardFont();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

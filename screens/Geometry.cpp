@@ -1,6 +1,10 @@
 #include "Geometry.h"
 
+#include <QApplication>
+
 #include <cmath>
+
+#include "BoardStyle.h"
 
 namespace zentorra::screens {
 
@@ -76,6 +80,8 @@ QFont BoardFont(double points, bool bold, bool italic) {
 void SetUpBoardFont() {
     KeepBoldAtEverySize();
     QFont::insertSubstitutions(BoardFontFamily, FontSubstitutes());
+    // The application owns its style.
+    QApplication::setStyle(new BoardStyle);
 }
 
 }  // namespace zentorra::screens

@@ -42,8 +42,8 @@ QColor FromBgr(uint32_t bgr);
 QFont BoardFont(double points, bool bold = false, bool italic = false);
 
 // Registers the fonts that stand in for "ＭＳ Ｐゴシック" on machines that lack it, and has bold
-// text drawn bold at every size. Called once the application exists and
-// before anything is drawn.
+// text drawn bold at every size, magnified on the stage too. Called once the application exists
+// and before anything is drawn.
 void SetUpBoardFont();
 
 // Named colours of the window tables.

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyle>
 
 #include <algorithm>
 #include <cmath>
@@ -361,8 +362,9 @@ void frmStage::DrawCaption(QPainter& painter, const QRect& band, const QString& 
     painter.fillRect(band, FromBgr(BgrCaption));
     painter.setPen(FromBgr(BgrWhite));
     painter.setFont(BoardFont(CaptionPoints, true));
-    painter.drawText(band.adjusted(Px(CaptionIndent), 0, -Px(CaptionIndent), 0),
-                     Qt::AlignVCenter | Qt::AlignLeft, caption);
+    // Through the style, which keeps the bold of the magnified caption as strong as the console's.
+    style()->drawItemText(&painter, band.adjusted(Px(CaptionIndent), 0, -Px(CaptionIndent), 0),
+                          Qt::AlignVCenter | Qt::AlignLeft, palette(), true, caption);
     painter.restore();
 }
 

@@ -128,12 +128,13 @@ TEST_F(FolderLockTest, StaleLockThatCannotBeRemovedIsNotTakenForARunningGame) {
 // Two copies started at the same instant after a crash both find the stale lock: one removes it
 // and takes the folder while the other is still looking at the dead owner. The other must say
 // that a game is running there, not that the folder cannot be written. Many rounds, since the
-// moment that shows it is short.
+// moment that shows it is short (before the fix nearly every round showed it); not more, since
+// each round costs tens of milliseconds under Wine.
 TEST_F(FolderLockTest, TwoCopiesStartedTogetherOverAStaleLockLeaveTheLoserSayingAGameRuns) {
     LeaveTheLockOfAKilledCopy();
     const QByteArray stale = ReadFile(Folder(), LockFileName);
     ASSERT_FALSE(stale.isEmpty());
-    constexpr int Rounds = 300;
+    constexpr int Rounds = 100;
     int wrongVerdicts = 0;
     QString firstWrong;
     for (int round = 0; round < Rounds; ++round) {

@@ -2,6 +2,7 @@
 // takes, what the room sees (from the stage's pixels), and screens plugged in and out while a
 // question, the die or an adjustment is under way.
 #include <QMessageBox>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSettings>
@@ -21,6 +22,7 @@
 #include "StagePaintWatch.h"
 #include "StageScreens.h"
 #include "TestCourse.h"
+#include "TextFit.h"
 #include "ZentorraVersion.h"
 #include "frmCard.h"
 #include "frmDice.h"
@@ -97,6 +99,79 @@ int PixelsOf(const QImage& image, const QColor& colour) {
         }
     }
     return count;
+}
+
+// The pixels of a picture's area that lie at least half-way from a background colour to a text
+// colour, in the channel in which the two differ most.
+int InkPixels(const QImage& image, const QRect& area, const QColor& back, const QColor& fore) {
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    int shift = 16;
+    int span = 0;
+    for (const int channel : {16, 8, 0}) {
+        const int difference = static_cast<int>((fore.rgb() >> channel) & 0xFF) -
+                               static_cast<int>((back.rgb() >> channel) & 0xFF);
+        if (std::abs(difference) > std::abs(span)) {
+            span = difference;
+            shift = channel;
+        }
+    }
+    const int base = static_cast<int>((back.rgb() >> shift) & 0xFF);
+    int ink = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const int towards = static_cast<int>((line[x] >> shift) & 0xFF) - base;
+            ink += 2 * towards * span >= span * span ? 1 : 0;
+        }
+    }
+    return ink;
+}
+
+// A text's look: its font and colours.
+struct TextLook {
+    QFont font;
+    QColor back;
+    QColor fore;
+};
+
+TextLook LookOf(const QLabel* label) {
+    return {label->font(), label->palette().color(QPalette::Window),
+            label->palette().color(QPalette::WindowText)};
+}
+
+// The ink of a text drawn pixel for pixel in its font at a size in device pixels, bold or
+// regular, as the console draws it at that size.
+int InkAtSize(const QString& text, const TextLook& look, int pixels, bool bold) {
+    QFont font = look.font;
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    QImage canvas(QFontMetrics(font).horizontalAdvance(text) + 4 * pixels, 4 * pixels,
+                  QImage::Format_RGB32);
+    canvas.fill(look.back);
+    {
+        QPainter painter(&canvas);
+        painter.setFont(font);
+        painter.setPen(look.fore);
+        painter.drawText(QPoint(pixels, 2 * pixels), text);
+    }
+    return InkPixels(canvas, canvas.rect(), look.back, look.fore);
+}
+
+// Whether a bold text that the stage shows with some ink, at a size in device pixels, is as bold
+// as the console draws it at that size: its ink against the same text drawn regular there is
+// the console's.
+::testing::AssertionResult AsBoldAsTheConsole(int stageInk, const QString& text,
+                                              const TextLook& look, double pixels) {
+    const int size = static_cast<int>(std::lround(pixels));
+    const double regular = InkAtSize(text, look, size, false);
+    const double onStage = stageInk / regular;
+    const double onConsole = InkAtSize(text, look, size, true) / regular;
+    if (std::abs(onStage - onConsole) <= 0.1) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << "bold ink " << onStage << " times the regular's on the stage, " << onConsole
+           << " on the console at " << size << " pixels";
 }
 
 std::string Describe(const QRect& r) {
@@ -567,6 +642,90 @@ TEST_F(StageTest, FillsAHiDpiProjectorAtItsDevicePixels) {
     // glyph's edge from one drawing to the next, after other texts were drawn in between (here
     // the console's buzz-in line); a part the stage missed would differ by thousands.
     ExpectStageAsDrawnAfresh(200);
+}
+
+// A bold name is as bold on the stage as the console draws it at the size the stage shows it,
+// fitted smaller or not, on a projector of any pixel ratio: its ink against the same text drawn
+// regular at that size is the console's.
+struct BoldCase {
+    const char* name;
+    FakeScreen projector;
+    QString label;
+    QString text;
+};
+
+class StageBold : public StageTest, public ::testing::WithParamInterface<BoldCase> {};
+
+TEST_P(StageBold, KeepsABoldNameAsBoldAsTheConsoleAtItsSize) {
+    PlugScreens({Laptop, GetParam().projector});
+    OpenStages();
+    ASSERT_NE(Stage(), nullptr);
+    auto* name = board->findChild<QLabel*>(GetParam().label);
+    ASSERT_NE(name, nullptr);
+    screens::SetFittedText(name, GetParam().text);
+    ASSERT_TRUE(name->font().bold());
+    const QImage shot = StageShot();
+    const QWidget* audience = &board->Board();
+    const QRectF area = Stage()->BoardArea();
+    const double scale = area.width() / audience->width();
+    const QRect inside(name->mapTo(audience, name->contentsRect().topLeft()),
+                       name->contentsRect().size());
+    // Clear of the antialiased edge of the label's frame.
+    const QRect onStage = InDevicePixels(QRectF(area.topLeft() + QPointF(inside.topLeft()) * scale,
+                                                QSizeF(inside.size()) * scale))
+                              .adjusted(2, 2, -2, -2);
+    const int stageInk = InkPixels(shot, onStage, LookOf(name).back, LookOf(name).fore);
+    EXPECT_TRUE(
+        AsBoldAsTheConsole(stageInk, name->text(), LookOf(name),
+                           name->font().pixelSize() * scale * Stage()->devicePixelRatioF()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stage, StageBold,
+    ::testing::Values(BoldCase{"AtItsDesignedSize", Projector, QStringLiteral("lblNow(0)"),
+                               QStringLiteral("東京タワー")},
+                      BoldCase{"FittedSmaller", Projector, QStringLiteral("lblNow(0)"),
+                               QStringLiteral("ゴールまであと少しの所")},
+                      BoldCase{"Smaller", Projector, QStringLiteral("lblStatus(0)"),
+                               QStringLiteral("ゴーカード")},
+                      BoldCase{"ItalicToo", Projector, QStringLiteral("lblRank(0)"),
+                               QStringLiteral("1st.")},
+                      BoldCase{"FittedSmallerOnAHiDpiProjector",
+                               {QStringLiteral("projector"), {1280, 0, 1920, 1080}, 2},
+                               QStringLiteral("lblStatus(0)"),
+                               QStringLiteral("ゴールまであと少しの所です")}),
+    [](const ::testing::TestParamInfo<BoldCase>& row) { return std::string(row.param.name); });
+
+// The caption of a window on the stage is as bold as the console would draw it at its size.
+TEST_F(StageTest, KeepsAWindowsCaptionAsBoldAsTheConsoleAtItsSize) {
+    PlugScreens({Laptop, Projector});
+    OpenStages();
+    state.teams[0].teamPos = 25;
+    ModalDriver driver;
+    bool seen = false;
+    driver.Then(RollWith(0.45)).Then([&](QWidget* message) {
+        const QImage shot = StageShot().convertToFormat(QImage::Format_RGB32);
+        QRect band;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                if (QColor(shot.pixel(x, y)) == CaptionBand) {
+                    band |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        const TextLook look{screens::BoardFont(11.25, true), CaptionBand, Qt::white};
+        const double scale = Stage()->BoardArea().width() / board->Board().width();
+        EXPECT_TRUE(
+            AsBoldAsTheConsole(InkPixels(shot, band.adjusted(1, 1, -1, -1), look.back, look.fore),
+                               message->windowTitle(), look,
+                               look.font.pixelSize() * scale * Stage()->devicePixelRatioF()));
+        seen = true;
+        Click(message, "cmdDlgOK");
+    });
+    driver.Then(DrawCardAt(0.0));
+    SelectTeam(0);
+    Click(board.get(), "cmdOK");
+    EXPECT_TRUE(seen) << "no message opened";
 }
 
 // A projector that changes its resolution during a game keeps the stage filling it.
