@@ -12,6 +12,8 @@
 ;   ICON      the program's .ico
 
 Unicode true
+; The programs are 64-bit only, and so is the installer: it runs where they do.
+Target amd64-unicode
 ManifestDPIAware true
 SetCompressor /SOLID lzma
 
