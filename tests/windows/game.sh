@@ -151,6 +151,7 @@ play_game() {
     [ -f "$folder/_ztbak.lock" ] && note "killed; its lock is left behind, as after a crash"
     start_windows_game "$label-restart" "$program" "$cwd" "$@"
     local restarted=$game_pid question
+    game_board=
     if ! wait_for "$start_seconds" 'question=$(window_named バックアップファイル)'; then
         fail "the next start offered no restore: $(iconv -f CP932 -t UTF-8 "$work/$label-restart.err" | head -c 400)"
         end_game "$restarted"
@@ -171,6 +172,25 @@ play_game() {
         fail "no board after the restore"
     fi
     game_pid=$restarted
+    game_board=$board
+}
+
+# Zooms the board in and back, which the game keeps among its settings, and says where those
+# went: check_settings_file INI_FILE.
+check_settings_file() {
+    local ini=$1
+    if [ -n "${game_board:-}" ]; then
+        press "$game_board" ctrl+plus
+        sleep 1
+        press "$game_board" ctrl+0
+    fi
+    if wait_for 10 '[ -f "$ini" ]'; then
+        pass "the settings are kept in $(windows_path "$ini")"
+    elif grep -q '^\[Software\\\\Zentorra' "$WINEPREFIX/user.reg"; then
+        skip "the settings are kept in the registry (HKEY_CURRENT_USER\\Software\\Zentorra), not yet in $(windows_path "$ini")"
+    else
+        skip "no settings file $(windows_path "$ini") yet"
+    fi
 }
 
 play_installed_game() {
@@ -194,11 +214,7 @@ play_installed_game() {
             pass "--documents made Documents\\Zentorra with the shipped course and cards" ||
             fail "--documents did not copy the shipped course and cards into Documents\\Zentorra"
     fi
-    if [ -f "$profile/AppData/Roaming/Zentorra/Zentorra.ini" ]; then
-        pass "the settings are in %APPDATA%\\Zentorra\\Zentorra.ini"
-    else
-        skip "no %APPDATA%\\Zentorra\\Zentorra.ini: the settings are not kept in an INI file yet"
-    fi
+    check_settings_file "$profile/AppData/Roaming/Zentorra/Zentorra.ini"
     end_game "$game_pid"
 }
 
@@ -206,11 +222,7 @@ play_zipped_game() {
     checking "zentorra.exe from the unpacked zip, double-clicked (started in its own folder)"
     play_game zip "$zip_program_folder/zentorra.exe" "$zip_program_folder" "$zip_program_folder"
     compare_with_linux_board "$work/zip-start.png" "$work/zip-after.png"
-    if [ -f "$zip_program_folder/Zentorra.ini" ]; then
-        pass "with the portable marker, the settings are beside the program in Zentorra.ini"
-    else
-        skip "no Zentorra.ini beside the program: the portable settings are not there yet"
-    fi
+    check_settings_file "$zip_program_folder/Zentorra.ini"
     end_game "$game_pid"
     rm -f "$zip_program_folder"/_ztbak.*
 }

@@ -212,3 +212,24 @@ check_course_tool() {
         fail "check ended with status $status: $(head -n 3 <<<"$output")"
     fi
 }
+
+# The file properties Explorer shows: the programs' and the installer's version resources.
+check_version_resources() {
+    checking "the programs and the installer name Zentorra $version in their file properties"
+    local program properties
+    for program in "$zip_program_folder/zentorra.exe" "$zip_program_folder/zentorra-course.exe" "$setup"; do
+        properties=$(python3 "$here/version_info.py" "$program")
+        if [ -z "$properties" ]; then
+            if [ "$program" = "$setup" ]; then
+                fail "the installer has no version resource"
+            else
+                skip "$(basename "$program") has no version resource yet"
+            fi
+        elif grep -q '^ProductName=Zentorra' <<<"$properties" &&
+            grep -q "^FileVersion=$version" <<<"$properties"; then
+            pass "$(basename "$program"): $(tr '\n' ';' <<<"$properties")"
+        else
+            fail "$(basename "$program") does not name Zentorra $version: $(tr '\n' ';' <<<"$properties")"
+        fi
+    done
+}

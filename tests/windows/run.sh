@@ -66,6 +66,7 @@ else
     exit 1
 fi
 unpack_zip
+check_version_resources
 take_linux_boards
 
 check_silent_install

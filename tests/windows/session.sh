@@ -62,7 +62,8 @@ setup_wine() {
     mkdir -p "$HOME" "$work/locale"
     localedef -i ja_JP -f UTF-8 "$work/locale/ja_JP.UTF-8" 2>/dev/null ||
         [ -d "$work/locale/ja_JP.UTF-8" ] || return 1
-    export LOCPATH="$work/locale" LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
+    export LOCPATH="$work/locale"
+    export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
     timeout 240 wine wineboot -i >"$work/wineboot.log" 2>&1 || return 1
     timeout 60 wineserver -w
     profile="$WINEPREFIX/drive_c/users/$windows_user"
