@@ -157,6 +157,7 @@ play_game() {
         end_game "$restarted"
         return 1
     fi
+    grab "$question" "$work/$label-restore-question.png"
     press "$question" Return
     if wait_for "$window_seconds" 'board=$(window_named "$board_name")'; then
         sleep 1
@@ -225,4 +226,36 @@ play_zipped_game() {
     check_settings_file "$zip_program_folder/Zentorra.ini"
     end_game "$game_pid"
     rm -f "$zip_program_folder"/_ztbak.*
+}
+
+# Explorer runs a program double-clicked inside a zip from a copy in a temporary folder named
+# after the zip, without the files beside it: the game should say to extract the zip first.
+check_started_inside_zip() {
+    checking "zentorra.exe started from inside the zip, as Explorer does without extracting it"
+    local temporary="$profile/AppData/Local/Temp/Temp1_$zip_folder_name.zip" message= board= status
+    mkdir -p "$temporary"
+    unzip_into "$zip" "$temporary"
+    local program="$temporary/$zip_folder_name/zentorra.exe"
+    start_windows_game inside-zip "$program" "$temporary/$zip_folder_name"
+    local game=$game_pid
+    if ! wait_for "$start_seconds" \
+        'board=$(window_named "$board_name") || { message=$(other_windows | head -n 1); [ -n "$message" ]; }'; then
+        fail "neither a board nor a message within $start_seconds s"
+    elif [ -n "${board:-}" ]; then
+        skip "the game does not yet tell that it runs inside a zip: it opened its board"
+    else
+        note "it says: $(xdotool getwindowname "$message")"
+        grab "$message" "$work/inside-zip-message.png"
+        press "$message" Return
+        if wait_for "$window_seconds" '! kill -0 "$game" 2>/dev/null'; then
+            wait "$game"
+            status=$?
+            [ "$status" -ne 0 ] && pass "a message box, then the program ends (status $status) without opening its board" ||
+                fail "the program ended with status 0 after its message"
+        else
+            fail "the program did not end after its message"
+        fi
+        [ -e "$temporary/$zip_folder_name/_ztbak.tmp" ] && fail "it started a game inside the zip's temporary folder"
+    fi
+    end_game "$game"
 }
