@@ -144,6 +144,7 @@ play_game() {
     grab "$board" "$work/$label-after.png"
     local saved
     saved=$(cat "$folder/_ztbak.tmp")
+    cp -p "$folder/_ztbak.tmp" "$work/$label-backup.tmp"
 
     check_second_copy "$label" "$folder" "$cwd" "$program" "$first" "$@"
 
@@ -256,6 +257,35 @@ check_started_inside_zip() {
             fail "the program did not end after its message"
         fi
         [ -e "$temporary/$zip_folder_name/_ztbak.tmp" ] && fail "it started a game inside the zip's temporary folder"
+    fi
+    end_game "$game"
+}
+
+# Qt's own Japanese texts (the はい and いいえ of the restore question) come from the
+# translations folder that qt.conf names: without that folder the same question looks otherwise.
+check_qt_translations() {
+    checking "Qt's Japanese translations are found through qt.conf"
+    local program_copy="$profile/Desktop/訳なし" folder="$profile/Documents/訳なし" question= game
+    local with="$work/zip-restore-question.png" without="$work/untranslated-restore-question.png"
+    [ -f "$with" ] && [ -f "$work/zip-backup.tmp" ] || { fail "no restore question of the zip's game to compare with"; return; }
+    rm -rf "$program_copy" "$folder"
+    cp -r "$zip_program_folder" "$program_copy"
+    rm -rf "$program_copy/translations" "$program_copy"/_ztbak.* "$program_copy/Zentorra.ini"
+    mkdir -p "$folder"
+    cp "$repo/data/icdata.csv" "$repo/data/carddata.csv" "$folder/"
+    cp -p "$work/zip-backup.tmp" "$folder/_ztbak.tmp"
+    start_windows_game untranslated "$program_copy/zentorra.exe" "$folder"
+    game=$game_pid
+    if wait_for "$start_seconds" 'question=$(window_named バックアップファイル)'; then
+        sleep 0.5
+        grab "$question" "$without"
+        if [ "$(compare -metric AE "$with" "$without" null: 2>&1)" != 0 ]; then
+            pass "the restore question's buttons change when the translations folder is taken away"
+        else
+            fail "the restore question looks the same without the translations folder"
+        fi
+    else
+        fail "the copy without translations asked no restore question"
     fi
     end_game "$game"
 }

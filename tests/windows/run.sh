@@ -73,6 +73,7 @@ check_silent_install
 check_installer_refuses_data_folder
 play_installed_game
 play_zipped_game
+check_qt_translations
 check_started_inside_zip
 check_course_tool
 measure_start_up

@@ -41,12 +41,17 @@ EOF
             other-font) set -- "FONTCONFIG_FILE=$fonts" -- --no-sound ;;
             other-style) set -- -- --no-sound -style windows ;;
         esac
-        if start_linux_game "$label" "$@"; then
-            wait_painted "$board" "$work/linux-$label.png" || ok=0
-        else
-            ok=0
-        fi
-        end_game "$game_pid"
+        # A second try, for a display that refused a connection while Wine's services started.
+        local attempt taken=0
+        for attempt in 1 2; do
+            if start_linux_game "$label" "$@" && wait_painted "$board" "$work/linux-$label.png"; then
+                taken=1
+            fi
+            end_game "$game_pid"
+            [ "$taken" -eq 1 ] && break
+            note "the Linux program's $label board failed: $(head -n 2 "$work/linux-$label.log" | tr '\n' ' ')"
+        done
+        [ "$taken" -eq 1 ] || ok=0
     done
     [ "$ok" -eq 1 ] && pass "three boards of the Linux program" || fail "the Linux program's boards could not be taken"
 }
