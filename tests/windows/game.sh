@@ -223,6 +223,7 @@ play_installed_game() {
 play_zipped_game() {
     checking "zentorra.exe from the unpacked zip, double-clicked (started in its own folder)"
     play_game zip "$zip_program_folder/zentorra.exe" "$zip_program_folder" "$zip_program_folder"
+    check_full_screen
     compare_with_linux_board "$work/zip-start.png" "$work/zip-after.png"
     check_settings_file "$zip_program_folder/Zentorra.ini"
     end_game "$game_pid"
@@ -288,4 +289,54 @@ check_qt_translations() {
         fail "the copy without translations asked no restore question"
     fi
     end_game "$game"
+}
+
+# F11 fills the monitor with the board, and F11 again brings back the window at its size.
+check_full_screen() {
+    [ -n "${game_board:-}" ] || return
+    press "$game_board" F11
+    if wait_for "$window_seconds" '[ "$(window_size "$game_board")" = 1280x1024 ]'; then
+        pass "F11 fills the 1280 x 1024 monitor with the board"
+    else
+        fail "after F11 the board is $(window_size "$game_board"), not the monitor's 1280x1024"
+    fi
+    press "$game_board" F11
+    wait_for "$window_seconds" '[ "$(window_size "$game_board")" = 632x453 ]' &&
+        pass "F11 again brings back the board's window at 632 x 453" ||
+        fail "after F11 again the board is $(window_size "$game_board")"
+}
+
+# A game folder whose Windows path is just under the 260 characters that Windows (and Wine) allow
+# a working folder, so that the backup's path and its temporary file's are longer than that.
+check_long_path() {
+    checking "a game whose backup's path is longer than 260 characters"
+    local documents="$profile/Documents" folder board= relative
+    relative=$(python3 - "C:\\users\\$windows_user\\Documents" <<'EOF'
+import sys
+length, parts = len(sys.argv[1]), []
+while length + 1 + 40 < 250:
+    parts.append(f"クイズ大会の記録を残しておくための長い名前のフォルダ その{len(parts) + 1}"[:40])
+    length += 1 + len(parts[-1])
+parts.append("記" * (250 - length - 1))
+print("/".join(parts))
+EOF
+)
+    rm -rf "$documents/${relative%%/*}"
+    folder="$documents/$relative"
+    mkdir -p "$folder"
+    cp "$repo/data/icdata.csv" "$repo/data/carddata.csv" "$folder/"
+    # Counted here: winepath itself cuts paths at 260 bytes.
+    local length
+    length=$(python3 -c 'import os, sys; print(len("C:\\" + os.path.relpath(sys.argv[1], sys.argv[2]) + "\\_ztbak.tmp"))' \
+        "$folder" "$WINEPREFIX/drive_c")
+    note "the backup's Windows path has $length characters"
+    start_windows_game long-path "$zip_program_folder/zentorra.exe" "$folder"
+    if wait_for "$start_seconds" 'board=$(window_named "$board_name") && [ -f "$folder/_ztbak.tmp" ]'; then
+        pass "the board opened there and the backup was written"
+        wait_painted "$board" "$work/long-path-start.png"
+        play_question "$folder" "$board"
+    else
+        fail "no board or no backup in the long folder: $(iconv -f CP932 -t UTF-8 "$work/long-path.err" | head -c 300)"
+    fi
+    end_game "$game_pid"
 }

@@ -75,6 +75,7 @@ play_installed_game
 play_zipped_game
 check_qt_translations
 check_started_inside_zip
+check_long_path
 check_course_tool
 measure_start_up
 check_upgrade_and_uninstall

@@ -127,6 +127,7 @@ check_two_monitors() {
     local second stage_area folder="$profile/Documents/二つの画面" stage console
     second=$(grep -v primary <<<"$monitors" | head -n 1)
     stage_area="$(cut -d' ' -f1,2 <<<"$second" | tr ' ' ,) $(cut -d' ' -f3,4 <<<"$second" | tr ' ' x)"
+    rm -rf "$folder"
     mkdir -p "$folder"
     cp "$repo/data/icdata.csv" "$repo/data/carddata.csv" "$folder/"
     start_windows_game two-monitors "$zip_program_folder/zentorra.exe" "$folder" --no-sound
@@ -135,6 +136,23 @@ check_two_monitors() {
         placed="$(window_position "$stage") $(window_size "$stage")"
         [ "$placed" = "$stage_area" ] && pass "the stage fills the second monitor ($placed)" ||
             fail "the stage is at $placed, not on the second monitor's $stage_area"
+        # Where the console opened: on the primary monitor. How far it reaches is not judged here:
+        # the overlapping monitors also hold all of it on the second, which Windows then counts as
+        # its monitor (the one with the largest share of the window).
+        local primary console_at
+        primary=$(grep primary <<<"$monitors" | head -n 1)
+        console_at="$(window_position "$console") $(window_size "$console")"
+        if python3 - "$primary" "$console_at" <<'EOF'
+import re, sys
+left, top, width, height = map(int, sys.argv[1].split()[:4])
+x, y, w, h = map(int, re.split(r"[ ,x]", sys.argv[2]))
+sys.exit(0 if left <= x < left + width and top <= y < top + height else 1)
+EOF
+        then
+            pass "the console opened on the primary monitor ($console_at)"
+        else
+            fail "the console ($console_at) did not open on the primary monitor ($primary)"
+        fi
         sleep 1
         import -window root "$work/two-monitors.png" 2>/dev/null
         local grey
@@ -150,6 +168,21 @@ EOF
         # The board's panels are grey (128, 128, 128): they fill much of a stage showing the board.
         [ "${grey:-0}" -ge 30 ] && pass "the stage shows the board: $grey % of it is the panels' grey" ||
             fail "the stage does not show the board ($grey % panel grey)"
+        # A correct answer for team A from the console's keys: the die spins on the stage too.
+        press "$console" a
+        sleep 0.3
+        press "$console" Return
+        if wait_for "$window_seconds" 'window_named サイコロ >/dev/null'; then
+            sleep 1
+            import -window root "$work/two-monitors-die.png" 2>/dev/null
+            local changed
+            changed=$(compare -metric AE -fuzz 5% "$work/two-monitors.png" "$work/two-monitors-die.png" null: 2>&1)
+            [ "${changed%%.*}" -gt 20000 ] 2>/dev/null &&
+                pass "the die opened from the console's keys shows on the stage ($changed pixels changed)" ||
+                fail "the stage did not change when the die opened ($changed pixels changed)"
+        else
+            fail "A and Enter on the console opened no dice window"
+        fi
     else
         fail "no stage opened: $(head -c 300 "$work/two-monitors.err")"
     fi
