@@ -54,20 +54,20 @@ VIAddVersionKey /LANG=1041 "LegalCopyright" "Copyright (c) 2026 Zentorra develop
 !define MUI_FINISHPAGE_SHOWREADME_TEXT "説明書を開く"
 !define MUI_FINISHPAGE_SHOWREADME_NOTCHECKED
 
-!define MUI_WELCOMEPAGE_TEXT "クイズ大会のバスレースゲーム Zentorra ${VERSION} をこのユーザーのために$\r$\n\
+; The pages wrap their texts themselves: line breaks only between paragraphs.
+!define MUI_WELCOMEPAGE_TEXT "クイズ大会のバスレースゲーム Zentorra ${VERSION} を、このユーザーのために\
     インストールします。管理者の権限はいりません。$\r$\n$\r$\n\
-    スタートメニューから起動すると、ドキュメントの「Zentorra」フォルダで$\r$\n\
-    ゲームが始まります。最初の起動のときに、付属のコース (icdata.csv) と$\r$\n\
-    カード (carddata.csv) がそこにコピーされます。そのフォルダのファイルは、$\r$\n\
-    インストール、更新、アンインストールのどれでも変更されません。"
+    スタートメニューから起動すると、ドキュメントの「Zentorra」フォルダでゲームが始まります。\
+    最初の起動のときに、付属のコース (icdata.csv) とカード (carddata.csv) がそこにコピーされます。\
+    $\r$\n$\r$\nそのフォルダのファイルは、インストール、更新、アンインストールのどれでも変更されません。"
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_COMPONENTS
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
 
-!define MUI_UNCONFIRMPAGE_TEXT_TOP "Zentorra をこのコンピューターから削除します。$\r$\n\
-    ドキュメントの「Zentorra」フォルダのコース、カード、バックアップと設定は残ります。"
+!define MUI_UNCONFIRMPAGE_TEXT_TOP "Zentorra をこのコンピューターから削除します。\
+    ドキュメントの「Zentorra」フォルダ（コース、カード、バックアップ）と設定は残ります。"
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 
