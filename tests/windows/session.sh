@@ -6,7 +6,8 @@
 # ---- checks: each prints what it checks and its outcome; failures are counted, never hidden.
 failures=0
 failed_checks=()
-checking() { printf '\n== %s\n' "$*"; }
+# Each heading says how far into the run it starts, so that a slow step shows.
+checking() { printf '\n== %s  [%s s]\n' "$*" "$(elapsed "${run_start:-$(now)}" "$(now)")"; }
 pass() { printf '  ok: %s\n' "$*"; }
 fail() {
     printf '  FAIL: %s\n' "$*"
@@ -63,7 +64,8 @@ setup_wine() {
     localedef -i ja_JP -f UTF-8 "$work/locale/ja_JP.UTF-8" 2>/dev/null ||
         [ -d "$work/locale/ja_JP.UTF-8" ] || return 1
     export LOCPATH="$work/locale"
-    export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
+    # This shell cannot take on a locale it did not start with and says so; its programs do.
+    export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 2>/dev/null
     timeout 240 wine wineboot -i >"$work/wineboot.log" 2>&1 || return 1
     timeout 60 wineserver -w
     profile="$WINEPREFIX/drive_c/users/$windows_user"
