@@ -106,6 +106,13 @@ Section "Zentorra (ゲームと zentorra-course)" SectionProgram
         SetErrorLevel 2
         Quit
     ${EndIf}
+    ; On an upgrade the installed version's own uninstaller first removes exactly its files, so
+    ; that none which this version no longer ships is left behind (and it never touches the
+    ; user's Documents\Zentorra either); it runs in place and is waited for.
+    ${If} ${FileExists} "$INSTDIR\uninstall.exe"
+        ExecWait '"$INSTDIR\uninstall.exe" /S _?=$INSTDIR'
+        Delete "$INSTDIR\uninstall.exe"
+    ${EndIf}
     !include "${LISTS}\install.nsh"
     WriteUninstaller "$INSTDIR\uninstall.exe"
 

@@ -170,6 +170,13 @@ check_upgrade_and_uninstall() {
     else
         fail "the upgrade failed (status $status) or changed Documents\\Zentorra"
     fi
+    # The earlier version's uninstaller ran first: what it removed, the upgrade made again.
+    if [ -f "$folder/uninstall.exe" ] && [ -f "$(start_menu_link)" ] && [ -f "$(desktop_link)" ] &&
+        grep -q "^\[$uninstall_key\]" "$WINEPREFIX/user.reg"; then
+        pass "after the upgrade the uninstaller, the shortcuts and the registry entry are there"
+    else
+        fail "the upgrade lost the uninstaller, a shortcut or the registry entry"
+    fi
     [ -f "$folder/uninstall.exe" ] || { fail "no uninstaller in $folder"; return; }
     timeout 120 wine "$folder/uninstall.exe" /S >>"$work/setup.log" 2>&1
     # The uninstaller runs on from a copy of itself, so its end is seen in the folder.
