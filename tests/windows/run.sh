@@ -45,7 +45,14 @@ cleanup() {
 }
 trap cleanup EXIT
 trap 'echo "FAIL: the Windows tests ran out of their time"; exit 1' TERM
-(sleep "${ZENTORRA_WINDOWS_TEST_SECONDS:-1500}" && kill -TERM $$) 2>/dev/null &
+# The watchdog holds none of the run's output open, so that nothing reading it waits for the
+# watchdog's sleep once the run has ended.
+(
+    sleep "${ZENTORRA_WINDOWS_TEST_SECONDS:-1500}" &
+    sleeper=$!
+    trap 'kill "$sleeper" 2>/dev/null; exit 0' TERM
+    wait "$sleeper" && kill -TERM $$
+) </dev/null >/dev/null 2>&1 &
 watchdog=$!
 run_start=$(now)
 
