@@ -80,8 +80,12 @@ QFont BoardFont(double points, bool bold, bool italic) {
 void SetUpBoardFont() {
     KeepBoldAtEverySize();
     QFont::insertSubstitutions(BoardFontFamily, FontSubstitutes());
+#ifndef Q_OS_WIN
+    // The thin magnified bold comes from the FreeType engine, which adds the missing bold before
+    // the painter scales; Windows draws text with its own engine, so it keeps the plain style.
     // The application owns its style.
     QApplication::setStyle(new BoardStyle);
+#endif
 }
 
 }  // namespace zentorra::screens

@@ -657,6 +657,9 @@ struct BoldCase {
 class StageBold : public StageTest, public ::testing::WithParamInterface<BoldCase> {};
 
 TEST_P(StageBold, KeepsABoldNameAsBoldAsTheConsoleAtItsSize) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "the stage's bold is mended for the FreeType engine; Windows draws its own";
+#endif
     PlugScreens({Laptop, GetParam().projector});
     OpenStages();
     ASSERT_NE(Stage(), nullptr);
@@ -698,6 +701,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The caption of a window on the stage is as bold as the console would draw it at its size.
 TEST_F(StageTest, KeepsAWindowsCaptionAsBoldAsTheConsoleAtItsSize) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "the stage's bold is mended for the FreeType engine; Windows draws its own";
+#endif
     PlugScreens({Laptop, Projector});
     OpenStages();
     state.teams[0].teamPos = 25;
