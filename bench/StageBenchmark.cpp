@@ -25,7 +25,7 @@
 #include "RandomSource.h"
 #include "Settings.h"
 #include "Sounds.h"
-#include "StageScreens.h"
+#include "StageMonitors.h"
 #include "frmMain.h"
 
 namespace {
@@ -44,7 +44,7 @@ struct StagedBoard {
     zentorra::SystemRandom random;
     zentorra::screens::StandardMessageBoxes messageBoxes;
     std::optional<frmMain> board;
-    std::optional<zentorra::screens::StageScreens> stages;
+    std::optional<zentorra::screens::StageMonitors> stages;
 
     // The open stage, or nullptr after telling the benchmark why there is none.
     frmStage* Start(benchmark::State& bench) {
@@ -256,7 +256,7 @@ BENCHMARK(BM_StageShowsATickOfTheSpinningDie)
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" ZENTORRA_SCREEN_LAYOUT);
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" ZENTORRA_MONITOR_LAYOUT);
     // Settings of its own: nothing remembered from another run decides the screens.
     QTemporaryDir settings;
     qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());

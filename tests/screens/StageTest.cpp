@@ -15,12 +15,12 @@
 
 #include "BoardLayout.h"
 #include "ConsolePanel.h"
+#include "MonitorPlugs.h"
 #include "OnStage.h"
 #include "Program.h"
-#include "ScreenPlugs.h"
 #include "ScreenTestSupport.h"
+#include "StageMonitors.h"
 #include "StagePaintWatch.h"
-#include "StageScreens.h"
 #include "TestCourse.h"
 #include "TextFit.h"
 #include "ZentorraVersion.h"
@@ -31,9 +31,9 @@
 namespace zentorra::testing {
 namespace {
 
-const FakeScreen Laptop{QStringLiteral("laptop"), {0, 0, 1280, 800}};
-const FakeScreen Projector{QStringLiteral("projector"), {1280, 0, 1920, 1080}};
-const FakeScreen Monitor{QStringLiteral("monitor"), {3200, 0, 1024, 768}};
+const FakeMonitor Laptop{QStringLiteral("laptop"), {0, 0, 1280, 800}};
+const FakeMonitor Projector{QStringLiteral("projector"), {1280, 0, 1920, 1080}};
+const FakeMonitor Monitor{QStringLiteral("monitor"), {3200, 0, 1024, 768}};
 
 // The navy of the caption band above a window on the stage.
 const QColor CaptionBand(0x00, 0x00, 0x80);
@@ -187,7 +187,7 @@ class StageTest : public BoardFixture {
   protected:
     void SetUp() override {
         QSettings(QStringLiteral("Zentorra"), QStringLiteral("Zentorra")).clear();
-        PlugScreens({Laptop});
+        PlugMonitors({Laptop});
         SetCourse(state, {{30, StopKind::CardPoint}});
         StartBoard();
         board->activateWindow();
@@ -196,11 +196,11 @@ class StageTest : public BoardFixture {
     void TearDown() override {
         watch.reset();
         stages.reset();
-        PlugScreens({Laptop});
+        PlugMonitors({Laptop});
         screens::SetBoardScale(1.0);
     }
     void OpenStages(screens::StageSettings choice = {}) {
-        stages = std::make_unique<screens::StageScreens>(*board, std::move(choice));
+        stages = std::make_unique<screens::StageMonitors>(*board, std::move(choice));
         Settle();
     }
     screens::frmStage* Stage() const { return stages->Stage(); }
@@ -265,13 +265,13 @@ class StageTest : public BoardFixture {
             << "the stage missed a change of the console";
     }
 
-    std::unique_ptr<screens::StageScreens> stages;
+    std::unique_ptr<screens::StageMonitors> stages;
     mutable std::unique_ptr<StagePaintWatch> watch;
 };
 
 struct StartCase {
     const char* what;
-    std::vector<FakeScreen> screens;
+    std::vector<FakeMonitor> screens;
     screens::StageSettings choice;
     QString stageOn;  // empty: no stage; "#N": the N-th screen as the platform lists them
 };
@@ -306,7 +306,7 @@ TEST_F(StageTest, TakesTheScreenAskedForOrTheLargestOtherAtStartUp) {
     const int boardOnly = board->width();
     for (const StartCase& c : cases) {
         SCOPED_TRACE(c.what);
-        PlugScreens(c.screens);
+        PlugMonitors(c.screens);
         OpenStages(c.choice);
         if (c.stageOn.isEmpty()) {
             EXPECT_EQ(Stage(), nullptr);
@@ -330,12 +330,12 @@ TEST_F(StageTest, TakesTheScreenAskedForOrTheLargestOtherAtStartUp) {
         stages.reset();
         EXPECT_FALSE(board->HasConsole());
         EXPECT_EQ(board->width(), boardOnly);
-        PlugScreens({Laptop});
+        PlugMonitors({Laptop});
     }
 }
 
 TEST_F(StageTest, ShowsTheConsolesBoardFillingItsScreen) {
-    PlugScreens({Laptop, Projector});
+    PlugMonitors({Laptop, Projector});
     OpenStages();
     const QRectF area = Stage()->BoardArea();
     // Fills the height of the 1920 x 1080 screen, centred across it.
@@ -349,7 +349,7 @@ TEST_F(StageTest, ShowsTheConsolesBoardFillingItsScreen) {
 }
 
 TEST_F(StageTest, FollowsEveryChangeOfTheBoardThroughAWholeQuestion) {
-    PlugScreens({Laptop, Projector});
+    PlugMonitors({Laptop, Projector});
     OpenStages();
     const QImage before = StageBoard();
     SelectTeam(1);
@@ -364,7 +364,7 @@ TEST_F(StageTest, FollowsEveryChangeOfTheBoardThroughAWholeQuestion) {
 }
 
 TEST_F(StageTest, ShowsTheSpinningDieWithItsCaptionAndThenTheBoardAgain) {
-    PlugScreens({Laptop, Projector});
+    PlugMonitors({Laptop, Projector});
     OpenStages();
     const QImage boardMiddle = StageMiddle();
     EXPECT_EQ(PixelsOf(StageShot(), CaptionBand), 0);
@@ -393,7 +393,7 @@ TEST_F(StageTest, ShowsTheSpinningDieWithItsCaptionAndThenTheBoardAgain) {
 // Confirmations, the help, the adjustment window, tooltips and the backup note are for the quiz
 // master.
 TEST_F(StageTest, NeverShowsWhatIsForTheQuizMasterOnly) {
-    PlugScreens({Laptop, Projector});
+    PlugMonitors({Laptop, Projector});
     OpenStages();
     const QImage before = StageShot();
 
@@ -443,7 +443,7 @@ TEST_F(StageTest, NeverShowsWhatIsForTheQuizMasterOnly) {
 // The stage shows only what declares itself for it: a window or a control added without saying
 // so stays with the quiz master, and shows once it declares itself.
 TEST_F(StageTest, ShowsOnlyWhatDeclaresItselfForTheStage) {
-    PlugScreens({Laptop, Projector});
+    PlugMonitors({Laptop, Projector});
     OpenStages();
     const QImage before = StageShot();
 
@@ -481,7 +481,7 @@ TEST_F(StageTest, ShowsOnlyWhatDeclaresItselfForTheStage) {
 }
 
 TEST_F(StageTest, NeverTakesTheKeyboardOrShowsTheCursor) {
-    PlugScreens({Laptop, Projector});
+    PlugMonitors({Laptop, Projector});
     OpenStages();
     EXPECT_EQ(QApplication::activeWindow(), board.get());
     EXPECT_TRUE(Stage()->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
@@ -491,7 +491,7 @@ TEST_F(StageTest, NeverTakesTheKeyboardOrShowsTheCursor) {
 }
 
 TEST_F(StageTest, ConsoleTellsTheLastStepWhatUndoTakesBackAndTheBackup) {
-    PlugScreens({Laptop, Projector});
+    PlugMonitors({Laptop, Projector});
     OpenStages();
     const auto texts = [this] { return ConsoleTexts(); };
     EXPECT_TRUE(texts().contains(QStringLiteral("画面 2: projector（1920×1080）")));
@@ -513,7 +513,7 @@ TEST_F(StageTest, ConsoleTellsTheLastStepWhatUndoTakesBackAndTheBackup) {
 // Asked "who was first?", the quiz master reads it on the console: the team whose key selected
 // it and the keys after it, with their delay, until the next buzz-in.
 TEST_F(StageTest, ConsoleTellsWhoBuzzedFirstAndWhoCameAfter) {
-    PlugScreens({Laptop, Projector});
+    PlugMonitors({Laptop, Projector});
     OpenStages();
     EXPECT_TRUE(ConsoleTexts().contains(QStringLiteral("まだありません")));
     QTest::keyClick(board.get(), Qt::Key_B);
@@ -538,12 +538,12 @@ TEST_F(StageTest, AProjectorComingAndGoingDuringAQuestionLosesNothing) {
     OpenStages();
     ASSERT_EQ(Stage(), nullptr);
     SelectTeam(2);
-    PlugScreens({Laptop, Projector});
+    PlugMonitors({Laptop, Projector});
     ASSERT_NE(Stage(), nullptr);
     EXPECT_TRUE(board->HasConsole());
     EXPECT_EQ(QApplication::activeWindow(), board.get());
     ExpectStageAsDrawnAfresh();
-    PlugScreens({Laptop});
+    PlugMonitors({Laptop});
     EXPECT_EQ(Stage(), nullptr);
     EXPECT_FALSE(board->HasConsole());
     EXPECT_EQ(state.curTeam, 2);
@@ -562,11 +562,11 @@ TEST_F(StageTest, AProjectorComingAndGoingWhileTheDieSpinsLosesNothing) {
     driver.Then([&](QWidget* window) {
         auto* dice = qobject_cast<screens::frmDice*>(window);
         ASSERT_NE(dice, nullptr);
-        PlugScreens({Laptop, Projector});
+        PlugMonitors({Laptop, Projector});
         ASSERT_NE(Stage(), nullptr);
         EXPECT_GT(PixelsOf(StageShot(), CaptionBand), 1000) << "the open die is not on the stage";
         EXPECT_EQ(QApplication::activeModalWidget(), dice);
-        PlugScreens({Laptop});
+        PlugMonitors({Laptop});
         EXPECT_EQ(Stage(), nullptr);
         ASSERT_TRUE(dice->isVisible());
         random.value = 0.0;
@@ -585,11 +585,11 @@ TEST_F(StageTest, AProjectorComingAndGoingDuringAnAdjustmentLosesNothing) {
     const GameState before = state;
     ModalDriver driver;
     driver.Then([&](QWidget* window) {
-        PlugScreens({Laptop, Projector});
+        PlugMonitors({Laptop, Projector});
         ASSERT_NE(Stage(), nullptr);
         EXPECT_EQ(PixelsOf(StageShot(), CaptionBand), 0) << "the adjustment window on the stage";
         EXPECT_LT(DifferingShare(StageBoard(), ConsoleBoardScaled()), 0.03);
-        PlugScreens({Laptop});
+        PlugMonitors({Laptop});
         EXPECT_EQ(Stage(), nullptr);
         ASSERT_TRUE(window->isVisible());
         Click(window, "cmdCancel");
@@ -601,19 +601,19 @@ TEST_F(StageTest, AProjectorComingAndGoingDuringAnAdjustmentLosesNothing) {
 }
 
 TEST_F(StageTest, AWindowOnAScreenThatWentAwayComesBack) {
-    PlugScreens({Laptop, Projector});
+    PlugMonitors({Laptop, Projector});
     OpenStages({false, {}});
     board->move(Projector.geometry.topLeft() + QPoint(100, 100));
     Settle();
     ASSERT_EQ(board->screen()->name(), QStringLiteral("projector"));
-    PlugScreens({Laptop});
+    PlugMonitors({Laptop});
     Settle();
     EXPECT_TRUE(Laptop.geometry.intersects(board->frameGeometry()));
 }
 
 // The console full screen keeps its panel beside the board, both inside the screen.
 TEST_F(StageTest, ConsoleFullScreenCentresTheBoardWithItsPanel) {
-    PlugScreens({Laptop, Projector});
+    PlugMonitors({Laptop, Projector});
     OpenStages();
     board->Scaling().ToggleFullScreen();
     Settle();
@@ -629,7 +629,7 @@ TEST_F(StageTest, ConsoleFullScreenCentresTheBoardWithItsPanel) {
 
 // A HiDPI projector gets the stage at its own pixels: the board fills it as on any other.
 TEST_F(StageTest, FillsAHiDpiProjectorAtItsDevicePixels) {
-    PlugScreens({Laptop, {QStringLiteral("projector"), {1280, 0, 1920, 1080}, 2}});
+    PlugMonitors({Laptop, {QStringLiteral("projector"), {1280, 0, 1920, 1080}, 2}});
     OpenStages();
     ASSERT_NE(Stage(), nullptr);
     EXPECT_EQ(Stage()->geometry(), Stage()->screen()->geometry());
@@ -649,7 +649,7 @@ TEST_F(StageTest, FillsAHiDpiProjectorAtItsDevicePixels) {
 // regular at that size is the console's.
 struct BoldCase {
     const char* name;
-    FakeScreen projector;
+    FakeMonitor projector;
     QString label;
     QString text;
 };
@@ -660,7 +660,7 @@ TEST_P(StageBold, KeepsABoldNameAsBoldAsTheConsoleAtItsSize) {
 #ifdef Q_OS_WIN
     GTEST_SKIP() << "the stage's bold is mended for the FreeType engine; Windows draws its own";
 #endif
-    PlugScreens({Laptop, GetParam().projector});
+    PlugMonitors({Laptop, GetParam().projector});
     OpenStages();
     ASSERT_NE(Stage(), nullptr);
     auto* name = board->findChild<QLabel*>(GetParam().label);
@@ -704,7 +704,7 @@ TEST_F(StageTest, KeepsAWindowsCaptionAsBoldAsTheConsoleAtItsSize) {
 #ifdef Q_OS_WIN
     GTEST_SKIP() << "the stage's bold is mended for the FreeType engine; Windows draws its own";
 #endif
-    PlugScreens({Laptop, Projector});
+    PlugMonitors({Laptop, Projector});
     OpenStages();
     state.teams[0].teamPos = 25;
     ModalDriver driver;
@@ -736,10 +736,10 @@ TEST_F(StageTest, KeepsAWindowsCaptionAsBoldAsTheConsoleAtItsSize) {
 
 // A projector that changes its resolution during a game keeps the stage filling it.
 TEST_F(StageTest, FollowsItsScreenChangingResolution) {
-    PlugScreens({Laptop, Projector});
+    PlugMonitors({Laptop, Projector});
     OpenStages();
     const screens::frmStage* before = Stage();
-    PlugScreens({Laptop, {QStringLiteral("projector"), {1280, 0, 1280, 720}}});
+    PlugMonitors({Laptop, {QStringLiteral("projector"), {1280, 0, 1280, 720}}});
     Settle();
     ASSERT_EQ(Stage(), before);
     EXPECT_EQ(Stage()->geometry(), QRect(1280, 0, 1280, 720));
@@ -751,19 +751,19 @@ TEST_F(StageTest, FollowsItsScreenChangingResolution) {
 // A screen plugged in while the stage is open takes it only when it is larger: the room is not
 // sent to a small monitor, and a projector plugged in late is used.
 TEST_F(StageTest, AThirdScreenTakesTheStageOnlyWhenLarger) {
-    const FakeScreen bigger{QStringLiteral("wall"), {3200, 0, 2560, 1440}};
+    const FakeMonitor bigger{QStringLiteral("wall"), {3200, 0, 2560, 1440}};
     const struct {
         const char* what;
-        FakeScreen added;
+        FakeMonitor added;
         QString stageOn;
     } cases[] = {{"a smaller one", Monitor, QStringLiteral("projector")},
                  {"a larger one", bigger, QStringLiteral("wall")}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        PlugScreens({Laptop, Projector});
+        PlugMonitors({Laptop, Projector});
         OpenStages();
         SelectTeam(1);
-        PlugScreens({Laptop, Projector, c.added});
+        PlugMonitors({Laptop, Projector, c.added});
         Settle();
         ASSERT_NE(Stage(), nullptr);
         EXPECT_EQ(Stage()->screen()->name(), c.stageOn);
@@ -773,25 +773,25 @@ TEST_F(StageTest, AThirdScreenTakesTheStageOnlyWhenLarger) {
         ExpectStageAsDrawnAfresh();
         Click(board.get(), "cmdCancel");
         stages.reset();
-        PlugScreens({Laptop});
+        PlugMonitors({Laptop});
     }
 }
 
 // When the console's own screen goes, the console moves to a screen the stage does not cover;
 // with no such screen left the stage gives way to it.
 TEST_F(StageTest, TheConsolesScreenGoingLeavesTheStageToTheRoom) {
-    PlugScreens({Laptop, Projector, Monitor});
+    PlugMonitors({Laptop, Projector, Monitor});
     OpenStages();
     ASSERT_EQ(Stage()->screen()->name(), QStringLiteral("projector"));
     SelectTeam(2);
-    PlugScreens({Projector, Monitor});
+    PlugMonitors({Projector, Monitor});
     Settle();
     ASSERT_NE(Stage(), nullptr);
     EXPECT_EQ(Stage()->screen()->name(), QStringLiteral("projector"));
     EXPECT_EQ(board->screen()->name(), QStringLiteral("monitor"));
     EXPECT_TRUE(Monitor.geometry.contains(board->frameGeometry().center()));
     EXPECT_FALSE(Stage()->geometry().intersects(board->frameGeometry()));
-    PlugScreens({Projector});
+    PlugMonitors({Projector});
     Settle();
     EXPECT_EQ(Stage(), nullptr);
     EXPECT_FALSE(board->HasConsole());
@@ -803,14 +803,14 @@ TEST_F(StageTest, TheConsolesScreenGoingLeavesTheStageToTheRoom) {
 TEST_F(StageTest, ManyPlugsInARowLeaveOneStage) {
     OpenStages();
     for (int i = 0; i < 20; ++i) {
-        PlugScreens({Laptop, i % 2 == 0 ? Projector : Monitor});
+        PlugMonitors({Laptop, i % 2 == 0 ? Projector : Monitor});
         ASSERT_NE(Stage(), nullptr);
         if (i % 3 == 0) {
-            PlugScreens({Laptop});
+            PlugMonitors({Laptop});
             ASSERT_EQ(Stage(), nullptr);
         }
     }
-    PlugScreens({Laptop, Projector});
+    PlugMonitors({Laptop, Projector});
     Settle();
     int stagesShown = 0;
     for (const QWidget* window : QApplication::topLevelWidgets()) {
@@ -824,7 +824,7 @@ TEST_F(StageTest, ManyPlugsInARowLeaveOneStage) {
 
 // The card and the message windows stand on the stage as the die does, under a caption band.
 TEST_F(StageTest, ShowsTheCardAndTheMessageWindowsWithTheirCaptions) {
-    PlugScreens({Laptop, Projector});
+    PlugMonitors({Laptop, Projector});
     OpenStages();
     const QImage boardMiddle = StageMiddle();
     state.teams[0].teamPos = 25;
@@ -861,7 +861,7 @@ TEST_F(StageTest, ShowsTheCardAndTheMessageWindowsWithTheirCaptions) {
 // Every key of the board works on the console while the stage is open, and the stage never
 // becomes the active window.
 TEST_F(StageTest, EveryKeyWorksOnTheConsoleWithTheStageOpen) {
-    PlugScreens({Laptop, Projector});
+    PlugMonitors({Laptop, Projector});
     OpenStages();
     const auto press = [this](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(board.get(), static_cast<Qt::Key>(key), modifiers);
@@ -917,7 +917,7 @@ TEST_F(StageTest, EveryKeyWorksOnTheConsoleWithTheStageOpen) {
 // The console's window steps its size with the panel beside the board, never past its screen,
 // and the stage shows the whole board even when the console's is larger than the stage.
 TEST_F(StageTest, ShowsTheWholeBoardOfAConsoleLargerThanTheStage) {
-    PlugScreens({{QStringLiteral("laptop"), {0, 0, 2560, 1600}}, Projector});
+    PlugMonitors({{QStringLiteral("laptop"), {0, 0, 2560, 1600}}, Projector});
     OpenStages();
     for (int step = 0; step < 6; ++step) {
         QTest::keyClick(board.get(), Qt::Key_Plus, Qt::ControlModifier);
@@ -934,7 +934,7 @@ TEST_F(StageTest, ShowsTheWholeBoardOfAConsoleLargerThanTheStage) {
 
 // After every kind of step the console names the last closed step and what Ctrl+Z takes back.
 TEST_F(StageTest, ConsoleNamesTheStepOfEveryKind) {
-    PlugScreens({Laptop, Projector});
+    PlugMonitors({Laptop, Projector});
     OpenStages();
     const auto says = [this](const QString& step, const QString& undo) {
         EXPECT_TRUE(ConsoleTexts().contains(QStringLiteral("最後に閉じた手順|") + step))
@@ -986,7 +986,7 @@ int RightmostInk(QWidget* label) {
 // A backup that cannot be written is shown in red with its error, and a long error is shown
 // whole: shrunk to its line, not cut at the panel's edge.
 TEST_F(StageTest, ConsoleShowsAFailingBackupInRedAndWhole) {
-    PlugScreens({Laptop, Projector});
+    PlugMonitors({Laptop, Projector});
     OpenStages();
     Click(board.get(), "cmdThru");
     ASSERT_TRUE(ConsoleTexts().contains(QStringLiteral(" に保存")));
@@ -1040,7 +1040,7 @@ int CaptionBandWidth(const QImage& image) {
 // console's panel): the die keeps its size on the console, and the stage still shows it in
 // proportion to the board.
 TEST_F(StageTest, ShowsTheDieInProportionAfterAScaleChangeWhileItSpins) {
-    PlugScreens({{QStringLiteral("laptop"), {0, 0, 1920, 1080}}});
+    PlugMonitors({{QStringLiteral("laptop"), {0, 0, 1920, 1080}}});
     for (int step = 0; step < 8; ++step) {
         board->Scaling().StepScale(1);
     }
@@ -1053,7 +1053,7 @@ TEST_F(StageTest, ShowsTheDieInProportionAfterAScaleChangeWhileItSpins) {
         auto* dice = qobject_cast<screens::frmDice*>(window);
         ASSERT_NE(dice, nullptr);
         const double designed = static_cast<double>(dice->width()) / board->Board().width();
-        PlugScreens({{QStringLiteral("laptop"), {0, 0, 1920, 1080}}, Projector});
+        PlugMonitors({{QStringLiteral("laptop"), {0, 0, 1920, 1080}}, Projector});
         ASSERT_NE(Stage(), nullptr);
         ASSERT_LT(screens::BoardScale(), before) << "no scale change to try";
         Settle();
@@ -1070,7 +1070,7 @@ TEST_F(StageTest, ShowsTheDieInProportionAfterAScaleChangeWhileItSpins) {
 
 // The room does not see where the quiz master's mouse is: a button under it looks as any other.
 TEST_F(StageTest, DoesNotShowWhereTheMouseIs) {
-    PlugScreens({Laptop, Projector});
+    PlugMonitors({Laptop, Projector});
     OpenStages();
     const QImage before = StageShot();
     auto* thru = board->findChild<QWidget*>(QStringLiteral("cmdThru"));
@@ -1083,11 +1083,11 @@ TEST_F(StageTest, DoesNotShowWhereTheMouseIs) {
 // The console full screen on a screen that goes fills the screen that is left, still full screen,
 // so that F11 still returns it to a window.
 TEST_F(StageTest, AFullScreenConsoleWhoseScreenGoesFillsTheOneLeft) {
-    PlugScreens({Laptop, Projector});
+    PlugMonitors({Laptop, Projector});
     OpenStages();
     board->Scaling().ToggleFullScreen();
     Settle();
-    PlugScreens({Projector});
+    PlugMonitors({Projector});
     Settle();
     EXPECT_EQ(Stage(), nullptr);
     EXPECT_FALSE(board->HasConsole());
@@ -1103,9 +1103,9 @@ TEST_F(StageTest, AFullScreenConsoleWhoseScreenGoesFillsTheOneLeft) {
 
 // A projector whose pixel ratio changes during a game keeps the whole board on the stage.
 TEST_F(StageTest, FollowsItsScreenChangingPixelRatio) {
-    PlugScreens({Laptop, Projector});
+    PlugMonitors({Laptop, Projector});
     OpenStages();
-    PlugScreens({Laptop, {QStringLiteral("projector"), Projector.geometry, 2}});
+    PlugMonitors({Laptop, {QStringLiteral("projector"), Projector.geometry, 2}});
     Settle();
     ASSERT_NE(Stage(), nullptr);
     ASSERT_EQ(Stage()->devicePixelRatioF(), 2);
@@ -1134,7 +1134,7 @@ bool RunShowsAStage(QDir folder, const screens::GameOptions& options) {
 
 TEST_F(StageTest, TheCommandLinesChoiceHoldsForTheNextRuns) {
     board.reset();
-    PlugScreens({Laptop, Projector});
+    PlugMonitors({Laptop, Projector});
     screens::GameOptions oneScreen;
     oneScreen.oneScreen = true;
     screens::GameOptions stageOnTwo;

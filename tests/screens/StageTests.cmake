@@ -5,14 +5,14 @@ add_executable(stage_tests
     ${stage_test_sources}/DesktopTestMain.cpp
     ${stage_test_sources}/ScreenTestSupport.cpp ${stage_test_sources}/ScreenTestSupport.h
     ${stage_test_sources}/RecordingSounds.cpp ${stage_test_sources}/RecordingSounds.h
-    ${stage_test_sources}/ScreenPlugs.cpp ${stage_test_sources}/ScreenPlugs.h
+    ${stage_test_sources}/MonitorPlugs.cpp ${stage_test_sources}/MonitorPlugs.h
     ${stage_test_sources}/StagePaintWatch.cpp ${stage_test_sources}/StagePaintWatch.h
     ${stage_test_sources}/StageTest.cpp
 )
-target_link_libraries(stage_tests PRIVATE zentorra_screens zentorra_test_support GTest::gmock
+target_link_libraries(stage_tests PRIVATE zentorra_program zentorra_test_support GTest::gmock
                                           Qt6::Test Qt6::GuiPrivate)
 target_compile_definitions(stage_tests PRIVATE
-    ZENTORRA_SCREEN_LAYOUT="${stage_test_sources}/laptop-screen.json")
+    ZENTORRA_MONITOR_LAYOUT="${stage_test_sources}/laptop-monitor.json")
 if(WIN32)
     # The settings live in one place for the whole Windows user (Linux gives each test program a
     # folder of its own): the stage tests take turns.

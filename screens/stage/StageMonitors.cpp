@@ -1,4 +1,4 @@
-#include "StageScreens.h"
+#include "StageMonitors.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -43,8 +43,8 @@ QScreen* AskedScreen(const QList<QScreen*>& screens, const QString& wanted) {
 
 }  // namespace
 
-QScreen* ChooseStageScreen(const QList<QScreen*>& screens, const QScreen* console,
-                           const QString& wanted) {
+QScreen* ChooseStageMonitor(const QList<QScreen*>& screens, const QScreen* console,
+                            const QString& wanted) {
     QScreen* asked = AskedScreen(screens, wanted);
     if (asked != nullptr && asked != console) {
         return asked;
@@ -58,7 +58,7 @@ QScreen* ChooseStageScreen(const QList<QScreen*>& screens, const QScreen* consol
     return largest;
 }
 
-StageScreens::StageScreens(frmMain& board, StageSettings choice)
+StageMonitors::StageMonitors(frmMain& board, StageSettings choice)
     : board_(board), choice_(std::move(choice)) {
     connect(qApp, &QGuiApplication::screenAdded, this, [this] { Follow(); });
     connect(qApp, &QGuiApplication::screenRemoved, this, [this](QScreen* gone) {
@@ -69,11 +69,11 @@ StageScreens::StageScreens(frmMain& board, StageSettings choice)
     Follow();
 }
 
-StageScreens::~StageScreens() {
+StageMonitors::~StageMonitors() {
     Close();
 }
 
-void StageScreens::Follow(const QScreen* gone) {
+void StageMonitors::Follow(const QScreen* gone) {
     QList<QScreen*> screens = QGuiApplication::screens();
     screens.removeAll(gone);
     const QScreen* console = board_.screen();
@@ -81,7 +81,7 @@ void StageScreens::Follow(const QScreen* gone) {
         console = screens.isEmpty() ? nullptr : QGuiApplication::primaryScreen();
     }
     QScreen* target =
-        choice_.enabled ? ChooseStageScreen(screens, console, choice_.screen) : nullptr;
+        choice_.enabled ? ChooseStageMonitor(screens, console, choice_.screen) : nullptr;
     if (target == nullptr) {
         Close();
     } else if (stage_ == nullptr || stage_->screen() != target) {
@@ -89,7 +89,7 @@ void StageScreens::Follow(const QScreen* gone) {
     }
 }
 
-void StageScreens::OpenOn(QScreen* screen) {
+void StageMonitors::OpenOn(QScreen* screen) {
     stage_.reset();
     stage_ = std::make_unique<frmStage>(board_.Board(), screen);
     board_.ShowConsole(Description(screen));
@@ -98,14 +98,14 @@ void StageScreens::OpenOn(QScreen* screen) {
     (active != nullptr ? active : static_cast<QWidget*>(&board_))->activateWindow();
 }
 
-void StageScreens::Close() {
+void StageMonitors::Close() {
     if (stage_ != nullptr) {
         stage_.reset();
         board_.HideConsole();
     }
 }
 
-void StageScreens::BringBackStrayWindows() const {
+void StageMonitors::BringBackStrayWindows() const {
     const auto onAScreen = [](const QWidget* window) {
         const QList<QScreen*> screens = QGuiApplication::screens();
         return std::any_of(screens.begin(), screens.end(), [&](const QScreen* screen) {

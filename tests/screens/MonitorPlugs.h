@@ -7,9 +7,9 @@
 
 namespace zentorra::testing {
 
-// A screen of the offscreen platform: its name, where it lies on the desktop in device pixels,
-// and its device pixel ratio (2 for a HiDPI screen).
-struct FakeScreen {
+// A monitor of the offscreen platform: its name, where it lies on the desktop in device pixels,
+// and its device pixel ratio (2 for a HiDPI monitor).
+struct FakeMonitor {
     QString name;
     QRect geometry;
     double dpr = 1;
@@ -18,6 +18,6 @@ struct FakeScreen {
 // Replaces the offscreen platform's screens, as plugging projectors in and out does: screens
 // of the same name stay, new ones are added (QGuiApplication::screenAdded), missing ones removed
 // (screenRemoved). The first one listed is kept first, so that it stays the primary screen.
-void PlugScreens(const std::vector<FakeScreen>& screens);
+void PlugMonitors(const std::vector<FakeMonitor>& screens);
 
 }  // namespace zentorra::testing

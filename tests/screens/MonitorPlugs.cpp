@@ -1,4 +1,4 @@
-#include "ScreenPlugs.h"
+#include "MonitorPlugs.h"
 
 #include <qpa/qplatformnativeinterface.h>
 #include <QCoreApplication>
@@ -10,7 +10,7 @@
 
 namespace zentorra::testing {
 
-void PlugScreens(const std::vector<FakeScreen>& screens) {
+void PlugMonitors(const std::vector<FakeMonitor>& screens) {
     QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
     // The offscreen platform takes a new layout of screens through its native interface.
     using SetConfiguration = void (*)(const QJsonObject&, QPlatformNativeInterface*);
@@ -18,7 +18,7 @@ void PlugScreens(const std::vector<FakeScreen>& screens) {
         native->nativeResourceForIntegration(QByteArrayLiteral("setConfiguration")));
     ASSERT_NE(set, nullptr) << "the tests need Qt's offscreen platform";
     QJsonArray list;
-    for (const FakeScreen& screen : screens) {
+    for (const FakeMonitor& screen : screens) {
         list.append(QJsonObject{{QStringLiteral("name"), screen.name},
                                 {QStringLiteral("x"), screen.geometry.x()},
                                 {QStringLiteral("y"), screen.geometry.y()},

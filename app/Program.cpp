@@ -16,7 +16,7 @@
 #include "ModalWindow.h"
 #include "RandomSource.h"
 #include "Settings.h"
-#include "StageScreens.h"
+#include "StageMonitors.h"
 #include "StartFolder.h"
 #include "frmMain.h"
 
@@ -71,7 +71,7 @@ int RunGame(QApplication& app, const GameOptions& options, const std::function<v
     if (options.oneScreen || !options.stageScreen.isEmpty()) {
         SaveStageSettings(stageChoice);
     }
-    StageScreens stage(board, stageChoice);
+    StageMonitors stage(board, stageChoice);
     // The sounds load once the board is on its way to the screen, so its first paint waits for
     // nothing; until then no key of the board has been pressed.
     QTimer::singleShot(0, &app, [&sounds] { sounds.Load(); });
