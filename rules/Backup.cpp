@@ -11,11 +11,13 @@ namespace zentorra {
 
 namespace {
 
-// Allowed range of one number of the file, and its meaning for messages.
+// Allowed range of one number of the file, and its meaning for messages. A status holds 0..3,
+// or 10 more for one carried past the coming set end: the numbers between are no status.
 struct BackupField {
     QString meaning;
     int min;
     int max;
+    bool isStatus = false;
 };
 
 // The numbers of the question count and the four team lines, the form of every version.
@@ -33,6 +35,21 @@ constexpr int LastStatus = static_cast<int>(DiceStatus::GoCard);
 
 int StatusCode(const TeamRecord& team) {
     return static_cast<int>(team.teamStatus) + (team.statusCarried ? StatusCarry : 0);
+}
+
+bool Accepts(const BackupField& field, int number) {
+    const bool inRange = number >= field.min && number <= field.max;
+    return inRange && !(field.isStatus && number > LastStatus && number < StatusCarry);
+}
+
+QString RangeOf(const BackupField& field) {
+    if (field.isStatus) {
+        return QStringLiteral("0から%1、または持ち越しの%2から%3")
+            .arg(LastStatus)
+            .arg(StatusCarry)
+            .arg(field.max);
+    }
+    return QStringLiteral("%1から%2").arg(field.min).arg(field.max);
 }
 
 QChar TeamLetter(int team) {
@@ -63,7 +80,7 @@ BackupField FieldAt(int index) {
         case 2:
             return {QStringLiteral("チーム%1の金貨").arg(team), 0, Int16Max};
         default:
-            return {QStringLiteral("チーム%1の状態").arg(team), 0, LastStatus};
+            return {QStringLiteral("チーム%1の状態").arg(team), 0, StatusCarry + LastStatus, true};
     }
 }
 
@@ -82,11 +99,9 @@ bool ReadNumbers(FieldReader& reader, int index, int end, BackupNumbers& numbers
         }
         // Written as the game writes it: no quotes, no blanks, no plus sign.
         const std::optional<int> number = ReadInteger(read->raw);
-        if (!number || *number < field.min || *number > field.max) {
-            problem = QStringLiteral("%1「%2」が%3から%4までの数ではありません。")
-                          .arg(field.meaning, Printable(read->raw))
-                          .arg(field.min)
-                          .arg(field.max);
+        if (!number || !Accepts(field, *number)) {
+            problem = QStringLiteral("%1「%2」が%3までの数ではありません。")
+                          .arg(field.meaning, Printable(read->raw), RangeOf(field));
             return false;
         }
         numbers[index] = *number;
@@ -103,9 +118,8 @@ GameSnapshot ValuesOf(const BackupNumbers& numbers) {
         pos = static_cast<int16_t>(line[0]);
         rest = static_cast<int16_t>(line[1]);
         gold = static_cast<int16_t>(line[2]);
-        // The file holds no carried status: it is read only up to 3.
-        status = static_cast<DiceStatus>(line[3]);
-        carried = false;
+        status = static_cast<DiceStatus>(line[3] % StatusCarry);
+        carried = line[3] >= StatusCarry;
         place = numbers[PlacesStart + team];
         values.teamButtons[team] = numbers[ButtonsStart + team] == FlagTrue;
     }
@@ -198,9 +212,17 @@ std::optional<GameSnapshot> ParseBackup(const QByteArray& bytes, QString& proble
     // What follows the 17 numbers is read as a file of its own: is there anything at all?
     FieldReader rest = reader;
     if (!rest.Next()) {
-        // The form without places: every team racing, the buttons as the rests leave them.
+        // The form without places: every team racing, the buttons as the rests leave them. It is
+        // written only at the close of a question, after the set end's expiry: no status in it is
+        // carried.
         GameSnapshot values = ValuesOf(numbers);
         for (int team = 0; team < TeamCount; ++team) {
+            if (values.teams[team].statusCarried) {
+                problem = QStringLiteral("チーム%1の状態%2が持ち越しの状態です。")
+                              .arg(TeamLetter(team))
+                              .arg(StatusCode(values.teams[team]));
+                return std::nullopt;
+            }
             values.teams[team].finishOrder = NotFinished;
             values.teamButtons[team] = MayAnswer(values.teams[team].teamRest);
         }

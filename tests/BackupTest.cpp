@@ -103,6 +103,13 @@ INSTANTIATE_TEST_SUITE_P(
         // A text editor may leave a byte order mark at the start.
         ReadableCase{"ByteOrderMarkAtTheStart", "\xEF\xBB\xBF" + SavedGame, SavedGame},
         ReadableCase{"BlankLineAtTheEnd", SavedGame + "\r\n", SavedGame},
+        // An adjustment or an undo during the tenth question of a set writes the file while a
+        // card's status is still carried past the set end.
+        ReadableCase{"StatusesCarriedPastTheSetEnd",
+                     BackupText(9, {{30, 0, 0, 11}, {12, 0, 0, 13}, {0, 0, 0, 2}, {0, 0, 0, 0}},
+                                {5, 5, 5, 5, 0}, {-1, -1, -1, -1}),
+                     BackupText(9, {{30, 0, 0, 11}, {12, 0, 0, 13}, {0, 0, 0, 2}, {0, 0, 0, 0}},
+                                {5, 5, 5, 5, 0}, {-1, -1, -1, -1})},
         // An adjustment that moves a finished team off the goal leaves its place alone.
         ReadableCase{"FinishedTeamsMovedOffTheGoal", WithTail({1, 2, 3, 5, 3}, {0, 0, 0, -1}),
                      WithTail({1, 2, 3, 5, 3}, {0, 0, 0, -1})}),
@@ -134,7 +141,13 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"PositionPastTheGoal", "3\r\n121,0,0,0\r\n", "チームAの位置"},
         DamagedCase{"PositionNegative", "3\r\n0,0,0,0\r\n-1,0,0,0\r\n", "チームBの位置"},
         DamagedCase{"RestAboveThree", "3\r\n0,4,0,0\r\n", "チームAの休み"},
-        DamagedCase{"CarriedStatus", "3\r\n0,0,0,11\r\n", "チームAの状態"},
+        // The form without places is written only after the set end's expiry.
+        DamagedCase{
+            "CarriedStatusWithoutPlaces",
+            FiveLineBackupText(3, {{0, 0, 0, 11}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}),
+            "チームAの状態"},
+        DamagedCase{"NoStatusBetweenTheTwoRanges", "3\r\n0,0,0,7\r\n", "チームAの状態"},
+        DamagedCase{"CarriedStatusBeyondTheLast", "3\r\n0,0,0,14\r\n", "チームAの状態"},
         DamagedCase{"NegativeGold", "3\r\n0,0,-5,0\r\n", "チームAの金貨"},
         DamagedCase{"NegativeCount", "-1\r\n", "終わった問題の数"},
         DamagedCase{"CountBeyond16Bits", "40000\r\n", "終わった問題の数"},
