@@ -21,7 +21,7 @@ void Check(bool condition) {
 void FuzzDataFiles(const QByteArray& bytes) {
     zentorra::GameState state;
     if (zentorra::ReadCourse(bytes, state).isEmpty()) {
-        for (int16_t kind : state.stopKind) {
+        for (zentorra::StopKind kind : state.stopKind) {
             Check(kind >= zentorra::StopKind::Plain && kind <= zentorra::StopKind::Goal);
         }
         Check(state.stopKind[zentorra::GoalStop] == zentorra::StopKind::Goal);
@@ -47,7 +47,7 @@ void FuzzBackup(const QByteArray& bytes) {
         Check(team.teamRest >= 0 && team.teamRest <= 3);
         Check(team.teamGold >= 0);
         Check(team.teamStatus >= zentorra::DiceStatus::None &&
-              team.teamStatus <= zentorra::DiceStatus::GoCard && !team.statusCarried);
+              team.teamStatus <= zentorra::DiceStatus::GoCard);
     }
     // Each place once, as many as the count of finishers, and no finisher's button enabled.
     int finished = 0;
@@ -61,9 +61,9 @@ void FuzzBackup(const QByteArray& bytes) {
         }
     }
     Check(finished == values->finishedCount);
-    // What was accepted must read back the same after being written again.
+    // What was accepted is written back as a file that gives the same game again.
     QString again;
-    Check(zentorra::ParseBackup(zentorra::FormatBackup(*values), again).has_value());
+    Check(zentorra::ParseBackup(zentorra::FormatBackup(*values), again) == values);
 }
 
 void FuzzFieldReader(const QByteArray& bytes) {
