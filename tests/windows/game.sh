@@ -224,7 +224,7 @@ play_zipped_game() {
     checking "zentorra.exe from the unpacked zip, double-clicked (started in its own folder)"
     play_game zip "$zip_program_folder/zentorra.exe" "$zip_program_folder" "$zip_program_folder"
     check_full_screen
-    compare_with_linux_board "$work/zip-start.png" "$work/zip-after.png"
+    compare_with_linux_board "$work/zip-start.png" "$work/zip-after.png" "$zip_program_folder"
     check_settings_file "$zip_program_folder/Zentorra.ini"
     end_game "$game_pid"
     rm -f "$zip_program_folder"/_ztbak.*

@@ -57,7 +57,7 @@ EOF
 }
 
 compare_with_linux_board() {
-    local windows_start=$1 windows_after=$2 result
+    local windows_start=$1 windows_after=$2 folder=$3 result position
     checking "the Windows board matches the Linux board but for the text and the buttons"
     if result=$(python3 "$here/compare_boards.py" "$work/linux-board.png" "$work/linux-other-font.png" \
         "$work/linux-other-style.png" "$windows_start" "$work/board-difference.png"); then
@@ -66,8 +66,12 @@ compare_with_linux_board() {
         fail "the boards differ: $result"
     fi
     # The comparison sees what matters: the board after a question, whose bus has moved, is
-    # not the Linux board at the start.
-    if result=$(python3 "$here/compare_boards.py" "$work/linux-board.png" "$work/linux-other-font.png" \
+    # not the Linux board at the start. A card may have sent the bus back to the start (a swap of
+    # places, back to a service area): then that board is the start's but for its texts.
+    position=$(sed -n 2p "$folder/_ztbak.tmp" | cut -d, -f1)
+    if [ "$position" = 0 ]; then
+        note "team A's bus is back at the start after its question: no board of a moved bus to tell"
+    elif result=$(python3 "$here/compare_boards.py" "$work/linux-board.png" "$work/linux-other-font.png" \
         "$work/linux-other-style.png" "$windows_after" "$work/board-difference-after.png"); then
         fail "the comparison found no difference after a bus moved: $result"
     else
