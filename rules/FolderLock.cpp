@@ -1,8 +1,11 @@
 #include "FolderLock.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QMutex>
 #include <QRegularExpression>
+#include <QSet>
 #include <QThread>
 
 #include "Backup.h"
@@ -10,12 +13,27 @@
 
 namespace zentorra {
 
-FolderLock::FolderLock(const QDir& folder) : folder_(folder), lock_(folder.filePath(LockFileName)) {
-    // A game runs for hours: only a lock whose process has gone is stale, never an old one.
-    lock_.setStaleLockTime(0);
+namespace {
+
+// The lock files that a FolderLock of this process holds. A lock that names this process's own
+// id but is held by none of them was left by an earlier process that had the same id: Wine hands
+// out the same small ids after its session restarts, and any system may reuse one after a reboot.
+QMutex heldHereMutex;
+QSet<QString> heldHere;
+
+bool IsHeldHere(const QString& path) {
+    const QMutexLocker locker(&heldHereMutex);
+    return heldHere.contains(path);
 }
 
-namespace {
+void NoteHeldHere(const QString& path, bool held) {
+    const QMutexLocker locker(&heldHereMutex);
+    if (held) {
+        heldHere.insert(path);
+    } else {
+        heldHere.remove(path);
+    }
+}
 
 // How long a start keeps trying a lock whose owner has gone before it concludes that the lock
 // cannot be removed. Another copy started at the same moment removes such a lock and takes the
@@ -25,6 +43,17 @@ constexpr unsigned long StaleLockRetryMs = 10;
 
 }  // namespace
 
+FolderLock::FolderLock(const QDir& folder) : folder_(folder), lock_(folder.filePath(LockFileName)) {
+    // A game runs for hours: only a lock whose process has gone is stale, never an old one.
+    lock_.setStaleLockTime(0);
+}
+
+FolderLock::~FolderLock() {
+    if (Held()) {
+        NoteHeldHere(folder_.absoluteFilePath(LockFileName), false);
+    }
+}
+
 // A lock whose owner has gone is usually removed by the lock itself. When that fails, another
 // copy may be removing it at this very moment: the lock is tried again until that copy has
 // taken the folder (then a game is running) or until it is clear that nobody can remove it.
@@ -32,12 +61,16 @@ QString FolderLock::Acquire() {
     const QDeadlineTimer patience(StaleLockPatienceMs);
     for (;;) {
         if (lock_.tryLock(0)) {
+            NoteHeldHere(folder_.absoluteFilePath(LockFileName), true);
             return {};
         }
         if (lock_.error() != QLockFile::LockFailedError) {
             return CannotCreateMessage();
         }
-        if (OwnerIsRunning()) {
+        if (LeftByAnEarlierProcessWithOurId()) {
+            // The lock itself takes such a lock for this process's own, and never removes it.
+            lock_.removeStaleLockFile();
+        } else if (OwnerIsRunning()) {
             return RunningMessage();
         }
         if (patience.hasExpired()) {
@@ -86,6 +119,16 @@ bool FolderLock::OwnerIsRunning() const {
         return true;
     }
     return platform::ProcessIsRunning(pid);
+}
+
+bool FolderLock::LeftByAnEarlierProcessWithOurId() const {
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    return lock_.getLockInfo(&pid, &host, &application) &&
+           pid == QCoreApplication::applicationPid() &&
+           (host.isEmpty() || platform::IsThisMachine(host)) &&
+           !IsHeldHere(folder_.absoluteFilePath(LockFileName));
 }
 
 int FolderLock::RemoveLeftoverTemporaries() const {

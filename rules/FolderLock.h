@@ -15,6 +15,9 @@ inline const QString LockFileName = QStringLiteral("_ztbak.lock");
 class FolderLock {
   public:
     explicit FolderLock(const QDir& folder);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
 
     // Takes the folder. Returns an empty text on success, else a message for the quiz master;
     // then no file in the folder has been touched. A lock left by a crash is taken over; when
@@ -28,6 +31,7 @@ class FolderLock {
 
   private:
     bool OwnerIsRunning() const;
+    bool LeftByAnEarlierProcessWithOurId() const;
     QString RunningMessage() const;
     QString StaleLockMessage() const;
     QString CannotCreateMessage() const;

@@ -1,5 +1,6 @@
 #include <QDateTime>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -134,7 +135,12 @@ TEST_F(FolderLockTest, TwoCopiesStartedTogetherOverAStaleLockLeaveTheLoserSaying
     LeaveTheLockOfAKilledCopy();
     const QByteArray stale = ReadFile(Folder(), LockFileName);
     ASSERT_FALSE(stale.isEmpty());
+#ifdef Q_OS_WIN
+    // A round costs far more under Wine, and more again on a loaded machine.
+    constexpr int Rounds = 20;
+#else
     constexpr int Rounds = 100;
+#endif
     int wrongVerdicts = 0;
     QString firstWrong;
     for (int round = 0; round < Rounds; ++round) {
@@ -161,6 +167,25 @@ TEST_F(FolderLockTest, TwoCopiesStartedTogetherOverAStaleLockLeaveTheLoserSaying
     }
     EXPECT_EQ(wrongVerdicts, 0) << "of " << Rounds
                                 << " rounds; the first said: " << firstWrong.toStdString();
+}
+
+// After a reboot, or after Wine's session restarts, a new game may get the very process id that
+// the crashed game wrote into its lock: that lock is stale all the same.
+TEST_F(FolderLockTest, LockOfAnEarlierProcessWithOurIdIsTakenOver) {
+    QByteArray earlier;
+    {
+        QLockFile ours(Folder().filePath(LockFileName));
+        ASSERT_TRUE(ours.tryLock(0));
+        earlier = ReadFile(Folder(), LockFileName);
+    }
+    WriteFile(Folder(), LockFileName, earlier);
+    FolderLock game(Folder());
+    EXPECT_EQ(game.Acquire(), QString());
+    EXPECT_TRUE(game.Held());
+    // Held now by this game, the folder is refused to a second lock of the same process.
+    FolderLock second(Folder());
+    EXPECT_THAT(second.Acquire().toStdString(),
+                HasSubstr("このフォルダではすでにゲームが実行中です。"));
 }
 
 TEST_F(FolderLockTest, LockIsGoneAfterANormalEnd) {

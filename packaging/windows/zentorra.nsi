@@ -74,12 +74,14 @@ VIAddVersionKey /LANG=1041 "LegalCopyright" "Copyright (c) 2026 Zentorra develop
 !insertmacro MUI_LANGUAGE "Japanese"
 
 ; The program's folder is never the user's data folder, nor a folder holding someone's course
-; that is no Zentorra installation: the program's files there would replace that course, and an
+; that is no Zentorra installation, nor an extracted zip (its `portable` marker says so), whose
+; course is the quiz master's: the program's files there would replace that course, and an
 ; uninstall would delete them. Sets $0 to 1 for such a folder, to 0 for any other.
 Function IsDataFolder
     StrCpy $0 1
     StrCmp $INSTDIR "$DOCUMENTS\${PRODUCT}" done
     StrCmp $INSTDIR "$DOCUMENTS" done
+    IfFileExists "$INSTDIR\portable" done
     StrCpy $0 0
     IfFileExists "$INSTDIR\${PROGRAM}" done
     StrCpy $0 1

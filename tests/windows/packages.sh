@@ -147,6 +147,24 @@ check_installer_refuses_data_folder() {
     else
         fail "the installer took Documents\\Zentorra (status $status)"
     fi
+    # An extracted zip holds the quiz master's own course beside its program.
+    local unpacked="$profile/Documents/大会 USB" course
+    rm -rf "$unpacked" && mkdir -p "$unpacked"
+    (cd "$unpacked" && unzip -q "$zip") || { fail "the zip could not be extracted"; return; }
+    unpacked="$unpacked/Zentorra-$version-windows-x64"
+    printf 'own course\r\n' >"$unpacked/icdata.csv"
+    course=$(md5sum <"$unpacked/icdata.csv")
+    timeout 240 wine cmd /c "$(windows_path "$setup") /S /D=$(windows_path "$unpacked")" \
+        >>"$work/setup.log" 2>&1
+    status=$?
+    timeout 60 wineserver -w
+    if [ "$status" -ne 0 ] && [ "$(md5sum <"$unpacked/icdata.csv")" = "$course" ] &&
+        [ ! -e "$unpacked/uninstall.exe" ]; then
+        pass "an extracted zip is refused too (status $status), its course as it was"
+    else
+        fail "the installer took an extracted zip's folder (status $status)"
+    fi
+    rm -rf "$profile/Documents/大会 USB"
 }
 
 # The files of a folder with their checksums, to see that nothing changed them.
