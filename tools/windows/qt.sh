@@ -161,16 +161,19 @@ build_qtbase() {
 # qtmultimedia's Media Foundation check and some of its includes name MinGW's files with capitals,
 # which a case-sensitive file system does not find: the libraries are named explicitly and the
 # headers get links with the spelling the sources use.
+# One option a line. The folder of links lies outside the cache, whose path may hold a space that
+# the compiler flags would split.
 multimedia_options() {
-    local links=$work/case-links mingw=/usr/x86_64-w64-mingw32
-    mkdir -p "$links"
+    local links mingw=/usr/x86_64-w64-mingw32
+    links=$(mktemp -d /tmp/zentorra-qt-case-links.XXXXXX)
     local header
     for header in Dbt.h Functiondiscoverykeys_devpkey.h InitGuid.h Mferror.h Mfidl.h \
         Mfreadwrite.h Wmcodecdsp.h; do
         ln -sf "$mingw/include/${header,,}" "$links/$header"
     done
     ln -sf "$prefix/include/QtCore/qurl.h" "$links/QUrl.h"
-    echo "-DCMAKE_C_FLAGS=-I$links" "-DCMAKE_CXX_FLAGS=-I$links"
+    echo "-DCMAKE_C_FLAGS=-I$links"
+    echo "-DCMAKE_CXX_FLAGS=-I$links"
     local lib
     for lib in mf mfuuid mfplat mfcore propsys; do
         echo "-DWMF_${lib^^}_LIBRARY=$mingw/lib/lib$lib.a"
@@ -200,8 +203,10 @@ build_from_source() {
     fetch_sources
     build_qtbase
     build_module qtshadertools
-    # shellcheck disable=SC2046
-    build_module qtmultimedia $(multimedia_options)
+    local options
+    mapfile -t options < <(multimedia_options)
+    build_module qtmultimedia "${options[@]}"
+    rm -rf "${options[0]#-DCMAKE_C_FLAGS=-I}"
     grep -q 'Windows Media Foundation .* yes' "$work/build/qtmultimedia/config.summary" || {
         say "qtmultimedia was configured without its Windows Media Foundation backend"
         return 1
