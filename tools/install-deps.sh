@@ -18,8 +18,12 @@ case "${1:-}" in
     # The Windows build: MinGW-w64, GoogleTest's source, Wine to run the tests, NSIS for the
     # installer, and the host's Qt tools that building Qt for Windows needs.
     --windows)
+        # The cross build, its tests under Wine, the packages (whose licence texts come from the
+        # copyright files of Debian's Qt and MinGW packages) and the packaged programs' tests.
         packages+=(g++-mingw-w64-x86-64-posix googletest wine wine64 nsis xauth imagemagick
-            qt6-shadertools-dev qt6-shader-baker xz-utils python3)
+            qt6-shadertools-dev qt6-shader-baker xz-utils python3 locales
+            binutils-mingw-w64-x86-64 gcc-mingw-w64-base mingw-w64-common
+            libqt6core6 libqt6multimedia6)
         ;;
 esac
 

@@ -20,8 +20,7 @@ linux_build=$(realpath -m "${ZENTORRA_LINUX_BUILD:-$repo/build}")
 work="$build/windows-test"
 source "$here/session.sh"
 
-bash "$repo/packaging/windows/install-missing.sh" wine wine64 xvfb xauth xdotool imagemagick \
-    locales python3 binutils-mingw-w64-x86-64 || exit 1
+bash "$repo/tools/install-deps.sh" --windows || exit 1
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$build/CMakeCache.txt" 2>/dev/null)
 [ -n "$version" ] || { echo "no cross build in $build" >&2; exit 1; }

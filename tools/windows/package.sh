@@ -12,8 +12,7 @@ repo=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(realpath -m "${1:-build-windows}")
 windows="$repo/packaging/windows"
 
-bash "$windows/install-missing.sh" nsis binutils-mingw-w64-x86-64 qt6-translations-l10n python3 \
-    libqt6core6 libqt6multimedia6 gcc-mingw-w64-base mingw-w64-common
+bash "$repo/tools/install-deps.sh" --windows
 
 cache="$build/CMakeCache.txt"
 [ -f "$cache" ] || { echo "no cross build in $build: run tools/windows/build.sh first" >&2; exit 1; }
