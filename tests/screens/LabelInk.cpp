@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "Geometry.h"
+#include "ScreenTestSupport.h"
 
 namespace zentorra::testing {
 
@@ -157,15 +158,6 @@ Ink FreeInk(const QString& text, const QFont& font, const QSize& layout, int fla
     Ink ink = InkIn(scratch, QRegion(scratch.rect()), colours.background, colours.fore);
     ink.box.translate(area.topLeft());
     return ink;
-}
-
-std::string Describe(const QRect& r) {
-    return QStringLiteral("(%1,%2 %3x%4)")
-        .arg(r.x())
-        .arg(r.y())
-        .arg(r.width())
-        .arg(r.height())
-        .toStdString();
 }
 
 // The inside of a label's frame, where its text is laid out. A road-strip label lies over its

@@ -132,4 +132,13 @@ void BoardFixture::Answer(int team) {
     Click(board.get(), "cmdOK");
 }
 
+std::string Describe(const QRect& r) {
+    return QStringLiteral("(%1,%2 %3x%4)")
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height())
+        .toStdString();
+}
+
 }  // namespace zentorra::testing

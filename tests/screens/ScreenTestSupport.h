@@ -12,6 +12,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "GameState.h"
@@ -130,5 +131,8 @@ class BoardFixture : public ::testing::Test {
     screens::Sounds* boardSounds = &sounds;
     std::unique_ptr<screens::frmMain> board;
 };
+
+// A rectangle as "(x,y wxh)", for the messages of failed checks.
+std::string Describe(const QRect& r);
 
 }  // namespace zentorra::testing

@@ -174,15 +174,6 @@ int InkAtSize(const QString& text, const TextLook& look, int pixels, bool bold) 
            << " on the console at " << size << " pixels";
 }
 
-std::string Describe(const QRect& r) {
-    return QStringLiteral("(%1,%2 %3x%4)")
-        .arg(r.x())
-        .arg(r.y())
-        .arg(r.width())
-        .arg(r.height())
-        .toStdString();
-}
-
 class StageTest : public BoardFixture {
   protected:
     void SetUp() override {
