@@ -12,6 +12,7 @@
 #include "BuzzIns.h"
 #include "Cards.h"
 #include "GameState.h"
+#include "RecordedGame.h"
 #include "Screen.h"
 #include "Undo.h"
 
@@ -75,6 +76,8 @@ class Game {
     const GameState& State() const { return state_; }
     // The folder of the data files and the backup.
     const QDir& Folder() const { return folder_; }
+    // What the game's record holds so far: every closed step of this game, restored ones included.
+    const RecordedGame& Record() const { return record_; }
 
   private:
     static qint64 SteadyMilliseconds();
@@ -141,6 +144,7 @@ class Game {
     BackupStatus backupStatus_;
     FirstBuzz firstBuzz_;
     Clock clock_ = SteadyMilliseconds;
+    RecordedGame record_;
 };
 
 }  // namespace zentorra

@@ -4,6 +4,7 @@
 namespace zentorra {
 
 void Game::RollAndMove() {
+    const bool raceWasOn = state_.finishedCount < TeamCount;
     bool rollAgain = true;
     while (rollAgain) {
         if (!RollOnce(rollAgain)) {
@@ -11,6 +12,9 @@ void Game::RollAndMove() {
         }
     }
     EndQuestion();
+    if (raceWasOn && state_.finishedCount >= TeamCount) {
+        screen_.ShowResults();
+    }
 }
 
 // A bus can stand on the goal without a finishing place only after an adjustment or a restored
