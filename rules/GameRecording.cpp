@@ -53,7 +53,9 @@ void Game::WriteRecord(RecordEvent event, int16_t team, const QString& details) 
         return;
     }
     RecordedStep step;
-    step.time = QDateTime::currentDateTime();
+    // To the second, as the file writes it: the game's record and its file read the same.
+    const QDateTime now = QDateTime::currentDateTime();
+    step.time = now.addMSecs(-now.time().msec());
     const bool closesQuestion = event == RecordEvent::Thru || event == RecordEvent::WrongAnswer ||
                                 event == RecordEvent::CorrectAnswer || event == RecordEvent::Card ||
                                 event == RecordEvent::SetEnd;
