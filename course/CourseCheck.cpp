@@ -9,6 +9,7 @@
 
 #include "DataFiles.h"
 #include "FieldReader.h"
+#include "TeamNames.h"
 #include "TextDecoding.h"
 
 namespace zentorra::course {
@@ -373,6 +374,10 @@ CourseCheck CheckCourse(const QDir& folder) {
     check.error = ReadCourse(course, check.tables);
     if (check.error.isEmpty()) {
         check.error = ReadCards(cards, check.tables);
+    }
+    if (check.error.isEmpty()) {
+        std::array<QString, TeamCount> names;
+        check.error = ReadTeamNames(folder, names);
     }
     if (!check.error.isEmpty()) {
         return check;

@@ -25,7 +25,8 @@ struct CourseCheck {
 };
 
 // Reads icdata.csv and carddata.csv from the folder with the game's own reader, and looks for
-// what is probably a mistake.
+// what is probably a mistake; then teams.csv, if the folder has one, which stops the game too
+// when it is faulty.
 CourseCheck CheckCourse(const QDir& folder);
 
 // The chance of each card in percent under the draw rule, whatever order the thresholds are in.

@@ -1,5 +1,6 @@
 #include "ConsolePanel.h"
 
+#include <QFileInfo>
 #include <QTimeZone>
 
 #include "BoardLayout.h"
@@ -19,9 +20,10 @@ constexpr int BuzzTop = 660;
 constexpr int LastStepTop = 1455;
 constexpr int UndoTop = 1995;
 constexpr int BackupTop = 2535;
-constexpr int KeysTop = 3330;
+constexpr int RecordTop = 3330;
+constexpr int KeysTop = 3600;
 constexpr int KeyWidth = 2280;
-constexpr int KeyPitch = 225;
+constexpr int KeyPitch = 210;
 // The later keys named one by one; more are counted.
 constexpr std::size_t LateBuzzesShown = 6;
 constexpr LabelLook Heading{.points = 9, .bold = true};
@@ -49,9 +51,12 @@ ConsolePanel::ConsolePanel(const QList<KeyHelp>& keys, QWidget* board) : QWidget
     lblBackupError_ =
         MakeLabel(this, QStringLiteral("lblConsoleBackupError"),
                   {Margin, BackupTop + 2 * LineHeight, ValueWidth, LineHeight}, QString(), Warning);
+    lblRecord_ = MakeLabel(this, QStringLiteral("lblConsoleRecord"),
+                           {Margin, RecordTop, ValueWidth, LineHeight}, QString(), Value);
     AddKeys(keys);
     ShowLastStep(QString(), false);
     ShowBackup({});
+    ShowRecord({});
     ShowBuzzes({});
 }
 
@@ -91,9 +96,9 @@ void ConsolePanel::ShowLastStep(const QString& step, bool canUndo) {
     }
 }
 
-// "チームB（12問目）", then "あと: C +85 ms、A +240 ms".
+// "チームB（12問目）", then "あと: C +85 ms、A +240 ms", with the teams' names.
 void ConsolePanel::ShowBuzzes(const BuzzRecord& buzzes) {
-    const auto letter = [](int16_t team) { return QString(QChar(u'A' + team)); };
+    const auto letter = [this](int16_t team) { return teamNames_[team]; };
     if (buzzes.first >= TeamCount) {
         SetFittedText(lblFirstBuzz_, QStringLiteral("まだありません"));
         SetFittedText(lblLateBuzzes_, QString());
@@ -115,6 +120,19 @@ void ConsolePanel::ShowBuzzes(const BuzzRecord& buzzes) {
     SetFittedText(lblLateBuzzes_,
                   later.isEmpty() ? QStringLiteral("あと: なし")
                                   : QStringLiteral("あと: ") + later.join(QStringLiteral("、")));
+}
+
+// "記録: zentorra-2026-12-20-1403.csv", or in red "記録: 未保存（...）".
+void ConsolePanel::ShowRecord(const RecordStatus& status) {
+    if (status.failing) {
+        SetLabelColors(lblRecord_, BgrRed);
+        SetFittedText(lblRecord_, QStringLiteral("記録: 未保存（%1）").arg(status.lastError));
+    } else {
+        SetLabelColors(lblRecord_, BgrBlack);
+        SetFittedText(lblRecord_, status.path.isEmpty() ? QStringLiteral("記録: なし")
+                                                        : QStringLiteral("記録: ") +
+                                                              QFileInfo(status.path).fileName());
+    }
 }
 
 void ConsolePanel::ShowBackup(const BackupStatus& status) {

@@ -4,10 +4,12 @@
 #include <QList>
 #include <QWidget>
 
+#include <array>
 #include <vector>
 
 #include "BackupStatus.h"
 #include "BuzzIns.h"
+#include "GameState.h"
 
 namespace zentorra::screens {
 
@@ -28,6 +30,10 @@ class ConsolePanel final : public QWidget {
     // Ctrl+Z would take it back now.
     void ShowLastStep(const QString& step, bool canUndo);
     void ShowBackup(const BackupStatus& status);
+    // Where the game's record is written, or in red that it cannot be.
+    void ShowRecord(const RecordStatus& status);
+    // The teams' names, as teams.csv gives them; "A" to "D" until then.
+    void SetTeamNames(const std::array<QString, TeamCount>& names) { teamNames_ = names; }
     // Which team buzzed first in the question under way or last closed, and the keys that came
     // after it with their delay in milliseconds.
     void ShowBuzzes(const BuzzRecord& buzzes);
@@ -43,6 +49,9 @@ class ConsolePanel final : public QWidget {
     QLabel* lblUndo_ = nullptr;
     QLabel* lblBackupTime_ = nullptr;
     QLabel* lblBackupError_ = nullptr;
+    QLabel* lblRecord_ = nullptr;
+    std::array<QString, TeamCount> teamNames_{QStringLiteral("A"), QStringLiteral("B"),
+                                              QStringLiteral("C"), QStringLiteral("D")};
 };
 
 // The panel's designed width, in twips; its height is the board's.

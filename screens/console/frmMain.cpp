@@ -84,6 +84,8 @@ void frmMain::UpdateConsole() {
     const UndoStep* last = game_.LastStep();
     console_->ShowLastStep(last != nullptr ? Describe(*last) : QString(), game_.CanUndo());
     console_->ShowBackup(game_.BackupState());
+    console_->ShowRecord(game_.RecordState());
+    console_->SetTeamNames(game_.Record().teamNames);
     console_->ShowBuzzes(game_.Buzzes());
 }
 
@@ -161,10 +163,25 @@ void frmMain::ReportStartupFailure(const QString& text) {
 }
 
 void frmMain::ShowBackupStatus(const BackupStatus& status) {
-    setWindowTitle(status.failing ? Caption() + QStringLiteral("　［バックアップ未保存］")
-                                  : Caption());
+    UpdateTitle();
     marks_->ShowBackupNote(status.failing);
     UpdateConsole();
+}
+
+void frmMain::ShowRecordStatus(const RecordStatus& /*status*/) {
+    UpdateTitle();
+    UpdateConsole();
+}
+
+void frmMain::UpdateTitle() {
+    QString title = Caption();
+    if (game_.BackupState().failing) {
+        title += QStringLiteral("　［バックアップ未保存］");
+    }
+    if (game_.RecordState().failing) {
+        title += QStringLiteral("　［記録未保存］");
+    }
+    setWindowTitle(title);
 }
 
 // Closing the board ends the game: only after the quiz master confirms, and then a game that

@@ -45,6 +45,7 @@ class frmMain final : public QWidget, public Screen {
     const QList<KeyHelp>& KeysHelp() const { return keys_->Help(); }
     // How the writing of the backup stands.
     const BackupStatus& BackupState() const { return game_.BackupState(); }
+    const RecordStatus& RecordState() const { return game_.RecordState(); }
 
     // Turns the window into the quiz master's console while a stage shows the board to the room:
     // a panel beside the board tells where the stage is (stage), the last closed step, what
@@ -76,6 +77,7 @@ class frmMain final : public QWidget, public Screen {
     // While the backup cannot be written, the window title says so; otherwise it is the plain
     // caption.
     void ShowBackupStatus(const BackupStatus& status) override;
+    void ShowRecordStatus(const RecordStatus& status) override;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -84,6 +86,8 @@ class frmMain final : public QWidget, public Screen {
     void ConnectButtons();
     void TeamKeyPressed(int16_t team);
     void UpdateConsole();
+    // The caption with the notes of what cannot be written.
+    void UpdateTitle();
 
     RandomSource& random_;
     MessageBoxes& messageBoxes_;

@@ -12,6 +12,7 @@
 #include "Report.h"
 #include "Simulation.h"
 #include "Summary.h"
+#include "TeamNames.h"
 #include "TestCourse.h"
 
 namespace zentorra::course {
@@ -70,6 +71,13 @@ TEST_F(CourseFolder, ReportsTheErrorTheGameWouldStopWith) {
     EXPECT_THAT(CheckCourse(QDir(dir.path())).error.toStdString(), HasSubstr("carddata.csv"));
     tables.stopKind[GoalStop] = StopKind::Plain;
     EXPECT_THAT(Check().error.toStdString(), HasSubstr("停留所120"));
+}
+
+TEST_F(CourseFolder, ReportsAFaultyTeamsFileAsTheGameWould) {
+    testing::WriteFile(QDir(dir.path()), TeamNamesFileName, "Red\nWhite\nRed\nBlue\n");
+    EXPECT_THAT(Check().error.toStdString(), HasSubstr("teams.csv 3行目"));
+    testing::WriteFile(QDir(dir.path()), TeamNamesFileName, "Red\nWhite\nGreen\nBlue\n");
+    EXPECT_EQ(Check().error, QString());
 }
 
 TEST_F(CourseFolder, SummaryListsStopsByKindAndCardChances) {

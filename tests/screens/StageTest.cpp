@@ -10,6 +10,7 @@
 #include <QToolTip>
 
 #include <QDialog>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 #include "ScreenTestSupport.h"
 #include "StageMonitors.h"
 #include "StagePaintWatch.h"
+#include "TeamNames.h"
 #include "TestCourse.h"
 #include "TextFit.h"
 #include "ZentorraVersion.h"
@@ -972,6 +974,41 @@ int RightmostInk(QWidget* label) {
         }
     }
     return rightmost;
+}
+
+// The console names the teams as teams.csv does (the board keeps "A" to "D"), and tells where the
+// record is written, or in red and in the title that it cannot be.
+TEST_F(StageTest, ConsoleNamesTheTeamsAndTellsHowTheRecordStands) {
+    WriteFile(Folder(), TeamNamesFileName, QStringLiteral("赤組\n白組\n青組\n黄組\n").toUtf8());
+    Folder().remove(BackupFileName);
+    board.reset();
+    StartBoard();
+    PlugMonitors({Laptop, Projector});
+    OpenStages();
+    const QString record = QFileInfo(board->RecordState().path).fileName();
+    ASSERT_TRUE(record.startsWith(QStringLiteral("zentorra-")));
+    EXPECT_TRUE(ConsoleTexts().contains(QStringLiteral("記録: ") + record))
+        << ConsoleTexts().toStdString();
+    Click(board.get(), "cmdPush(1)");
+    QTest::keyClick(board.get(), Qt::Key_C);
+    EXPECT_TRUE(ConsoleTexts().contains(QStringLiteral("チーム白組（1問目）|あと: 青組 +")))
+        << ConsoleTexts().toStdString();
+    EXPECT_EQ(ButtonNamed(QStringLiteral("cmdPush(1)"))->text(), QStringLiteral("B"));
+
+    // A folder where the record should be makes every write fail.
+    ASSERT_TRUE(Folder().remove(record));
+    ASSERT_TRUE(Folder().mkdir(record));
+    Click(board.get(), "cmdNo");
+    Settle();
+    EXPECT_TRUE(ConsoleTexts().contains(QStringLiteral("記録: 未保存（")))
+        << ConsoleTexts().toStdString();
+    EXPECT_TRUE(board->windowTitle().contains(QStringLiteral("［記録未保存］")));
+    EXPECT_NE(std::find(messageBoxes.asked.begin(), messageBoxes.asked.end(), "Warn(記録ファイル)"),
+              messageBoxes.asked.end());
+    Folder().rmdir(record);
+    Click(board.get(), "cmdThru");
+    EXPECT_TRUE(ConsoleTexts().contains(QStringLiteral("記録: ") + record));
+    EXPECT_FALSE(board->windowTitle().contains(QStringLiteral("記録未保存")));
 }
 
 // A backup that cannot be written is shown in red with its error, and a long error is shown
