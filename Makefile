@@ -28,6 +28,7 @@ bench: build
 	$(BUILD)/bench/board_benchmark
 	$(BUILD)/bench/simulation_benchmark
 	$(BUILD)/bench/simulation_memory
+	cd $(BUILD) && bench/record_benchmark
 	$(BUILD)/bench/stage_benchmark
 	bash bench/XvfbCpuProbe.sh $(BUILD)/app/zentorra data
 
