@@ -1,0 +1,281 @@
+// The real game killed outright (SIGKILL, as a crash or a power cut) at random moments while it
+// is played from the keyboard, then started again and restored: every line of its record must
+// read, no line may be damaged or lost, every question the backup counts as closed must have its
+// line, and the restored game must go on in the same file. The seed of the moments is printed,
+// so that a failure can be played again with ZENTORRA_KILL_SEED.
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include "GameRecord.h"
+#include "XDisplay.h"
+
+namespace zentorra::xvfb {
+
+namespace {
+
+const QString ConsoleCaption = QStringLiteral("Zentorra Ver");
+const QString RestoreCaption = QStringLiteral("バックアップファイル");
+constexpr int StartMilliseconds = 20000;
+constexpr int StepMilliseconds = 15000;
+constexpr int Rounds = 3;
+
+class RecordAfterKill : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder_.isValid());
+        for (const char* name : {"icdata.csv", "carddata.csv"}) {
+            ASSERT_TRUE(QFile::copy(
+                QDir(QStringLiteral(ZENTORRA_DATA_DIR)).filePath(QString::fromLatin1(name)),
+                folder_.filePath(QString::fromLatin1(name))));
+        }
+        ASSERT_TRUE(QDir(folder_.path()).mkpath(QStringLiteral("config")));
+        const QByteArray seed = qgetenv("ZENTORRA_KILL_SEED");
+        seed_ = seed.isEmpty() ? QRandomGenerator::global()->generate() : seed.toUInt();
+        random_.seed(seed_);
+        std::printf("ZENTORRA_KILL_SEED=%u\n", seed_);
+    }
+    void TearDown() override {
+        Kill();
+        if (HasFailure()) {
+            std::printf("The record:\n%s\n", RecordBytes().constData());
+        }
+    }
+
+    void StartGame() {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                           folder_.filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        game_.setProcessEnvironment(environment);
+        game_.setWorkingDirectory(folder_.path());
+        game_.setProcessChannelMode(QProcess::ForwardedChannels);
+        game_.start(QStringLiteral(ZENTORRA_GAME),
+                    {QStringLiteral("--no-sound"), QStringLiteral("--one-screen")});
+        ASSERT_TRUE(game_.waitForStarted(StartMilliseconds));
+    }
+    void Kill() {
+        if (game_.state() != QProcess::NotRunning) {
+            game_.kill();
+            game_.waitForFinished(StartMilliseconds);
+        }
+    }
+
+    std::optional<XWindow> Console() const {
+        for (const XWindow& window : VisibleWindows()) {
+            if (window.name.startsWith(ConsoleCaption)) {
+                return window;
+            }
+        }
+        return std::nullopt;
+    }
+    std::optional<XWindow> ModalWindow() const {
+        for (const XWindow& window : VisibleWindows()) {
+            if (!window.name.startsWith(ConsoleCaption)) {
+                return window;
+            }
+        }
+        return std::nullopt;
+    }
+    // A key on the console, given the keyboard first: no window manager runs here.
+    void PressOnConsole(const QString& key) {
+        const std::optional<XWindow> console = Console();
+        ASSERT_TRUE(console.has_value()) << "the console is gone";
+        ASSERT_TRUE(Focus(*console));
+        ASSERT_TRUE(PressKey(key));
+    }
+
+    QStringList RecordFiles() const {
+        return QDir(folder_.path())
+            .entryList({QStringLiteral("zentorra-*.csv")}, QDir::Files, QDir::Name);
+    }
+    QByteArray RecordBytes() const {
+        const QStringList files = RecordFiles();
+        QFile file(files.isEmpty() ? QString() : folder_.filePath(files.back()));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    RecordedGame Record() const {
+        RecordedGame game;
+        const QStringList files = RecordFiles();
+        if (!files.isEmpty()) {
+            ReadRecord(folder_.filePath(files.back()), game);
+        }
+        return game;
+    }
+    // The number of questions the backup counts as closed.
+    int QuestionsClosed() const {
+        QFile backup(folder_.filePath(QStringLiteral("_ztbak.tmp")));
+        return backup.open(QIODevice::ReadOnly) ? backup.readLine().trimmed().toInt() : -1;
+    }
+
+    // Runs the event loop until condition holds, answering every window that opens meanwhile
+    // with Space (a spinning die or card stops) and then Enter (OK).
+    bool SettleUntil(const std::function<bool()>& condition) {
+        return WaitUntil(
+                   [&] {
+                       if (game_.state() != QProcess::Running) {
+                           return true;
+                       }
+                       if (const std::optional<XWindow> modal = ModalWindow()) {
+                           Focus(*modal);
+                           PressKey(QStringLiteral("space"));
+                           PressKey(QStringLiteral("Return"));
+                           WaitUntil([&] { return !ModalWindow().has_value(); }, 500);
+                           return false;
+                       }
+                       return condition();
+                   },
+                   StepMilliseconds) &&
+               game_.state() == QProcess::Running;
+    }
+
+    // A team that may answer now, by the teams' values on the record's last line.
+    std::optional<int> TeamThatMayAnswer() {
+        const RecordedGame game = Record();
+        if (game.steps.empty()) {
+            return std::nullopt;
+        }
+        std::vector<int> free;
+        for (int team = 0; team < TeamCount; ++team) {
+            const RecordedTeam& values = game.steps.back().teams[team];
+            if (values.rest == 0 && values.finishOrder == NotFinished) {
+                free.push_back(team);
+            }
+        }
+        if (free.empty()) {
+            return std::nullopt;
+        }
+        return free[random_.bounded(static_cast<int>(free.size()))];
+    }
+
+    // One step of play from the keys: THRU, or a team's buzz-in and its wrong answer, correct
+    // answer or CANCEL. Returns the keys; every key but the last has been pressed and settled,
+    // the last is pressed only when settle is true.
+    void PlayStep(bool settle) {
+        const std::optional<int> team = TeamThatMayAnswer();
+        const int choice = team ? static_cast<int>(random_.bounded(4)) : 0;
+        if (choice == 0) {
+            Press(QStringLiteral("t"), settle, true);
+            return;
+        }
+        const size_t lines = Record().steps.size();
+        PressOnConsole(QString(QChar(u'a' + *team)));
+        ASSERT_TRUE(SettleUntil([&] { return Record().steps.size() > lines; }))
+            << "the buzz-in wrote no line";
+        const QString keys[] = {QString(), QStringLiteral("BackSpace"), QStringLiteral("Return"),
+                                QStringLiteral("Escape")};
+        Press(keys[choice], settle, choice != 3);
+    }
+    void Press(const QString& key, bool settle, bool closesQuestion) {
+        const int closed = QuestionsClosed();
+        const size_t lines = Record().steps.size();
+        PressOnConsole(key);
+        if (settle) {
+            ASSERT_TRUE(SettleUntil([&] {
+                return closesQuestion ? QuestionsClosed() > closed : Record().steps.size() > lines;
+            })) << "the step did not close: "
+                << key.toStdString();
+        }
+    }
+
+    // The checks after a kill: the record reads whole, what was on disk before the kill is
+    // still there, and every question the backup counts has its closing line.
+    void CheckRecordAfterKill(const QByteArray& before) {
+        ASSERT_EQ(RecordFiles().size(), 1U) << RecordFiles().join(u' ').toStdString();
+        const QString path = folder_.filePath(RecordFiles().front());
+        ReadRecordResult read = ReadRecordFile(path);
+        ASSERT_EQ(read.error, QString());
+        EXPECT_FALSE(read.game.tornLastLine) << "a line is written in one piece";
+        const QByteArray after = RecordBytes();
+        EXPECT_TRUE(after.startsWith(before)) << "a line on disk before the kill changed";
+        const int closed = QuestionsClosed();
+        for (int question = 1; question <= closed; ++question) {
+            const bool found = std::any_of(
+                read.game.steps.begin(), read.game.steps.end(), [question](const auto& step) {
+                    return step.question == question && (step.event == RecordEvent::Thru ||
+                                                         step.event == RecordEvent::WrongAnswer ||
+                                                         step.event == RecordEvent::CorrectAnswer);
+                });
+            EXPECT_TRUE(found) << "question " << question << " closed but has no line";
+        }
+    }
+
+    // Starts the game again, restores its backup with Yes, and checks that the record goes on in
+    // the same file with a Restore line.
+    void RestoreAndCheck(const QByteArray& before) {
+        const int closed = QuestionsClosed();
+        StartGame();
+        std::optional<XWindow> box;
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                box = WindowNamed(RestoreCaption);
+                return box.has_value();
+            },
+            StartMilliseconds))
+            << "no restore question";
+        ASSERT_TRUE(Focus(*box));
+        ASSERT_TRUE(PressKey(QStringLiteral("Return")));  // Yes is the default
+        ASSERT_TRUE(WaitUntil([&] { return Console().has_value(); }, StartMilliseconds));
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                const RecordedGame game = Record();
+                return !game.steps.empty() && game.steps.back().event == RecordEvent::Restore;
+            },
+            StartMilliseconds))
+            << "the restored game wrote no Restore line";
+        EXPECT_EQ(RecordFiles().size(), 1U) << "the restored game began another file";
+        EXPECT_TRUE(RecordBytes().startsWith(before)) << "the restore changed earlier lines";
+        EXPECT_EQ(Record().steps.back().question, closed + 1);
+    }
+
+    QTemporaryDir folder_;
+    QProcess game_;
+    quint32 seed_ = 0;
+    QRandomGenerator random_;
+};
+
+TEST_F(RecordAfterKill, EveryClosedStepIsThereAndTheRestoredGameGoesOnInTheSameFile) {
+    StartGame();
+    ASSERT_TRUE(WaitUntil([&] { return Console().has_value(); }, StartMilliseconds))
+        << "the console did not open";
+    ASSERT_TRUE(WaitUntil([&] { return !Record().steps.empty(); }, StartMilliseconds))
+        << "the game began no record";
+    for (int round = 0; round < Rounds; ++round) {
+        SCOPED_TRACE(round);
+        const int steps = 1 + static_cast<int>(random_.bounded(6));
+        for (int step = 0; step < steps; ++step) {
+            PlayStep(true);
+            if (HasFatalFailure()) {
+                return;
+            }
+        }
+        const QByteArray before = RecordBytes();
+        // The kill comes at once, amid the step's windows or its writing, or once it is done.
+        PlayStep(false);
+        QThread::msleep(random_.bounded(400));
+        Kill();
+        CheckRecordAfterKill(before);
+        const QByteArray killed = RecordBytes();
+        RestoreAndCheck(killed);
+        if (HasFatalFailure()) {
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+}  // namespace zentorra::xvfb
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
