@@ -286,6 +286,87 @@ QString ReadStepLine(QByteArrayView bytes, const TeamNames& names, RecordedStep&
     return ParseStep(*fields, names, step);
 }
 
+// The quoted field that begins at pos, which is left on the comma or the end after it; nothing
+// when the quote is never closed or text follows the closing quote.
+std::optional<QString> QuotedField(QStringView line, qsizetype& pos) {
+    QString field;
+    for (++pos; pos < line.size(); ++pos) {
+        if (line[pos] != u'"') {
+            field += line[pos];
+        } else if (pos + 1 < line.size() && line[pos + 1] == u'"') {
+            field += u'"';
+            ++pos;
+        } else {
+            ++pos;
+            return pos >= line.size() || line[pos] == u',' ? std::optional(field) : std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+// The unquoted field that begins at pos, up to the next comma; nothing when it holds a quote.
+std::optional<QString> PlainField(QStringView line, qsizetype& pos) {
+    const qsizetype comma = line.indexOf(u',', pos);
+    const qsizetype end = comma < 0 ? line.size() : comma;
+    const QStringView field = line.sliced(pos, end - pos);
+    pos = end;
+    return field.contains(u'"') ? std::nullopt : std::optional(field.toString());
+}
+
+// How a record's name orders it among the records of a folder: its start time, then the number
+// of the game in that minute (1 without "-N"); nothing for a name of another form.
+std::optional<std::pair<QString, int>> RecordOrder(const QString& name) {
+    const qsizetype stampLength = 15;  // "2026-12-20-1403"
+    const QString stamp = name.mid(FilePrefix.size(), stampLength);
+    if (!QDateTime::fromString(stamp, QStringLiteral("yyyy-MM-dd-HHmm")).isValid()) {
+        return std::nullopt;
+    }
+    const QString tail = name.mid(FilePrefix.size() + stampLength).chopped(FileSuffix.size());
+    if (tail.isEmpty()) {
+        return std::pair(stamp, 1);
+    }
+    const std::optional<int> number =
+        tail.startsWith(u'-') ? ReadInteger(tail.mid(1)) : std::nullopt;
+    if (!number || *number < 2) {
+        return std::nullopt;
+    }
+    return std::pair(stamp, *number);
+}
+
+// The team names of the header row that begins the lines, or nothing when they begin otherwise.
+std::optional<TeamNames> ReadHeader(const FileLines& split) {
+    const std::optional<QString> header =
+        split.lines.empty() ? std::nullopt : DecodeLine(split.lines.front().first);
+    const std::optional<QStringList> fields = header ? SplitCsvLine(*header) : std::nullopt;
+    return fields ? ParseHeader(*fields) : std::nullopt;
+}
+
+// Reads the steps of the lines after the header into result, up to a torn last line. Returns
+// the message for a damaged line, or an empty text.
+QString ReadSteps(const FileLines& split, const QString& path, ReadRecordResult& result) {
+    for (size_t index = 1; index < split.lines.size(); ++index) {
+        const auto& [line, endsAt] = split.lines[index];
+        if (line.trimmed().isEmpty() && endsAt >= 0) {
+            result.wholeLinesBytes = endsAt;  // a blank line, as a spreadsheet may leave
+            continue;
+        }
+        bool torn = false;
+        RecordedStep step;
+        const QString problem = ReadStepLine(line, result.game.teamNames, step, torn);
+        if (index + 1 == split.lines.size() && (torn || endsAt < 0)) {
+            result.game.tornLastLine = true;
+            return {};
+        }
+        if (!problem.isEmpty()) {
+            return DamagedLine(path, static_cast<int>(index) + 1, problem);
+        }
+        result.game.closed = result.game.closed || step.event == RecordEvent::Close;
+        result.game.steps.push_back(std::move(step));
+        result.wholeLinesBytes = endsAt;
+    }
+    return {};
+}
+
 }  // namespace
 
 QString StatusText(DiceStatus status, bool carried) {
@@ -324,36 +405,12 @@ std::optional<QStringList> SplitCsvLine(QStringView line) {
     QStringList fields;
     qsizetype pos = 0;
     for (;;) {
-        QString field;
-        if (pos < line.size() && line[pos] == u'"') {
-            for (++pos;; ++pos) {
-                if (pos >= line.size()) {
-                    return std::nullopt;  // the quote is never closed
-                }
-                if (line[pos] == u'"') {
-                    if (pos + 1 < line.size() && line[pos + 1] == u'"') {
-                        field += u'"';
-                        ++pos;
-                        continue;
-                    }
-                    ++pos;
-                    break;
-                }
-                field += line[pos];
-            }
-            if (pos < line.size() && line[pos] != u',') {
-                return std::nullopt;  // text after the closing quote
-            }
-        } else {
-            const qsizetype comma = line.indexOf(u',', pos);
-            const qsizetype end = comma < 0 ? line.size() : comma;
-            field = line.sliced(pos, end - pos).toString();
-            if (field.contains(u'"')) {
-                return std::nullopt;
-            }
-            pos = end;
+        std::optional<QString> field =
+            pos < line.size() && line[pos] == u'"' ? QuotedField(line, pos) : PlainField(line, pos);
+        if (!field) {
+            return std::nullopt;
         }
-        fields.push_back(std::move(field));
+        fields.push_back(std::move(*field));
         if (pos >= line.size()) {
             return fields;
         }
@@ -410,12 +467,8 @@ ReadRecordResult ReadRecordFile(const QString& path) {
     if (!result.error.isEmpty()) {
         return result;
     }
-    const qsizetype bom = bytes.startsWith(ByteOrderMark) ? ByteOrderMark.size() : 0;
-    FileLines split = SplitLines(bytes, bom);
-    const std::optional<QString> header =
-        split.lines.empty() ? std::nullopt : DecodeLine(split.lines.front().first);
-    const std::optional<QStringList> headerFields = header ? SplitCsvLine(*header) : std::nullopt;
-    const std::optional<TeamNames> names = headerFields ? ParseHeader(*headerFields) : std::nullopt;
+    FileLines split = SplitLines(bytes, bytes.startsWith(ByteOrderMark) ? ByteOrderMark.size() : 0);
+    const std::optional<TeamNames> names = ReadHeader(split);
     if (!names) {
         result.error = NotARecord(path);
         return result;
@@ -425,29 +478,7 @@ ReadRecordResult ReadRecordFile(const QString& path) {
     if (!split.rest.isEmpty()) {
         split.lines.emplace_back(split.rest, -1);  // no line end: torn, whatever it holds
     }
-    for (size_t index = 1; index < split.lines.size(); ++index) {
-        const auto& [line, endsAt] = split.lines[index];
-        const int lineNumber = static_cast<int>(index) + 1;
-        if (line.trimmed().isEmpty() && endsAt >= 0) {
-            result.wholeLinesBytes = endsAt;  // a blank line, as a spreadsheet may leave
-            continue;
-        }
-        bool torn = false;
-        RecordedStep step;
-        const QString problem = ReadStepLine(line, *names, step, torn);
-        const bool lastLine = index + 1 == split.lines.size();
-        if (lastLine && (torn || endsAt < 0)) {
-            result.game.tornLastLine = true;
-            break;
-        }
-        if (!problem.isEmpty()) {
-            result.error = DamagedLine(path, lineNumber, problem);
-            return result;
-        }
-        result.game.closed = result.game.closed || step.event == RecordEvent::Close;
-        result.game.steps.push_back(std::move(step));
-        result.wholeLinesBytes = endsAt;
-    }
+    result.error = ReadSteps(split, path, result);
     return result;
 }
 
@@ -460,31 +491,18 @@ QString ReadRecord(const QString& path, RecordedGame& game) {
 }
 
 std::optional<QString> UnclosedRecord(const QDir& folder) {
-    QStringList names = folder.entryList({FilePrefix + u'*' + FileSuffix}, QDir::Files);
-    // Newest first: by the start time in the name, then by the number of the game in its minute.
-    const auto key = [](const QString& name) {
-        const QString stamp = name.mid(FilePrefix.size(), 15);
-        const QString tail = name.mid(FilePrefix.size() + 15).chopped(FileSuffix.size());
-        const std::optional<int> number = ReadInteger(tail.mid(1));
-        if (tail.isEmpty()) {
-            return std::pair(stamp, 1);
+    std::optional<std::pair<QString, int>> newestOrder;
+    QString newest;
+    for (const QString& name : folder.entryList({FilePrefix + u'*' + FileSuffix}, QDir::Files)) {
+        const std::optional<std::pair<QString, int>> order = RecordOrder(name);
+        if (order && (!newestOrder || *newestOrder < *order)) {
+            newestOrder = order;
+            newest = name;
         }
-        return std::pair(stamp, tail.startsWith(u'-') ? number.value_or(0) : 0);
-    };
-    names.erase(std::remove_if(names.begin(), names.end(),
-                               [&key](const QString& name) {
-                                   return !QDateTime::fromString(key(name).first,
-                                                                 QStringLiteral("yyyy-MM-dd-HHmm"))
-                                               .isValid() ||
-                                          key(name).second < 1;
-                               }),
-                names.end());
-    if (names.isEmpty()) {
+    }
+    if (!newestOrder) {
         return std::nullopt;
     }
-    const QString newest =
-        *std::max_element(names.begin(), names.end(),
-                          [&key](const QString& a, const QString& b) { return key(a) < key(b); });
     const QString path = folder.filePath(newest);
     RecordedGame game;
     if (!ReadRecord(path, game).isEmpty() || game.closed) {

@@ -5,6 +5,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#ifndef Q_OS_WIN
+#include <sys/resource.h>
+
+#include <csignal>
+#endif
+
 #include "GameRecord.h"
 #include "TestCourse.h"
 
@@ -251,16 +257,38 @@ TEST_F(RecordFileTest, TheGameToContinueIsTheNewestOneWithoutClose) {
 }
 
 #ifndef Q_OS_WIN
+// A disk that fills up in the middle of a line: the process may write files up to a size only.
+class DiskFullAt {
+  public:
+    explicit DiskFullAt(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~DiskFullAt() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    DiskFullAt(const DiskFullAt&) = delete;
+    DiskFullAt& operator=(const DiskFullAt&) = delete;
+
+  private:
+    rlimit old_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
 // A write that fails leaves no part of its line, and the line is written with the next one.
 TEST_F(RecordFileTest, AFailedWriteLeavesNoPartOfALineAndLosesNoStep) {
     RecordFile record(Path(), Letters);
     ASSERT_EQ(record.Append(SomeStep(RecordEvent::Start, NoTeam, {})), QString());
     const QByteArray before = Bytes();
     {
-        FullDisk full;
+        DiskFullAt full(static_cast<rlim_t>(before.size()) + 40);
         EXPECT_NE(record.Append(SomeStep(RecordEvent::BuzzIn, 1, {})), QString());
     }
-    EXPECT_EQ(Bytes(), before);
+    EXPECT_EQ(Bytes(), before) << "a part of the line was left";
     ASSERT_EQ(record.Append(SomeStep(RecordEvent::Cancel, 1, {})), QString());
     RecordedGame game;
     ASSERT_EQ(ReadRecord(Path(), game), QString());
