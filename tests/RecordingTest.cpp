@@ -255,6 +255,22 @@ TEST_F(Recording, ARestoreWithoutAnOpenRecordBeginsANewOneWithRestore) {
     EXPECT_EQ(again.Record().steps[0].question, 8);
 }
 
+// Lines naming other teams than its header would make the record unreadable.
+TEST_F(Recording, ARestoreWithOtherTeamNamesBeginsANewRecord) {
+    StartNewGame();
+    game.OnThru();
+    WriteFile(Folder(), TeamNamesFileName, "Red\nWhite\nBlue\nYellow\n");
+    GameState restored;
+    RecordingScreen restart(restored);
+    restart.restoreAnswers = {true};
+    Game again(restored, restart, Folder());
+    ASSERT_TRUE(again.Load());
+    EXPECT_NE(again.RecordState().path, game.RecordState().path);
+    ASSERT_THAT(again.Record().steps, SizeIs(1));
+    EXPECT_EQ(again.Record().steps[0].event, RecordEvent::Restore);
+    EXPECT_THAT(OnDisk().steps, SizeIs(2)) << "the first record is left as it was";
+}
+
 TEST_F(Recording, ADeclinedRestoreBeginsANewRecord) {
     StartNewGame();
     game.OnThru();

@@ -994,6 +994,12 @@ TEST_F(StageTest, ConsoleNamesTheTeamsAndTellsHowTheRecordStands) {
     EXPECT_TRUE(ConsoleTexts().contains(QStringLiteral("チーム白組（1問目）|あと: 青組 +")))
         << ConsoleTexts().toStdString();
     EXPECT_EQ(ButtonNamed(QStringLiteral("cmdPush(1)"))->text(), QStringLiteral("B"));
+    // The record's line takes room from the keys: every line of the panel still lies within it.
+    auto* panel = board->findChild<screens::ConsolePanel*>();
+    for (const QLabel* label : panel->findChildren<QLabel*>()) {
+        EXPECT_TRUE(panel->rect().contains(label->geometry()))
+            << label->text().toStdString() << " at " << Describe(label->geometry());
+    }
 
     // A folder where the record should be makes every write fail.
     ASSERT_TRUE(Folder().remove(record));
