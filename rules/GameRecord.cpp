@@ -461,12 +461,18 @@ QString NewRecordPath(const QDir& folder, const QDateTime& start) {
 }
 
 ReadRecordResult ReadRecordFile(const QString& path) {
-    ReadRecordResult result;
     QByteArray bytes;
-    result.error = ReadWholeFile(path, bytes);
-    if (!result.error.isEmpty()) {
+    const QString error = ReadWholeFile(path, bytes);
+    if (!error.isEmpty()) {
+        ReadRecordResult result;
+        result.error = error;
         return result;
     }
+    return ParseRecord(bytes, path);
+}
+
+ReadRecordResult ParseRecord(const QByteArray& bytes, const QString& path) {
+    ReadRecordResult result;
     FileLines split = SplitLines(bytes, bytes.startsWith(ByteOrderMark) ? ByteOrderMark.size() : 0);
     const std::optional<TeamNames> names = ReadHeader(split);
     if (!names) {

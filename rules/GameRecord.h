@@ -60,6 +60,8 @@ struct ReadRecordResult {
     qint64 wholeLinesBytes = 0;
 };
 ReadRecordResult ReadRecordFile(const QString& path);
+// The same for the bytes of a record; path names the file in messages.
+ReadRecordResult ParseRecord(const QByteArray& bytes, const QString& path);
 
 // The newest record in folder (by the start time in its name) if it has no Close line and reads
 // without fault: the record of a game that broke off. Nothing otherwise.

@@ -1,5 +1,5 @@
-// Feeds arbitrary bytes to the readers of the course, card and backup files, and checks that
-// whatever they accept lies in the ranges the rules rely on.
+// Feeds arbitrary bytes to the readers of the course, card, backup, record and team files, and
+// checks that whatever they accept lies in the ranges the rules rely on.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +8,8 @@
 #include "Backup.h"
 #include "DataFiles.h"
 #include "FieldReader.h"
+#include "GameRecord.h"
+#include "TeamNames.h"
 #include "TextDecoding.h"
 
 namespace {
@@ -80,6 +82,35 @@ void FuzzFieldReader(const QByteArray& bytes) {
     }
 }
 
+// A record that reads is written again as the same steps; its torn last line never counts.
+void FuzzRecord(const QByteArray& bytes) {
+    const zentorra::ReadRecordResult read =
+        zentorra::ParseRecord(bytes, QStringLiteral("fuzz.csv"));
+    if (!read.error.isEmpty()) {
+        return;
+    }
+    Check(read.wholeLinesBytes <= bytes.size());
+    QByteArray again = zentorra::RecordHeaderLine(read.game.teamNames);
+    for (const zentorra::RecordedStep& step : read.game.steps) {
+        Check(step.team >= 0 && step.team <= zentorra::NoTeam);
+        again += zentorra::RecordStepLine(step, read.game.teamNames);
+    }
+    const zentorra::ReadRecordResult reread = zentorra::ParseRecord(again, QStringLiteral("again"));
+    Check(reread.error.isEmpty());
+    Check(reread.game.steps == read.game.steps);
+    Check(!reread.game.tornLastLine);
+}
+
+void FuzzTeamNames(const QByteArray& bytes) {
+    std::array<QString, zentorra::TeamCount> names;
+    if (!zentorra::ParseTeamNames(bytes, names).isEmpty()) {
+        return;
+    }
+    for (const QString& name : names) {
+        Check(!name.isEmpty() && name.size() <= zentorra::MaxTeamNameLength);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -87,5 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzFieldReader(bytes);
     FuzzDataFiles(bytes);
     FuzzBackup(bytes);
+    FuzzRecord(bytes);
+    FuzzTeamNames(bytes);
     return 0;
 }
