@@ -44,11 +44,18 @@ QString NameProblem(const std::optional<QString>& name) {
     }
     if (name->size() > MaxTeamNameLength) {
         return QStringLiteral("チーム名「%1」が長すぎます。%2文字までにしてください。")
-            .arg(*name)
+            .arg(Printable(*name))
             .arg(MaxTeamNameLength);
     }
     if (!Prints(*name)) {
         return QStringLiteral("チーム名「%1」に表示できない文字があります。").arg(Printable(*name));
+    }
+    // A spreadsheet opening the record would take such a name for a formula and run it.
+    if (QStringLiteral("=+-@").contains(name->front())) {
+        return QStringLiteral(
+                   "チーム名「%1」は = + - @ で始まっています。表計算ソフトが式と"
+                   "見なすため、ほかの文字で始めてください。")
+            .arg(Printable(*name));
     }
     return {};
 }

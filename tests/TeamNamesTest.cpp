@@ -75,6 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"Repeated", "a\nb\na\nd\n", "3行目"},
                       BadCase{"ControlCharacter", "a\nb\x01\nc\nd\n", "2行目"},
                       BadCase{"OpenQuote", "a\n\"b\nc\nd\n", "2行目"},
+                      BadCase{"AFormulaForASpreadsheet", "a\nb\n=HYPERLINK(\"x\")\nd\n", "3行目"},
                       BadCase{"Undecodable", "a\nb\n\x81\nd\n", "文字コード"}),
     CaseName<BadCase>);
 
