@@ -36,7 +36,7 @@ int QuestionStep(int questions) {
 }
 
 void PaintGrid(QPainter& painter, const ChartFrame& frame, double unit) {
-    painter.setFont(LabelFont(unit * 2.6));
+    painter.setFont(LabelFont(unit * 3.2));
     painter.setPen(QPen(FromBgr(BgrGrid), std::max(1.0, unit * 0.15)));
     const QRectF& plot = frame.plot;
     for (int stop = 0; stop < GoalStop; stop += StopStep) {

@@ -84,7 +84,7 @@ void PaintOnto(QImage& image, const std::function<void(QPainter&, const QRectF&)
 
 QString ResultsHeading(const GameResults& results) {
     const QString questions = QStringLiteral("（全%1問）").arg(results.questions);
-    if (results.raceOver) {
+    if (results.Final()) {
         return QStringLiteral("結果") + questions;
     }
     return QStringLiteral("途中経過") + QStringLiteral("（%1問目まで）").arg(results.questions);

@@ -20,7 +20,7 @@ void PaintResults(QPainter& painter, const QRectF& area, const GameResults& resu
 QRectF PlaceRowIn(const QRectF& area, int row);
 QRectF ChartAreaIn(const QRectF& area);
 
-// The heading: "結果" for a finished race, "途中経過" for one still under way, with the number of
+// The heading: "結果" for a game over, "途中経過" for one still under way, with the number of
 // questions.
 QString ResultsHeading(const GameResults& results);
 // The place as written: "1位".

@@ -44,6 +44,9 @@ struct GameResults {
     bool closed = false;
     // True when the record's last line was torn and left out.
     bool tornLastLine = false;
+
+    // True when the results are final: every team has finished, or the board was closed.
+    bool Final() const { return raceOver || closed; }
 };
 
 // True for a line that closes a question: its question is the one it closed. Every other line

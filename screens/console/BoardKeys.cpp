@@ -121,6 +121,9 @@ void BoardKeys::ConnectKeys(BoardView& board) {
     // Mutes the game's sounds, or brings them back; kept for the next run.
     action({QKeySequence(Qt::Key_M)}, QStringLiteral("M"), QStringLiteral("音を消す / 戻す"),
            [this] { actions_.toggleMute(); });
+    // The results as the record stands, at any moment; they open by themselves at the last goal.
+    action({QKeySequence(Qt::Key_R)}, QStringLiteral("R"), QStringLiteral("結果を開く / 閉じる"),
+           [this] { actions_.toggleResults(); });
     action({QKeySequence(Qt::Key_F1)}, QStringLiteral("F1"),
            QStringLiteral("このヘルプを開く / 閉じる"), [this] { ToggleHelp(); });
     // The modal windows take these keys themselves.

@@ -19,6 +19,7 @@
 namespace zentorra::screens {
 
 class ConsolePanel;
+class frmResult;
 
 // The board's window, the quiz master's console: it owns the rules of the game and the board
 // view that shows them (BoardView), delivers the clicks of the board's buttons and keys to the
@@ -26,8 +27,8 @@ class ConsolePanel;
 // opening the modal windows and message boxes. It keeps the window's scale and full screen
 // (BoardScaling), the keys and the help (BoardKeys), the quiz master's marks over the board
 // (ConsoleMarks), and the console panel beside the board while a stage shows the board to the
-// room. It makes the moments of the game heard, and M
-// mutes them.
+// room. It makes the moments of the game heard, and M mutes them. It opens the results window
+// when the race is over, and on R.
 class frmMain final : public QWidget, public Screen {
     Q_OBJECT
   public:
@@ -76,6 +77,13 @@ class frmMain final : public QWidget, public Screen {
     // While the backup cannot be written, the window title says so; otherwise it is the plain
     // caption.
     void ShowBackupStatus(const BackupStatus& status) override;
+    // The race is over: the results open, on the console and on the stage, without waiting.
+    void ShowResults() override;
+
+    // Opens the results window as the record stands, or closes it (the board's R key).
+    void ToggleResults();
+    // The results window once it has been opened, else nullptr.
+    frmResult* Results() const { return results_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -84,6 +92,8 @@ class frmMain final : public QWidget, public Screen {
     void ConnectButtons();
     void TeamKeyPressed(int16_t team);
     void UpdateConsole();
+    // Where the game's record is written; the report is saved beside it.
+    QString RecordPath() const;
 
     RandomSource& random_;
     MessageBoxes& messageBoxes_;
@@ -94,6 +104,7 @@ class frmMain final : public QWidget, public Screen {
     ConsolePanel* console_ = nullptr;
     BoardScaling* scaling_;
     BoardKeys* keys_;
+    frmResult* results_ = nullptr;
 };
 
 }  // namespace zentorra::screens
