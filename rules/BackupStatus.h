@@ -17,4 +17,14 @@ struct BackupStatus {
     QString lastError;
 };
 
+// How the writing of the game's record stands, in the same way.
+struct RecordStatus {
+    // Where the record is written; empty for a game that keeps none.
+    QString path;
+    // True from a write that failed until the next one that succeeds.
+    bool failing = false;
+    // Why the last write failed; empty while writing works.
+    QString lastError;
+};
+
 }  // namespace zentorra

@@ -4,10 +4,14 @@
 
 #include "DataFiles.h"
 #include "Standings.h"
+#include "TeamNames.h"
 
 namespace zentorra {
 
 namespace {
+
+const QString SetEndCaption = QStringLiteral("セット終了");
+const QString SetEndText = QStringLiteral("ドライバー交代です");
 
 // At a set end a status runs out, and a carried one holds for the whole of the next set.
 void ExpireStatus(TeamRecord& team) {
@@ -32,7 +36,7 @@ Game::Game(GameState& state, Screen& screen, const QDir& folder, BackupStore& st
     : state_(state), screen_(screen), backup_(store), folder_(folder), cards_(state, screen) {}
 
 template <class ReadTables>
-bool Game::Start(ReadTables readTables) {
+bool Game::Start(ReadTables readTables, bool keepRecord) {
     for (Button button : {Button::OK, Button::No, Button::Thru, Button::Cancel, Button::Adjust}) {
         screen_.SetEnabled(button, false);
     }
@@ -44,27 +48,33 @@ bool Game::Start(ReadTables readTables) {
         return false;
     }
     DrawWholeBoard();
+    keepRecord_ = keepRecord;
+    if (keepRecord_) {
+        BeginRecord();
+    }
     screen_.SetEnabled(Button::Thru, true);
     screen_.SetEnabled(Button::Adjust, true);
     return true;
 }
 
 bool Game::Load() {
-    return Start([this] { return ReadDataFiles(); });
+    return Start([this] { return ReadDataFiles(); }, true);
 }
 
 bool Game::Load(const GameState& tables) {
-    return Start([this, &tables] {
-        state_.questionCount = 0;
-        state_.curTeam = NoTeam;
-        state_.stopName = tables.stopName;
-        state_.stopLabel = tables.stopLabel;
-        state_.stopKind = tables.stopKind;
-        state_.cardTitle = tables.cardTitle;
-        state_.cardThreshold = tables.cardThreshold;
-        screen_.FillStopColors();
-        return true;
-    });
+    return Start(
+        [this, &tables] {
+            state_.questionCount = 0;
+            state_.curTeam = NoTeam;
+            state_.stopName = tables.stopName;
+            state_.stopLabel = tables.stopLabel;
+            state_.stopKind = tables.stopKind;
+            state_.cardTitle = tables.cardTitle;
+            state_.cardThreshold = tables.cardThreshold;
+            screen_.FillStopColors();
+            return true;
+        },
+        false);
 }
 
 // Both files are opened before either is read, so a missing card file stops the start as early
@@ -84,6 +94,9 @@ bool Game::ReadDataFiles() {
     if (error.isEmpty()) {
         error = ReadCards(cards, state_);
     }
+    if (error.isEmpty()) {
+        error = ReadTeamNames(folder_, record_.teamNames);
+    }
     if (!error.isEmpty()) {
         screen_.ReportStartupFailure(error);
         return false;
@@ -99,6 +112,9 @@ void Game::ResetTeams() {
 void Game::Announce(Message message, const QString& caption, const QString& text) {
     state_.messageCaption = caption;
     state_.messageText = text;
+    if (message != Message::SetEnd) {
+        NoteDetail(QStringLiteral("%1「%2」").arg(caption, text));
+    }
     screen_.ShowMessage(message, caption, text);
 }
 
@@ -144,13 +160,18 @@ qint64 Game::SteadyMilliseconds() {
 }
 
 void Game::OnTeamButton(int16_t team) {
-    if (state_.curTeam == NoTeam) {
+    const int16_t before = state_.curTeam;
+    if (before == NoTeam) {
         firstBuzz_.Begin(team, state_.questionCount + 1, clock_());
     }
     Refresh();
     SetResultButtons(true);
     state_.curTeam = team;
     screen_.SetFlash(true);
+    WriteRecord(RecordEvent::BuzzIn, team,
+                before == NoTeam || before == team
+                    ? QString()
+                    : QStringLiteral("%1から選び直し").arg(record_.teamNames[before]));
 }
 
 // A buzzer system has no lock-out of its own: several teams press and several keys arrive. The
@@ -166,15 +187,18 @@ bool Game::OnTeamKey(int16_t team) {
 }
 
 void Game::OnCancel() {
+    const int16_t dropped = state_.curTeam;
     state_.curTeam = NoTeam;
     screen_.SetFlash(false);
     Refresh();
     SetResultButtons(false);
+    WriteRecord(RecordEvent::Cancel, dropped, TakeDetails(true));
 }
 
 void Game::OnThru() {
     BeginStep();
     closing_ = StepKind::Thru;
+    closingTeam_ = NoTeam;
     EndQuestion();
 }
 
@@ -208,7 +232,9 @@ void Game::OnAdjust() {
         ApplyAdjustment(*adjustment, state_);
     }
     DrawWholeBoard();
-    if (TakeSnapshot(state_, TeamButtons()) != before) {
+    const GameSnapshot after = TakeSnapshot(state_, TeamButtons());
+    if (after != before) {
+        WriteRecord(RecordEvent::Adjustment, NoTeam, DescribeChanges(before, after));
         RecordStep(StepKind::Adjustment);
         // A crash right after this must bring back the game as the adjustment left it.
         SaveBackup();
@@ -226,6 +252,11 @@ void Game::OnUndo() {
             QStringLiteral("%1を取り消します。よろしいですか？").arg(Describe(step)))) {
         return;
     }
+    const GameSnapshot undone = TakeSnapshot(state_, TeamButtons());
+    const QString what = Describe(step);
+    const int16_t answering =
+        step.kind == StepKind::WrongAnswer || step.kind == StepKind::CorrectAnswer ? step.team
+                                                                                   : NoTeam;
     RestoreSnapshot(step.before, state_);
     for (int team = 0; team < TeamCount; ++team) {
         SetTeamButton(team, step.before.teamButtons[team]);
@@ -233,6 +264,9 @@ void Game::OnUndo() {
     history_.Pop();
     stepStart_.reset();
     DrawWholeBoard();
+    WriteRecord(RecordEvent::Undo, answering,
+                QStringLiteral("%1を取り消し: %2")
+                    .arg(what, DescribeChanges(undone, TakeSnapshot(state_, TeamButtons()))));
     // A crash right after this must bring back the game as it now stands.
     SaveBackup();
 }
@@ -274,17 +308,21 @@ void Game::EndQuestion() {
             --state_.teams[team].teamRest;
         }
         SetTeamButton(team, MayAnswer(state_.teams[team].teamRest));
-        if (setEnds) {
-            ExpireStatus(state_.teams[team]);
+    }
+    const GameSnapshot beforeSetEnd = TakeSnapshot(state_, TeamButtons());
+    if (setEnds) {
+        for (TeamRecord& team : state_.teams) {
+            ExpireStatus(team);
         }
     }
     state_.curTeam = NoTeam;
     Refresh();
-    // Written before the set-end message, so that a crash while it is open loses nothing.
+    // The record and the backup are written before the set-end message, so that a crash while it
+    // is open loses nothing.
+    RecordQuestionEnd(beforeSetEnd);
     SaveBackup();
     if (setEnds) {
-        Announce(Message::SetEnd, QStringLiteral("セット終了"),
-                 QStringLiteral("ドライバー交代です"));
+        Announce(Message::SetEnd, SetEndCaption, SetEndText);
     }
     SetResultButtons(false);
     RecordStep(closing_);

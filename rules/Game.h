@@ -11,6 +11,7 @@
 #include "BackupStatus.h"
 #include "BuzzIns.h"
 #include "Cards.h"
+#include "GameRecord.h"
 #include "GameState.h"
 #include "RecordedGame.h"
 #include "Screen.h"
@@ -59,8 +60,9 @@ class Game {
     void OnCorrectAnswer();
     // The quiz master corrects the game in the adjustment window.
     void OnAdjust();
-    // The exit was confirmed: a game that ended normally is not offered again.
-    void OnExitConfirmed() { backup_.Delete(); }
+    // The exit was confirmed: the record is closed, and a game that ended normally is not offered
+    // again.
+    void OnExitConfirmed();
     // Takes back the last closed question or confirmed adjustment, after the quiz master has
     // confirmed it; on the idle board only.
     void OnUndo();
@@ -78,11 +80,13 @@ class Game {
     const QDir& Folder() const { return folder_; }
     // What the game's record holds so far: every closed step of this game, restored ones included.
     const RecordedGame& Record() const { return record_; }
+    // How the writing of the record stands, and where it is written.
+    const RecordStatus& RecordState() const { return recordStatus_; }
 
   private:
     static qint64 SteadyMilliseconds();
     template <class ReadTables>
-    bool Start(ReadTables readTables);
+    bool Start(ReadTables readTables, bool keepRecord);
     bool ReadDataFiles();
     // Writes the backup file. The first write that fails is told to the quiz master, and so is the
     // first that works again; in between the board shows the failure quietly.
@@ -92,6 +96,23 @@ class Game {
     // Offers the backup found at start-up, or creates the file of a new game. Returns false when
     // that file cannot be created.
     bool RestoreBackup();
+
+    // The game's record (GameRecording.cpp). Begins the record of a new game, or continues the
+    // record of the restored game that broke off.
+    void BeginRecord();
+    // Writes a line of the record for a closed step, with the teams as they now stand.
+    void WriteRecord(RecordEvent event, int16_t team, const QString& details);
+    // Notes the outcome of a write of the record, as NoteBackupWrite does for the backup.
+    void NoteRecordWrite(const QString& error);
+    // Adds to what the record will say of the step under way: a roll, a move, a message.
+    void NoteDetail(const QString& text);
+    // The details noted of the step under way, with the later buzzer keys of its selection when
+    // it had one; they are taken: the next step begins with none.
+    QString TakeDetails(bool withLateKeys);
+    // The lines of a question that closes: its closing step, its cards, its set end.
+    void RecordQuestionEnd(const GameSnapshot& beforeSetEnd);
+    // Every value that differs between two moments of the game, in words.
+    QString DescribeChanges(const GameSnapshot& before, const GameSnapshot& after) const;
 
     // Works out the standings, disables the buttons of the teams that have finished, and then
     // has the board show the teams: every refresh of the board goes through here.
@@ -145,6 +166,16 @@ class Game {
     FirstBuzz firstBuzz_;
     Clock clock_ = SteadyMilliseconds;
     RecordedGame record_;
+    // Whether this game keeps a record: not when many games are run on one course.
+    bool keepRecord_ = false;
+    // True when the start-up restored the backup.
+    bool restored_ = false;
+    RecordFile recordFile_;
+    RecordStatus recordStatus_;
+    // What the record will say of the step under way, and the cards drawn in it, each with what
+    // its effect changed.
+    QStringList stepDetails_;
+    std::vector<QString> stepCards_;
 };
 
 }  // namespace zentorra

@@ -75,6 +75,7 @@ bool Game::RestoreBackup() {
         return true;
     }
     RestoreSnapshot(*values, state_);
+    restored_ = true;
     // The buttons as the last close of a question left them: rests and finishers.
     for (int team = 0; team < TeamCount; ++team) {
         SetTeamButton(team, values->teamButtons[team]);

@@ -38,6 +38,8 @@ struct RecordedTeam {
     int16_t rank = 1;
     // Finishing place 1..4, NotFinished while racing.
     int32_t finishOrder = NotFinished;
+    // The status was drawn in the last question of a set and holds from the next set on.
+    bool statusCarried = false;
 
     bool operator==(const RecordedTeam&) const = default;
 };

@@ -1,3 +1,4 @@
+#include "CardTexts.h"
 #include "Draws.h"
 #include "Game.h"
 
@@ -31,7 +32,14 @@ bool Game::RollOnce(bool& rollAgain) {
     if (state_.diceResult <= 0) {
         return false;
     }
+    const int16_t face = state_.diceResult;
+    const int16_t from = state_.teams[team].teamPos;
     const bool justBonus = MoveBus();
+    NoteDetail(QStringLiteral("サイコロ %1（%2面）: %3→%4")
+                   .arg(face)
+                   .arg(state_.diceMax)
+                   .arg(from)
+                   .arg(state_.teams[team].teamPos));
     rollAgain = RunLandingEvent(justBonus);
     return true;
 }
@@ -98,6 +106,7 @@ void Game::ArriveAtGoal() {
     if (IsRacing(state_, state_.curTeam)) {
         ++state_.finishedCount;
         state_.teams[state_.curTeam].finishOrder = state_.finishedCount;
+        NoteDetail(QStringLiteral("%1着").arg(state_.finishedCount));
     }
 }
 
@@ -107,8 +116,16 @@ bool Game::ApplyCard() {
     const Card card = screen_.ShowCard();
     state_.drawnCard = NumberOf(card);
     Refresh();
+    const GameSnapshot before = TakeSnapshot(state_, TeamButtons());
     const bool rollAgain = cards_.Apply(card);
     Refresh();
+    const QString& title = state_.cardTitle[state_.drawnCard];
+    NoteDetail(QStringLiteral("カード「%1」").arg(title));
+    const QString changes = DescribeChanges(before, TakeSnapshot(state_, TeamButtons()));
+    stepCards_.push_back(QStringLiteral("カード%1「%2」（%3）: %4")
+                             .arg(state_.drawnCard)
+                             .arg(title, CardInstruction(state_.drawnCard),
+                                  changes.isEmpty() ? QStringLiteral("変化なし") : changes));
     return rollAgain;
 }
 

@@ -83,6 +83,8 @@ class Screen {
     virtual void ReportStartupFailure(const QString& text) = 0;
     // Shows, quietly, how the writing of the backup stands; called after every write.
     virtual void ShowBackupStatus(const BackupStatus& /*status*/) {}
+    // Shows, quietly, how the writing of the game's record stands; called after every write.
+    virtual void ShowRecordStatus(const RecordStatus& /*status*/) {}
     // The last team still racing has reached the goal and its question is closed: the game's
     // results can be shown. Nothing by default.
     virtual void ShowResults() {}

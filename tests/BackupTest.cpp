@@ -356,7 +356,9 @@ TEST_F(BackupAtStartup, FailedWritesWarnOnceAndTheRecoveryIsSaidOnce) {
         game.OnThru();
         game.OnThru();
     }
-    EXPECT_THAT(screen.Calls("ShowWarning"), ElementsAre("ShowWarning(バックアップファイル)"));
+    // The full disk fails the record as well, which is said once too.
+    EXPECT_THAT(screen.Calls("ShowWarning"),
+                ElementsAre("ShowWarning(記録ファイル)", "ShowWarning(バックアップファイル)"));
     EXPECT_TRUE(screen.backupStatus.failing);
     EXPECT_FALSE(screen.backupStatus.lastError.isEmpty());
     EXPECT_EQ(screen.backupStatus.lastGoodWrite, firstGoodWrite);
@@ -366,8 +368,10 @@ TEST_F(BackupAtStartup, FailedWritesWarnOnceAndTheRecoveryIsSaidOnce) {
     EXPECT_TRUE(screen.IsEnabled(Button::Thru)) << "the board returns to idle";
     game.OnThru();
     game.OnThru();
-    ASSERT_EQ(screen.warnings.size(), 2U);
-    EXPECT_THAT(screen.warnings[1].toStdString(), HasSubstr("また書き込めるように"));
+    ASSERT_EQ(screen.warnings.size(), 4U);
+    EXPECT_THAT(screen.warnings[2].toStdString(), HasSubstr("記録ファイル"));
+    EXPECT_THAT(screen.warnings[3].toStdString(), HasSubstr("バックアップファイル"));
+    EXPECT_THAT(screen.warnings[3].toStdString(), HasSubstr("また書き込めるように"));
     EXPECT_FALSE(screen.backupStatus.failing);
     EXPECT_GE(screen.backupStatus.lastGoodWrite, firstGoodWrite);
     EXPECT_EQ(BackupOnDisk(),

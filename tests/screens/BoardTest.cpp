@@ -354,11 +354,13 @@ TEST_F(Board, FailingBackupShowsInTheTitleUntilItWorksAgain) {
     {
         FullDisk full;
         Click(board.get(), "cmdThru");
-        EXPECT_THAT(messageBoxes.asked, ElementsAre("Warn(バックアップファイル)"));
+        // The full disk fails the record as well.
+        EXPECT_THAT(messageBoxes.asked,
+                    ElementsAre("Warn(記録ファイル)", "Warn(バックアップファイル)"));
         EXPECT_TRUE(board->windowTitle().startsWith(caption));
         EXPECT_TRUE(board->windowTitle().contains(QStringLiteral("バックアップ未保存")));
         Click(board.get(), "cmdThru");
-        EXPECT_EQ(messageBoxes.asked.size(), 1U) << "no second warning in front of the audience";
+        EXPECT_EQ(messageBoxes.asked.size(), 2U) << "no second warning in front of the audience";
         EXPECT_TRUE(board->BackupState().failing);
         EXPECT_GT(RedInkBetweenCancelAndAdjust(board.get()), 20) << "the note is on the board";
     }
@@ -366,9 +368,10 @@ TEST_F(Board, FailingBackupShowsInTheTitleUntilItWorksAgain) {
     EXPECT_EQ(board->windowTitle(), caption);
     EXPECT_EQ(RedInkBetweenCancelAndAdjust(board.get()), 0) << "the note is gone";
     EXPECT_THAT(messageBoxes.asked,
-                ElementsAre("Warn(バックアップファイル)", "Warn(バックアップファイル)"));
-    ASSERT_EQ(messageBoxes.warnings.size(), 2U);
-    EXPECT_TRUE(messageBoxes.warnings[1].contains(QStringLiteral("また書き込める")));
+                ElementsAre("Warn(記録ファイル)", "Warn(バックアップファイル)",
+                            "Warn(記録ファイル)", "Warn(バックアップファイル)"));
+    ASSERT_EQ(messageBoxes.warnings.size(), 4U);
+    EXPECT_TRUE(messageBoxes.warnings[3].contains(QStringLiteral("また書き込める")));
     EXPECT_FALSE(board->BackupState().failing);
     EXPECT_TRUE(board->BackupState().lastGoodWrite.isValid());
 }

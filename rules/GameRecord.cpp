@@ -1,0 +1,526 @@
+#include "GameRecord.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "FieldReader.h"
+#include "Platform.h"
+
+namespace zentorra {
+
+namespace {
+
+const QByteArray ByteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
+const QByteArray LineEnd = QByteArrayLiteral("\r\n");
+const QString TimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+const QString FilePrefix = QStringLiteral("zentorra-");
+const QString FileSuffix = QStringLiteral(".csv");
+// A record of the longest game is a few megabytes; the bound keeps a mistaken file (a video)
+// out of memory.
+constexpr qint64 MaxRecordBytes = 64 * 1024 * 1024;
+
+// The columns before the teams', and the six columns of each team, after the team's name.
+const QStringList StepColumns = {QStringLiteral("時刻"), QStringLiteral("問題"),
+                                 QStringLiteral("出来事"), QStringLiteral("チーム"),
+                                 QStringLiteral("内容")};
+const QStringList TeamColumns = {QStringLiteral("位置"), QStringLiteral("休み"),
+                                 QStringLiteral("状態"), QStringLiteral("ゴールド"),
+                                 QStringLiteral("順位"), QStringLiteral("ゴール順")};
+const qsizetype ColumnCount = StepColumns.size() + TeamCount * TeamColumns.size();
+
+struct EventWord {
+    RecordEvent event;
+    QString word;
+};
+
+const std::vector<EventWord>& EventWords() {
+    static const std::vector<EventWord> words = {
+        {RecordEvent::Start, QStringLiteral("開始")},
+        {RecordEvent::Restore, QStringLiteral("復元")},
+        {RecordEvent::BuzzIn, QStringLiteral("早押し")},
+        {RecordEvent::Cancel, QStringLiteral("キャンセル")},
+        {RecordEvent::Thru, QStringLiteral("スルー")},
+        {RecordEvent::WrongAnswer, QStringLiteral("誤答")},
+        {RecordEvent::CorrectAnswer, QStringLiteral("正解")},
+        {RecordEvent::Card, QStringLiteral("カード")},
+        {RecordEvent::SetEnd, QStringLiteral("セット終了")},
+        {RecordEvent::Adjustment, QStringLiteral("修正")},
+        {RecordEvent::Undo, QStringLiteral("取り消し")},
+        {RecordEvent::Close, QStringLiteral("終了")},
+    };
+    return words;
+}
+
+// The status as the board names it; a carried one says that it holds from the next set.
+const QString CarriedMark = QStringLiteral("（次のセットから）");
+
+QString StatusWord(DiceStatus status) {
+    switch (status) {
+        case DiceStatus::SpeedLimit:
+            return QStringLiteral("60km/h制限");
+        case DiceStatus::Turtle:
+            return QStringLiteral("カメのろい");
+        case DiceStatus::GoCard:
+            return QStringLiteral("ゴーカード");
+        default:
+            return {};
+    }
+}
+
+bool ParseStatus(QString text, RecordedTeam& team) {
+    team.statusCarried = text.endsWith(CarriedMark);
+    if (team.statusCarried) {
+        text.chop(CarriedMark.size());
+    }
+    for (DiceStatus status :
+         {DiceStatus::None, DiceStatus::SpeedLimit, DiceStatus::Turtle, DiceStatus::GoCard}) {
+        if (StatusWord(status) == text && !(team.statusCarried && status == DiceStatus::None)) {
+            team.status = status;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool NeedsQuotes(const QString& text) {
+    return text.contains(u',') || text.contains(u'"') || text.contains(u'\r') ||
+           text.contains(u'\n') ||
+           (!text.isEmpty() && (text.front().isSpace() || text.back().isSpace()));
+}
+
+// A field never holds a line end, so that each step is one physical line.
+QString OneLine(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    text.replace(u'\r', u' ');
+    text.replace(u'\n', u' ');
+    return text;
+}
+
+QByteArray JoinedLine(const QStringList& fields) {
+    QStringList quoted;
+    quoted.reserve(fields.size());
+    for (const QString& field : fields) {
+        quoted.push_back(QuoteCsvField(OneLine(field)));
+    }
+    return quoted.join(u',').toUtf8() + LineEnd;
+}
+
+QString TeamColumnName(const QString& team, const QString& column) {
+    return team + u' ' + column;
+}
+
+QString ShownPath(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+QString NotARecord(const QString& path) {
+    return QStringLiteral("%1 はゲームの記録ではありません（1行目が記録の見出しではありません）。")
+        .arg(ShownPath(path));
+}
+
+QString DamagedLine(const QString& path, int line, const QString& why) {
+    return QStringLiteral("記録 %1 の%2行目が壊れています（%3）。")
+        .arg(ShownPath(path))
+        .arg(line)
+        .arg(why);
+}
+
+// The team names of a header row, or nothing when the row is no record's header.
+std::optional<TeamNames> ParseHeader(const QStringList& fields) {
+    if (fields.size() != ColumnCount || fields.mid(0, StepColumns.size()) != StepColumns) {
+        return std::nullopt;
+    }
+    TeamNames names;
+    for (int team = 0; team < TeamCount; ++team) {
+        const qsizetype first = StepColumns.size() + team * TeamColumns.size();
+        const QString& position = fields[first];
+        const QString ending = u' ' + TeamColumns.front();
+        if (!position.endsWith(ending) || position.size() == ending.size()) {
+            return std::nullopt;
+        }
+        names[team] = position.left(position.size() - ending.size());
+        for (qsizetype column = 1; column < TeamColumns.size(); ++column) {
+            if (fields[first + column] != TeamColumnName(names[team], TeamColumns[column])) {
+                return std::nullopt;
+            }
+        }
+    }
+    return names;
+}
+
+// A whole number within [low, high], or nothing.
+std::optional<int> NumberIn(const QString& text, int low, int high) {
+    const std::optional<int> value = ReadInteger(text);
+    return value && *value >= low && *value <= high ? value : std::nullopt;
+}
+
+// Reads one team's six columns, from first; returns what is wrong, or an empty text.
+QString ParseTeam(const QStringList& fields, qsizetype first, RecordedTeam& team) {
+    const std::optional<int> pos = NumberIn(fields[first], StartStop, GoalStop);
+    const std::optional<int> rest = NumberIn(fields[first + 1], 0, Int16Max);
+    const std::optional<int> gold = NumberIn(fields[first + 3], 0, Int16Max);
+    const std::optional<int> rank = NumberIn(fields[first + 4], 1, TeamCount);
+    const QString& place = fields[first + 5];
+    const std::optional<int> finish = place.isEmpty() ? NotFinished : NumberIn(place, 1, TeamCount);
+    if (!pos || !rest || !gold || !rank || !finish) {
+        return QStringLiteral("チームの値が数でないか、範囲の外です");
+    }
+    if (!ParseStatus(fields[first + 2], team)) {
+        return QStringLiteral("状態「%1」が読めません").arg(Printable(fields[first + 2]));
+    }
+    team.pos = static_cast<int16_t>(*pos);
+    team.rest = static_cast<int16_t>(*rest);
+    team.gold = static_cast<int16_t>(*gold);
+    team.rank = static_cast<int16_t>(*rank);
+    team.finishOrder = *finish;
+    return {};
+}
+
+// Reads the fields of one step's line; returns what is wrong, or an empty text.
+QString ParseStep(const QStringList& fields, const TeamNames& names, RecordedStep& step) {
+    step.time = QDateTime::fromString(fields[0], TimeFormat);
+    if (!step.time.isValid()) {
+        return QStringLiteral("時刻「%1」が読めません").arg(Printable(fields[0]));
+    }
+    const std::optional<int> question = NumberIn(fields[1], 0, Int16Max);
+    if (!question) {
+        return QStringLiteral("問題「%1」が読めません").arg(Printable(fields[1]));
+    }
+    step.question = static_cast<int16_t>(*question);
+    const std::optional<RecordEvent> event = RecordEventFromWord(fields[2]);
+    if (!event) {
+        return QStringLiteral("出来事「%1」が読めません").arg(Printable(fields[2]));
+    }
+    step.event = *event;
+    const auto* named = std::find(names.begin(), names.end(), fields[3]);
+    if (fields[3].isEmpty()) {
+        step.team = NoTeam;
+    } else if (named == names.end()) {
+        return QStringLiteral("チーム「%1」は見出しにありません").arg(Printable(fields[3]));
+    } else {
+        step.team = static_cast<int16_t>(named - names.begin());
+    }
+    step.details = fields[4];
+    for (int team = 0; team < TeamCount; ++team) {
+        const qsizetype first = StepColumns.size() + team * TeamColumns.size();
+        const QString problem = ParseTeam(fields, first, step.teams[team]);
+        if (!problem.isEmpty()) {
+            return QStringLiteral("%1: %2").arg(names[team], problem);
+        }
+    }
+    return {};
+}
+
+std::optional<QString> DecodeLine(QByteArrayView bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError()) {
+        return std::nullopt;
+    }
+    if (text.endsWith(u'\r')) {
+        text.chop(1);
+    }
+    return text;
+}
+
+// The lines of a file, each with where its bytes end (after its line end), and what follows the
+// last line end.
+struct FileLines {
+    std::vector<std::pair<QByteArrayView, qint64>> lines;
+    QByteArrayView rest;
+};
+
+FileLines SplitLines(const QByteArray& bytes, qsizetype from) {
+    FileLines split;
+    qsizetype start = from;
+    for (qsizetype end = bytes.indexOf('\n', start); end >= 0; end = bytes.indexOf('\n', start)) {
+        split.lines.emplace_back(QByteArrayView(bytes).sliced(start, end - start), end + 1);
+        start = end + 1;
+    }
+    split.rest = QByteArrayView(bytes).sliced(start);
+    return split;
+}
+
+QString ReadWholeFile(const QString& path, QByteArray& bytes) {
+    if (!QFileInfo::exists(path)) {
+        return QStringLiteral("記録 %1 が見つかりません。").arg(ShownPath(path));
+    }
+    QFile file;
+    QString why;
+    if (platform::OpenRegularForReading(path, file, why) != platform::OpenResult::Opened) {
+        return QStringLiteral("記録 %1 を開けません（%2）。")
+            .arg(ShownPath(path),
+                 why.isEmpty() ? QStringLiteral("ふつうのファイルではありません") : why);
+    }
+    if (file.size() > MaxRecordBytes) {
+        return QStringLiteral("記録 %1 は大きすぎて、ゲームの記録ではありません。")
+            .arg(ShownPath(path));
+    }
+    bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        return QStringLiteral("記録 %1 を読めません（%2）。")
+            .arg(ShownPath(path), file.errorString());
+    }
+    return {};
+}
+
+// One line of steps: reads it into step, or says what is wrong. A line that may be the torn end
+// of the file says so in torn: too few fields, or no proper text at all.
+QString ReadStepLine(QByteArrayView bytes, const TeamNames& names, RecordedStep& step, bool& torn) {
+    const std::optional<QString> text = DecodeLine(bytes);
+    const std::optional<QStringList> fields = text ? SplitCsvLine(*text) : std::nullopt;
+    torn = !fields || fields->size() < ColumnCount;
+    if (torn) {
+        return QStringLiteral("項目が足りないか、文字が読めません");
+    }
+    if (fields->size() != ColumnCount) {
+        return QStringLiteral("項目が%1個あります。%2個のはずです")
+            .arg(fields->size())
+            .arg(ColumnCount);
+    }
+    return ParseStep(*fields, names, step);
+}
+
+}  // namespace
+
+QString StatusText(DiceStatus status, bool carried) {
+    const QString word = StatusWord(status);
+    return carried && !word.isEmpty() ? word + CarriedMark : word;
+}
+
+QString RecordEventWord(RecordEvent event) {
+    for (const EventWord& word : EventWords()) {
+        if (word.event == event) {
+            return word.word;
+        }
+    }
+    return {};
+}
+
+std::optional<RecordEvent> RecordEventFromWord(const QString& word) {
+    for (const EventWord& known : EventWords()) {
+        if (known.word == word) {
+            return known.event;
+        }
+    }
+    return std::nullopt;
+}
+
+QString QuoteCsvField(const QString& text) {
+    if (!NeedsQuotes(text)) {
+        return text;
+    }
+    QString quoted = text;
+    quoted.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + quoted + u'"';
+}
+
+std::optional<QStringList> SplitCsvLine(QStringView line) {
+    QStringList fields;
+    qsizetype pos = 0;
+    for (;;) {
+        QString field;
+        if (pos < line.size() && line[pos] == u'"') {
+            for (++pos;; ++pos) {
+                if (pos >= line.size()) {
+                    return std::nullopt;  // the quote is never closed
+                }
+                if (line[pos] == u'"') {
+                    if (pos + 1 < line.size() && line[pos + 1] == u'"') {
+                        field += u'"';
+                        ++pos;
+                        continue;
+                    }
+                    ++pos;
+                    break;
+                }
+                field += line[pos];
+            }
+            if (pos < line.size() && line[pos] != u',') {
+                return std::nullopt;  // text after the closing quote
+            }
+        } else {
+            const qsizetype comma = line.indexOf(u',', pos);
+            const qsizetype end = comma < 0 ? line.size() : comma;
+            field = line.sliced(pos, end - pos).toString();
+            if (field.contains(u'"')) {
+                return std::nullopt;
+            }
+            pos = end;
+        }
+        fields.push_back(std::move(field));
+        if (pos >= line.size()) {
+            return fields;
+        }
+        ++pos;  // the comma
+    }
+}
+
+QByteArray RecordHeaderLine(const TeamNames& names) {
+    QStringList fields = StepColumns;
+    for (const QString& name : names) {
+        for (const QString& column : TeamColumns) {
+            fields.push_back(TeamColumnName(name, column));
+        }
+    }
+    return JoinedLine(fields);
+}
+
+QByteArray RecordStepLine(const RecordedStep& step, const TeamNames& names) {
+    QStringList fields = {step.time.toString(TimeFormat), QString::number(step.question),
+                          RecordEventWord(step.event),
+                          step.team < TeamCount ? names[step.team] : QString(), step.details};
+    for (const RecordedTeam& team : step.teams) {
+        fields.push_back(QString::number(team.pos));
+        fields.push_back(QString::number(team.rest));
+        fields.push_back(StatusText(team.status, team.statusCarried));
+        fields.push_back(QString::number(team.gold));
+        fields.push_back(QString::number(team.rank));
+        fields.push_back(team.finishOrder == NotFinished ? QString()
+                                                         : QString::number(team.finishOrder));
+    }
+    return JoinedLine(fields);
+}
+
+QString RecordFileName(const QDateTime& start, int number) {
+    const QString stamp = start.toString(QStringLiteral("yyyy-MM-dd-HHmm"));
+    return number <= 1
+               ? FilePrefix + stamp + FileSuffix
+               : QStringLiteral("%1%2-%3%4").arg(FilePrefix, stamp).arg(number).arg(FileSuffix);
+}
+
+QString NewRecordPath(const QDir& folder, const QDateTime& start) {
+    for (int number = 1;; ++number) {
+        const QString path = folder.filePath(RecordFileName(start, number));
+        if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) {
+            return path;
+        }
+    }
+}
+
+ReadRecordResult ReadRecordFile(const QString& path) {
+    ReadRecordResult result;
+    QByteArray bytes;
+    result.error = ReadWholeFile(path, bytes);
+    if (!result.error.isEmpty()) {
+        return result;
+    }
+    const qsizetype bom = bytes.startsWith(ByteOrderMark) ? ByteOrderMark.size() : 0;
+    FileLines split = SplitLines(bytes, bom);
+    const std::optional<QString> header =
+        split.lines.empty() ? std::nullopt : DecodeLine(split.lines.front().first);
+    const std::optional<QStringList> headerFields = header ? SplitCsvLine(*header) : std::nullopt;
+    const std::optional<TeamNames> names = headerFields ? ParseHeader(*headerFields) : std::nullopt;
+    if (!names) {
+        result.error = NotARecord(path);
+        return result;
+    }
+    result.game.teamNames = *names;
+    result.wholeLinesBytes = split.lines.front().second;
+    if (!split.rest.isEmpty()) {
+        split.lines.emplace_back(split.rest, -1);  // no line end: torn, whatever it holds
+    }
+    for (size_t index = 1; index < split.lines.size(); ++index) {
+        const auto& [line, endsAt] = split.lines[index];
+        const int lineNumber = static_cast<int>(index) + 1;
+        if (line.trimmed().isEmpty() && endsAt >= 0) {
+            result.wholeLinesBytes = endsAt;  // a blank line, as a spreadsheet may leave
+            continue;
+        }
+        bool torn = false;
+        RecordedStep step;
+        const QString problem = ReadStepLine(line, *names, step, torn);
+        const bool lastLine = index + 1 == split.lines.size();
+        if (lastLine && (torn || endsAt < 0)) {
+            result.game.tornLastLine = true;
+            break;
+        }
+        if (!problem.isEmpty()) {
+            result.error = DamagedLine(path, lineNumber, problem);
+            return result;
+        }
+        result.game.closed = result.game.closed || step.event == RecordEvent::Close;
+        result.game.steps.push_back(std::move(step));
+        result.wholeLinesBytes = endsAt;
+    }
+    return result;
+}
+
+QString ReadRecord(const QString& path, RecordedGame& game) {
+    ReadRecordResult result = ReadRecordFile(path);
+    if (result.error.isEmpty()) {
+        game = std::move(result.game);
+    }
+    return result.error;
+}
+
+std::optional<QString> UnclosedRecord(const QDir& folder) {
+    QStringList names = folder.entryList({FilePrefix + u'*' + FileSuffix}, QDir::Files);
+    // Newest first: by the start time in the name, then by the number of the game in its minute.
+    const auto key = [](const QString& name) {
+        const QString stamp = name.mid(FilePrefix.size(), 15);
+        const QString tail = name.mid(FilePrefix.size() + 15).chopped(FileSuffix.size());
+        const std::optional<int> number = ReadInteger(tail.mid(1));
+        if (tail.isEmpty()) {
+            return std::pair(stamp, 1);
+        }
+        return std::pair(stamp, tail.startsWith(u'-') ? number.value_or(0) : 0);
+    };
+    names.erase(std::remove_if(names.begin(), names.end(),
+                               [&key](const QString& name) {
+                                   return !QDateTime::fromString(key(name).first,
+                                                                 QStringLiteral("yyyy-MM-dd-HHmm"))
+                                               .isValid() ||
+                                          key(name).second < 1;
+                               }),
+                names.end());
+    if (names.isEmpty()) {
+        return std::nullopt;
+    }
+    const QString newest =
+        *std::max_element(names.begin(), names.end(),
+                          [&key](const QString& a, const QString& b) { return key(a) < key(b); });
+    const QString path = folder.filePath(newest);
+    RecordedGame game;
+    if (!ReadRecord(path, game).isEmpty() || game.closed) {
+        return std::nullopt;
+    }
+    return path;
+}
+
+QString RecordFile::Append(const RecordedStep& step) {
+    QFile file(path_);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+        unwritten_ += RecordStepLine(step, names_);
+        return file.errorString();
+    }
+    // A part of a line left by a failed write, or a torn line of a crash, is cut off first.
+    goodBytes_ = std::min(goodBytes_, file.size());
+    if (file.size() > goodBytes_ && !file.resize(goodBytes_)) {
+        unwritten_ += RecordStepLine(step, names_);
+        return file.errorString();
+    }
+    unwritten_ += RecordStepLine(step, names_);
+    const QByteArray bytes =
+        goodBytes_ == 0 ? ByteOrderMark + RecordHeaderLine(names_) + unwritten_ : unwritten_;
+    QString error;
+    if (file.write(bytes) != bytes.size()) {
+        error = file.errorString();
+    } else {
+        error = platform::FlushToDisk(file);
+    }
+    if (!error.isEmpty()) {
+        file.resize(goodBytes_);
+        return error;
+    }
+    goodBytes_ += bytes.size();
+    unwritten_.clear();
+    return {};
+}
+
+}  // namespace zentorra

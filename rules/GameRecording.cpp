@@ -1,0 +1,184 @@
+// The game's side of its record: which step writes which line, and what the line says.
+#include "Game.h"
+
+namespace zentorra {
+
+namespace {
+
+const QString RecordCaption = QStringLiteral("記録ファイル");
+const QString Separator = QStringLiteral(" / ");
+
+RecordedTeam RecordedTeamOf(const GameState& state, int team) {
+    const TeamRecord& values = state.teams[team];
+    return {values.teamPos,       values.teamRest,    values.teamStatus,   values.teamGold,
+            state.teamRank[team], values.finishOrder, values.statusCarried};
+}
+
+}  // namespace
+
+void Game::BeginRecord() {
+    if (restored_) {
+        if (const std::optional<QString> path = UnclosedRecord(folder_)) {
+            ReadRecordResult read = ReadRecordFile(*path);
+            // A record of other team names is not continued: its lines would name teams that its
+            // header does not.
+            if (read.error.isEmpty() && read.game.teamNames == record_.teamNames) {
+                record_.steps = std::move(read.game.steps);
+                recordFile_ = RecordFile(*path, record_.teamNames, read.wholeLinesBytes);
+            }
+        }
+    }
+    if (!recordFile_.IsOpen()) {
+        recordFile_ =
+            RecordFile(NewRecordPath(folder_, QDateTime::currentDateTime()), record_.teamNames);
+    }
+    recordStatus_.path = recordFile_.Path();
+    if (restored_) {
+        WriteRecord(
+            RecordEvent::Restore, NoTeam,
+            QStringLiteral("バックアップから復元（%1問目まで終了）").arg(state_.questionCount));
+    } else {
+        WriteRecord(RecordEvent::Start, NoTeam, QStringLiteral("新しいゲーム"));
+    }
+}
+
+void Game::OnExitConfirmed() {
+    WriteRecord(RecordEvent::Close, NoTeam, QStringLiteral("ボードを閉じた"));
+    record_.closed = keepRecord_;
+    backup_.Delete();
+}
+
+void Game::WriteRecord(RecordEvent event, int16_t team, const QString& details) {
+    if (!keepRecord_) {
+        return;
+    }
+    RecordedStep step;
+    step.time = QDateTime::currentDateTime();
+    const bool closesQuestion = event == RecordEvent::Thru || event == RecordEvent::WrongAnswer ||
+                                event == RecordEvent::CorrectAnswer || event == RecordEvent::Card ||
+                                event == RecordEvent::SetEnd;
+    step.question =
+        closesQuestion ? state_.questionCount : SaturatingIncrement(state_.questionCount);
+    step.event = event;
+    step.team = team;
+    step.details = details;
+    for (int index = 0; index < TeamCount; ++index) {
+        step.teams[index] = RecordedTeamOf(state_, index);
+    }
+    NoteRecordWrite(recordFile_.Append(step));
+    record_.steps.push_back(std::move(step));
+}
+
+// A failing record is said once, as a failing backup is; the lines not written are kept and
+// written with the next line that can be.
+void Game::NoteRecordWrite(const QString& error) {
+    const bool wasFailing = recordStatus_.failing;
+    recordStatus_.failing = !error.isEmpty();
+    recordStatus_.lastError = error;
+    screen_.ShowRecordStatus(recordStatus_);
+    const QString file = QDir::toNativeSeparators(recordStatus_.path);
+    if (error.isEmpty() && wasFailing) {
+        screen_.ShowWarning(RecordCaption,
+                            QStringLiteral("記録ファイル %1 にまた書き込めるようになりました。"
+                                           "書き込めなかった分も書き込みました。")
+                                .arg(file));
+    } else if (!error.isEmpty() && !wasFailing) {
+        screen_.ShowWarning(
+            RecordCaption,
+            QStringLiteral("記録ファイル %1 に書き込めませんでした（%2）。\n"
+                           "ゲームはこのまま続けられます。書き込めない間の記録は覚えておき、"
+                           "書き込めるようになったらまとめて書き込みます。\n"
+                           "書き込めない間はタイトルバーとコンソールに表示します。")
+                .arg(file, error));
+    }
+}
+
+void Game::NoteDetail(const QString& text) {
+    stepDetails_.push_back(text);
+}
+
+QString Game::TakeDetails(bool withLateKeys) {
+    const BuzzRecord& buzzes = firstBuzz_.Record();
+    if (withLateKeys && (!buzzes.later.empty() || buzzes.moreLater > 0)) {
+        QStringList later;
+        for (const LateBuzz& buzz : buzzes.later) {
+            later.push_back(
+                QStringLiteral("%1 +%2 ms").arg(record_.teamNames[buzz.team]).arg(buzz.afterMs));
+        }
+        if (buzzes.moreLater > 0) {
+            later.push_back(QStringLiteral("ほか %1 回").arg(buzzes.moreLater));
+        }
+        stepDetails_.push_back(QStringLiteral("あとから届いたキー: ") +
+                               later.join(QStringLiteral("、")));
+    }
+    const QString details = stepDetails_.join(Separator);
+    stepDetails_.clear();
+    return details;
+}
+
+void Game::RecordQuestionEnd(const GameSnapshot& beforeSetEnd) {
+    switch (closing_) {
+        case StepKind::WrongAnswer:
+            NoteDetail(QStringLiteral("次の問題は休み"));
+            WriteRecord(RecordEvent::WrongAnswer, closingTeam_, TakeDetails(true));
+            break;
+        case StepKind::CorrectAnswer:
+            WriteRecord(RecordEvent::CorrectAnswer, closingTeam_, TakeDetails(true));
+            break;
+        default:
+            WriteRecord(RecordEvent::Thru, NoTeam, TakeDetails(false));
+            break;
+    }
+    for (const QString& card : stepCards_) {
+        WriteRecord(RecordEvent::Card, closingTeam_, card);
+    }
+    stepCards_.clear();
+    if (state_.questionCount % QuestionsPerSet == 0) {
+        const QString expired = DescribeChanges(beforeSetEnd, TakeSnapshot(state_, TeamButtons()));
+        WriteRecord(RecordEvent::SetEnd, NoTeam,
+                    QStringLiteral("セット終了「ドライバー交代です」") +
+                        (expired.isEmpty() ? QString() : Separator + expired));
+    }
+}
+
+QString Game::DescribeChanges(const GameSnapshot& before, const GameSnapshot& after) const {
+    QStringList changes;
+    if (before.questionCount != after.questionCount) {
+        changes.push_back(QStringLiteral("問題 %1→%2")
+                              .arg(before.questionCount + 1)
+                              .arg(after.questionCount + 1));
+    }
+    const auto status = [](const TeamRecord& team) {
+        const QString text = StatusText(team.teamStatus, team.statusCarried);
+        return text.isEmpty() ? QStringLiteral("なし") : text;
+    };
+    const auto place = [](const TeamRecord& team) {
+        return team.finishOrder == NotFinished ? QStringLiteral("なし")
+                                               : QStringLiteral("%1着").arg(team.finishOrder);
+    };
+    for (int team = 0; team < TeamCount; ++team) {
+        const TeamRecord& old = before.teams[team];
+        const TeamRecord& now = after.teams[team];
+        QStringList values;
+        const auto compare = [&values](const QString& name, const QString& from,
+                                       const QString& to) {
+            if (from != to) {
+                values.push_back(QStringLiteral("%1 %2→%3").arg(name, from, to));
+            }
+        };
+        compare(QStringLiteral("位置"), QString::number(old.teamPos), QString::number(now.teamPos));
+        compare(QStringLiteral("休み"), QString::number(old.teamRest),
+                QString::number(now.teamRest));
+        compare(QStringLiteral("ゴールド"), QString::number(old.teamGold),
+                QString::number(now.teamGold));
+        compare(QStringLiteral("状態"), status(old), status(now));
+        compare(QStringLiteral("ゴール"), place(old), place(now));
+        if (!values.isEmpty()) {
+            changes.push_back(record_.teamNames[team] + QStringLiteral(": ") +
+                              values.join(QStringLiteral("、")));
+        }
+    }
+    return changes.join(Separator);
+}
+
+}  // namespace zentorra

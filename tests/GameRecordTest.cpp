@@ -1,0 +1,286 @@
+// The record file on its own: its CSV, its reader on good and bad files, and its writer.
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "GameRecord.h"
+#include "TestCourse.h"
+
+namespace zentorra::testing {
+namespace {
+
+using ::testing::HasSubstr;
+
+const TeamNames Letters = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                           QStringLiteral("D")};
+// Names as a quiz master may give them: a comma, quotes, blanks, Japanese.
+const TeamNames Awkward = {QStringLiteral("赤組, 東"), QStringLiteral("\"白\"組"),
+                           QStringLiteral(" 青 "), QStringLiteral("=SUM(1)")};
+
+RecordedStep SomeStep(RecordEvent event, int16_t team, const QString& details) {
+    RecordedStep step;
+    step.time = QDateTime(QDate(2026, 12, 20), QTime(14, 3, 7));
+    step.question = 12;
+    step.event = event;
+    step.team = team;
+    step.details = details;
+    step.teams[0] = {17, 2, DiceStatus::SpeedLimit, 3, 2, NotFinished, false};
+    step.teams[1] = {120, 0, DiceStatus::None, 1, 1, 1, false};
+    step.teams[2] = {5, 0, DiceStatus::Turtle, 0, 4, NotFinished, true};
+    step.teams[3] = {40, 3, DiceStatus::GoCard, 32767, 3, NotFinished, false};
+    return step;
+}
+
+struct QuoteCase {
+    const char* name;
+    QString text;
+    QString quoted;
+};
+
+class CsvQuoting : public ::testing::TestWithParam<QuoteCase> {};
+
+TEST_P(CsvQuoting, QuotesWhatNeedsItAndSplitsItBack) {
+    const QuoteCase& row = GetParam();
+    EXPECT_EQ(QuoteCsvField(row.text), row.quoted);
+    const QString line = QStringLiteral("x,") + QuoteCsvField(row.text) + QStringLiteral(",y");
+    EXPECT_EQ(SplitCsvLine(line),
+              QStringList({QStringLiteral("x"), row.text, QStringLiteral("y")}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, CsvQuoting,
+    ::testing::Values(QuoteCase{"Plain", QStringLiteral("赤組"), QStringLiteral("赤組")},
+                      QuoteCase{"Empty", QString(), QString()},
+                      QuoteCase{"Comma", QStringLiteral("a,b"), QStringLiteral("\"a,b\"")},
+                      QuoteCase{"Quote", QStringLiteral("say \"hi\""),
+                                QStringLiteral("\"say \"\"hi\"\"\"")},
+                      QuoteCase{"Blanks", QStringLiteral(" x "), QStringLiteral("\" x \"")},
+                      QuoteCase{"LineEnd", QStringLiteral("a\r\nb"), QStringLiteral("\"a\r\nb\"")}),
+    CaseName<QuoteCase>);
+
+TEST(CsvLine, RefusesBrokenQuoting) {
+    EXPECT_EQ(SplitCsvLine(QStringLiteral("a,\"b")), std::nullopt);
+    EXPECT_EQ(SplitCsvLine(QStringLiteral("a,\"b\"c")), std::nullopt);
+    EXPECT_EQ(SplitCsvLine(QStringLiteral("a,b\"c")), std::nullopt);
+    EXPECT_EQ(SplitCsvLine(QStringLiteral(",")), QStringList({QString(), QString()}));
+}
+
+TEST(RecordLines, HeaderNamesTheColumnsInJapanese) {
+    EXPECT_EQ(QString::fromUtf8(RecordHeaderLine(Letters)),
+              QStringLiteral("時刻,問題,出来事,チーム,内容,"
+                             "A 位置,A 休み,A 状態,A ゴールド,A 順位,A ゴール順,"
+                             "B 位置,B 休み,B 状態,B ゴールド,B 順位,B ゴール順,"
+                             "C 位置,C 休み,C 状態,C ゴールド,C 順位,C ゴール順,"
+                             "D 位置,D 休み,D 状態,D ゴールド,D 順位,D ゴール順\r\n"));
+}
+
+TEST(RecordLines, AStepIsOneLineOfWordsAndNumbers) {
+    EXPECT_EQ(QString::fromUtf8(RecordStepLine(
+                  SomeStep(RecordEvent::CorrectAnswer, 1, QStringLiteral("サイコロ 7, 2行\n目")),
+                  Letters)),
+              QStringLiteral("2026-12-20 14:03:07,12,正解,B,\"サイコロ 7, 2行 目\","
+                             "17,2,60km/h制限,3,2,,"
+                             "120,0,,1,1,1,"
+                             "5,0,カメのろい（次のセットから）,0,4,,"
+                             "40,3,ゴーカード,32767,3,\r\n"));
+}
+
+// A record written for the awkward names, as the writer lays it out on disk.
+class RecordFileTest : public ::testing::Test {
+  protected:
+    QString Path(const QString& name = QStringLiteral("zentorra-2026-12-20-1403.csv")) const {
+        return QDir(dir_.path()).filePath(name);
+    }
+    QByteArray Bytes() const {
+        QFile file(Path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    void Write(const QByteArray& bytes) const {
+        QFile file(Path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    // The file of a game of three steps; the last a Close line when closed.
+    QByteArray ThreeSteps(bool closed) {
+        RecordFile record(Path(), Awkward);
+        EXPECT_EQ(record.Append(SomeStep(RecordEvent::Start, NoTeam, {})), QString());
+        EXPECT_EQ(record.Append(SomeStep(RecordEvent::BuzzIn, 2, {})), QString());
+        EXPECT_EQ(record.Append(SomeStep(closed ? RecordEvent::Close : RecordEvent::Cancel, 2,
+                                         QStringLiteral("\"引用\", 1"))),
+                  QString());
+        return Bytes();
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(RecordFileTest, WritesABomAndReadsBackEveryStep) {
+    const QByteArray bytes = ThreeSteps(true);
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF\xE6\x99\x82\xE5\x88\xBB,"));  // BOM, "時刻,"
+    EXPECT_EQ(bytes.count("\r\n"), 4);
+    RecordedGame game;
+    ASSERT_EQ(ReadRecord(Path(), game), QString());
+    EXPECT_EQ(game.teamNames, Awkward);
+    ASSERT_EQ(game.steps.size(), 3U);
+    EXPECT_EQ(game.steps[1], SomeStep(RecordEvent::BuzzIn, 2, {}));
+    EXPECT_EQ(game.steps[2], SomeStep(RecordEvent::Close, 2, QStringLiteral("\"引用\", 1")));
+    EXPECT_TRUE(game.closed);
+    EXPECT_FALSE(game.tornLastLine);
+}
+
+TEST_F(RecordFileTest, AGameStillRunningHasNoCloseLine) {
+    ThreeSteps(false);
+    RecordedGame game;
+    ASSERT_EQ(ReadRecord(Path(), game), QString());
+    EXPECT_FALSE(game.closed);
+    EXPECT_EQ(UnclosedRecord(QDir(dir_.path())), Path());
+}
+
+// A power cut while the last line was written leaves a part of it: without its line end, or cut
+// off before its last fields. It is skipped, and continuing the record cuts it off first.
+TEST_F(RecordFileTest, TornLastLineIsSkippedAndCutOffWhenTheRecordGoesOn) {
+    const QByteArray whole = ThreeSteps(false);
+    const qsizetype lastLine = whole.lastIndexOf("\r\n", whole.size() - 3) + 2;
+    for (const qsizetype cut : {lastLine + 1, lastLine + 40, whole.size() - 1, whole.size() - 2}) {
+        SCOPED_TRACE(cut);
+        Write(whole.left(cut));
+        ReadRecordResult read = ReadRecordFile(Path());
+        ASSERT_EQ(read.error, QString());
+        EXPECT_TRUE(read.game.tornLastLine);
+        EXPECT_EQ(read.game.steps.size(), 2U);
+        EXPECT_EQ(read.wholeLinesBytes, lastLine);
+
+        RecordFile again(Path(), Awkward, read.wholeLinesBytes);
+        ASSERT_EQ(again.Append(SomeStep(RecordEvent::Restore, NoTeam, {})), QString());
+        RecordedGame game;
+        ASSERT_EQ(ReadRecord(Path(), game), QString());
+        EXPECT_FALSE(game.tornLastLine);
+        ASSERT_EQ(game.steps.size(), 3U);
+        EXPECT_EQ(game.steps[2].event, RecordEvent::Restore);
+    }
+    // Too few fields, with its line end: as torn.
+    Write(whole.left(lastLine) + "2026-12-20 14:03:07,12,キャンセル\r\n");
+    RecordedGame game;
+    ASSERT_EQ(ReadRecord(Path(), game), QString());
+    EXPECT_TRUE(game.tornLastLine);
+}
+
+struct DamageCase {
+    const char* name;
+    // What replaces the second step's line.
+    QByteArray line;
+    const char* said;
+};
+
+class DamagedRecord : public RecordFileTest, public ::testing::WithParamInterface<DamageCase> {};
+
+// A damaged line amid the file is no power cut: the file is refused, naming the line.
+TEST_P(DamagedRecord, IsRefusedNamingTheFileAndLine) {
+    QList<QByteArray> lines = ThreeSteps(true).split('\n');
+    lines[2] = GetParam().line;
+    Write(lines.join('\n'));
+    RecordedGame game;
+    game.steps.resize(7);
+    const QString error = ReadRecord(Path(), game);
+    EXPECT_THAT(error.toStdString(), HasSubstr("zentorra-2026-12-20-1403.csv"));
+    EXPECT_THAT(error.toStdString(), HasSubstr("3行目"));
+    EXPECT_THAT(error.toStdString(), HasSubstr(GetParam().said));
+    EXPECT_EQ(game.steps.size(), 7U) << "a refused file leaves the game as it was";
+}
+
+QByteArray StepWithField(int field, const QByteArray& value) {
+    QList<QByteArray> fields =
+        RecordStepLine(SomeStep(RecordEvent::BuzzIn, 2, {}), Awkward).chopped(2).split(',');
+    fields[field] = value;
+    return fields.join(',') + '\r';
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, DamagedRecord,
+    ::testing::Values(DamageCase{"TooFewFields", "2026-12-20 14:03:07,12,早押し\r", "項目"},
+                      DamageCase{"TooManyFields", StepWithField(4, "a,b"), "項目"},
+                      DamageCase{"BadTime", StepWithField(0, "yesterday"), "時刻"},
+                      DamageCase{"UnknownEvent", StepWithField(2, "爆発"), "出来事"},
+                      DamageCase{"UnknownTeam", StepWithField(3, "E"), "チーム"},
+                      DamageCase{"PositionOffTheCourse", StepWithField(5, "121"), "範囲"},
+                      DamageCase{"UnknownStatus", StepWithField(7, "速い"), "状態"},
+                      DamageCase{"BrokenUtf8", "\xE6\x99,12\r", "項目"}),
+    CaseName<DamageCase>);
+
+TEST_F(RecordFileTest, MissingFileAndFilesThatAreNoRecordAreSaidSo) {
+    RecordedGame game;
+    EXPECT_THAT(ReadRecord(Path(), game).toStdString(), HasSubstr("見つかりません"));
+    for (const QByteArray& bytes :
+         {QByteArray(), QByteArray("icdata,1,2\r\n"), RecordHeaderLine(Letters).left(30),
+          QByteArray("\xEF\xBB\xBF") + RecordHeaderLine(Letters).replace("A 休み", "X 休み")}) {
+        Write(bytes);
+        EXPECT_THAT(ReadRecord(Path(), game).toStdString(), HasSubstr("ゲームの記録ではありません"))
+            << bytes.toStdString();
+    }
+}
+
+TEST_F(RecordFileTest, FileNamesFollowTheStartTimeAndCountGamesOfOneMinute) {
+    const QDateTime start(QDate(2026, 12, 20), QTime(9, 5, 59));
+    const QDir folder(dir_.path());
+    EXPECT_EQ(NewRecordPath(folder, start), Path(QStringLiteral("zentorra-2026-12-20-0905.csv")));
+    Write({});
+    QFile::copy(Path(), Path(QStringLiteral("zentorra-2026-12-20-0905.csv")));
+    EXPECT_EQ(NewRecordPath(folder, start), Path(QStringLiteral("zentorra-2026-12-20-0905-2.csv")));
+}
+
+// The newest record by its name's time and number, and only while it has no Close line.
+TEST_F(RecordFileTest, TheGameToContinueIsTheNewestOneWithoutClose) {
+    const QDir folder(dir_.path());
+    const auto write = [this](const QString& name, bool closed) {
+        RecordFile record(Path(name), Letters);
+        ASSERT_EQ(record.Append(SomeStep(RecordEvent::Start, NoTeam, {})), QString());
+        if (closed) {
+            ASSERT_EQ(record.Append(SomeStep(RecordEvent::Close, NoTeam, {})), QString());
+        }
+    };
+    EXPECT_EQ(UnclosedRecord(folder), std::nullopt);
+    write(QStringLiteral("zentorra-2026-12-20-1403.csv"), false);
+    write(QStringLiteral("zentorra-2026-12-20-0959-3.csv"), false);
+    EXPECT_EQ(UnclosedRecord(folder), Path(QStringLiteral("zentorra-2026-12-20-1403.csv")));
+    write(QStringLiteral("zentorra-2026-12-20-1403-2.csv"), false);
+    EXPECT_EQ(UnclosedRecord(folder), Path(QStringLiteral("zentorra-2026-12-20-1403-2.csv")));
+    write(QStringLiteral("zentorra-2026-12-20-1403-10.csv"), true);
+    EXPECT_EQ(UnclosedRecord(folder), std::nullopt) << "the newest game was closed";
+}
+
+#ifndef Q_OS_WIN
+// A write that fails leaves no part of its line, and the line is written with the next one.
+TEST_F(RecordFileTest, AFailedWriteLeavesNoPartOfALineAndLosesNoStep) {
+    RecordFile record(Path(), Letters);
+    ASSERT_EQ(record.Append(SomeStep(RecordEvent::Start, NoTeam, {})), QString());
+    const QByteArray before = Bytes();
+    {
+        FullDisk full;
+        EXPECT_NE(record.Append(SomeStep(RecordEvent::BuzzIn, 1, {})), QString());
+    }
+    EXPECT_EQ(Bytes(), before);
+    ASSERT_EQ(record.Append(SomeStep(RecordEvent::Cancel, 1, {})), QString());
+    RecordedGame game;
+    ASSERT_EQ(ReadRecord(Path(), game), QString());
+    ASSERT_EQ(game.steps.size(), 3U);
+    EXPECT_EQ(game.steps[1].event, RecordEvent::BuzzIn);
+    EXPECT_EQ(game.steps[2].event, RecordEvent::Cancel);
+}
+#endif
+
+// A record removed while the game runs is begun again, with its header.
+TEST_F(RecordFileTest, AVanishedFileIsBegunAgainWithItsHeader) {
+    RecordFile record(Path(), Letters);
+    ASSERT_EQ(record.Append(SomeStep(RecordEvent::Start, NoTeam, {})), QString());
+    ASSERT_TRUE(QFile::remove(Path()));
+    ASSERT_EQ(record.Append(SomeStep(RecordEvent::Thru, NoTeam, {})), QString());
+    RecordedGame game;
+    ASSERT_EQ(ReadRecord(Path(), game), QString());
+    ASSERT_EQ(game.steps.size(), 1U);
+    EXPECT_EQ(game.steps[0].event, RecordEvent::Thru);
+}
+
+}  // namespace
+}  // namespace zentorra::testing

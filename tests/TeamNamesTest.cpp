@@ -1,0 +1,92 @@
+// The optional file of team names, in the encodings of the data files, and its faults.
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "TeamNames.h"
+#include "TestCourse.h"
+
+namespace zentorra::testing {
+namespace {
+
+using ::testing::HasSubstr;
+
+using Names = std::array<QString, TeamCount>;
+const Names Letters = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                       QStringLiteral("D")};
+
+struct GoodCase {
+    const char* name;
+    QByteArray bytes;
+    Names expected;
+};
+
+const Names Japanese = {QStringLiteral("赤組"), QStringLiteral("白組"), QStringLiteral("青組"),
+                        QStringLiteral("黄組")};
+
+class GoodTeamNames : public ::testing::TestWithParam<GoodCase> {};
+
+TEST_P(GoodTeamNames, AreRead) {
+    Names names = Letters;
+    EXPECT_EQ(ParseTeamNames(GetParam().bytes, names), QString());
+    EXPECT_EQ(names, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, GoodTeamNames,
+    ::testing::Values(
+        GoodCase{"ShiftJisCrLf", InCodePage932(QStringLiteral("赤組\r\n白組\r\n青組\r\n黄組\r\n")),
+                 Japanese},
+        GoodCase{"Utf8WithBom", "\xEF\xBB\xBF" + QStringLiteral("赤組\n白組\n青組\n黄組").toUtf8(),
+                 Japanese},
+        GoodCase{"Utf8TrailingBlankLines", QStringLiteral("赤組\n白組\n青組\n黄組\n\n \n").toUtf8(),
+                 Japanese},
+        // A spreadsheet quotes a name with a comma or quotes in a one-column CSV.
+        GoodCase{"QuotedBySpreadsheet",
+                 QByteArray("\"Red, East\"\r\n\"Say \"\"Hi\"\"\"\r\n  Blue  \r\nYellow\r\n"),
+                 {QStringLiteral("Red, East"), QStringLiteral("Say \"Hi\""), QStringLiteral("Blue"),
+                  QStringLiteral("Yellow")}}),
+    CaseName<GoodCase>);
+
+struct BadCase {
+    const char* name;
+    QByteArray bytes;
+    const char* said;
+};
+
+class BadTeamNames : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(BadTeamNames, AreRefusedNamingTheFileAndLine) {
+    Names names = Letters;
+    const QString error = ParseTeamNames(GetParam().bytes, names);
+    EXPECT_THAT(error.toStdString(), HasSubstr("teams.csv"));
+    EXPECT_THAT(error.toStdString(), HasSubstr(GetParam().said));
+    EXPECT_EQ(names, Letters) << "a bad file leaves the names as they were";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadTeamNames,
+    ::testing::Values(BadCase{"ThreeNames", "Red\r\nWhite\r\nBlue\r\n", "3つしかありません"},
+                      BadCase{"EmptyFile", "", "0つしかありません"},
+                      BadCase{"FiveNames", "a\nb\nc\nd\ne\n", "5行目"},
+                      BadCase{"EmptyNameBetween", "a\n\nc\nd\n", "2行目: チーム名が空です"},
+                      BadCase{"OverLong", "a\nb\nc\n" + QByteArray(21, 'x') + "\n", "4行目"},
+                      BadCase{"Repeated", "a\nb\na\nd\n", "3行目"},
+                      BadCase{"ControlCharacter", "a\nb\x01\nc\nd\n", "2行目"},
+                      BadCase{"OpenQuote", "a\n\"b\nc\nd\n", "2行目"},
+                      BadCase{"Undecodable", "a\nb\n\x81\nd\n", "文字コード"}),
+    CaseName<BadCase>);
+
+TEST(TeamNamesFile, MissingMeansTheLetters) {
+    QTemporaryDir dir;
+    Names names = Letters;
+    EXPECT_EQ(ReadTeamNames(QDir(dir.path()), names), QString());
+    EXPECT_EQ(names, Letters);
+    WriteFile(QDir(dir.path()), TeamNamesFileName, "a\nb\nc\nd\n");
+    EXPECT_EQ(ReadTeamNames(QDir(dir.path()), names), QString());
+    EXPECT_EQ(names[3], QStringLiteral("d"));
+}
+
+}  // namespace
+}  // namespace zentorra::testing
