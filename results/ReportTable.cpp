@@ -1,36 +1,8 @@
 #include "ReportTable.h"
 
-namespace zentorra::results {
+#include "GameRecord.h"
 
-QString EventText(RecordEvent event) {
-    switch (event) {
-        case RecordEvent::Start:
-            return QStringLiteral("開始");
-        case RecordEvent::Restore:
-            return QStringLiteral("復元");
-        case RecordEvent::BuzzIn:
-            return QStringLiteral("早押し");
-        case RecordEvent::Cancel:
-            return QStringLiteral("CANCEL");
-        case RecordEvent::Thru:
-            return QStringLiteral("THRU");
-        case RecordEvent::WrongAnswer:
-            return QStringLiteral("誤答");
-        case RecordEvent::CorrectAnswer:
-            return QStringLiteral("正解");
-        case RecordEvent::Card:
-            return QStringLiteral("カード");
-        case RecordEvent::SetEnd:
-            return QStringLiteral("セット終了");
-        case RecordEvent::Adjustment:
-            return QStringLiteral("修正");
-        case RecordEvent::Undo:
-            return QStringLiteral("取り消し");
-        case RecordEvent::Close:
-            return QStringLiteral("終了");
-    }
-    return {};
-}
+namespace zentorra::results {
 
 QStringList ReportNotes(const RecordedGame& game, const QString& recordName) {
     QStringList notes{QStringLiteral("記録: %1").arg(recordName)};
@@ -69,7 +41,7 @@ QStringList StepHeadings(const RecordedGame& game) {
 QStringList StepCells(const RecordedGame& game, const RecordedStep& step) {
     QStringList cells{
         step.time.toString(QStringLiteral("HH:mm:ss")), QString::number(step.question),
-        EventText(step.event),
+        RecordEventWord(step.event),
         step.team >= 0 && step.team < TeamCount ? game.teamNames[step.team] : QString(),
         step.details};
     for (const RecordedTeam& team : step.teams) {

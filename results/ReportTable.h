@@ -18,8 +18,6 @@ QStringList ReportNotes(const RecordedGame& game, const QString& recordName);
 // The warning of a report made while the game was still under way.
 QString UnfinishedNote();
 
-// What a line tells, in the record's own word for it.
-QString EventText(RecordEvent event);
 // A team's stop after a line, with its finishing place once it has one: "120（1着）".
 QString StopText(const RecordedTeam& team);
 

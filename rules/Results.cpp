@@ -88,7 +88,8 @@ void RankTeams(const RecordedGame& game, GameResults& results) {
 
 bool ClosesQuestion(RecordEvent event) {
     return event == RecordEvent::Thru || event == RecordEvent::WrongAnswer ||
-           event == RecordEvent::CorrectAnswer || event == RecordEvent::SetEnd;
+           event == RecordEvent::CorrectAnswer || event == RecordEvent::Card ||
+           event == RecordEvent::SetEnd;
 }
 
 GameResults ResultsOf(const RecordedGame& game) {

@@ -49,8 +49,8 @@ struct GameResults {
     bool Final() const { return raceOver || closed; }
 };
 
-// True for a line that closes a question: its question is the one it closed. Every other line
-// carries the question under way.
+// True for a line written as a question closes (its closing step, the cards drawn in it, its set
+// end): its question is the one it closed. Every other line carries the question under way.
 bool ClosesQuestion(RecordEvent event);
 
 // Works out the results from a record: the places as the board ranked the teams after the last

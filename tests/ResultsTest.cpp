@@ -96,19 +96,20 @@ INSTANTIATE_TEST_SUITE_P(
                     {50, 0, 70, 120},
                     {},
                     false},
-        // A buzz-in, a card drawn halfway through a roll and a cancel leave the closed
-        // questions' stops alone.
-        ResultsCase{"LinesWithinAQuestionChangeNoClosedQuestion",
+        // A buzz-in and a cancel belong to the question under way, which is not yet counted;
+        // the cards drawn are written as their question closes.
+        ResultsCase{"AQuestionUnderWayIsNotCounted",
                     MakeRecord({
-                        {CorrectAnswer, 1, 0, {10, 0, 0, 0}, {R, R, R, R}, {1, 2, 2, 2}},
-                        {BuzzIn, 2, 1, {10, 0, 0, 0}, {R, R, R, R}, {1, 2, 2, 2}},
-                        {Card, 2, 1, {10, 40, 0, 0}, {R, R, R, R}, {2, 1, 3, 3}},
+                        {CorrectAnswer, 1, 0, {35, 0, 0, 0}, {R, R, R, R}, {1, 2, 2, 2}},
+                        {Card, 1, 0, {35, 0, 0, 0}, {R, R, R, R}, {1, 2, 2, 2}},
+                        {BuzzIn, 2, 1, {35, 0, 0, 0}, {R, R, R, R}, {1, 2, 2, 2}},
+                        {Cancel, 2, 1, {35, 0, 0, 0}, {R, R, R, R}, {1, 2, 2, 2}},
                     }),
-                    {1, 0, 2, 3},
-                    {1, 2, 3, 3},
+                    {0, 1, 2, 3},
+                    {1, 2, 2, 2},
                     {0, 0, 0, 0},
                     1,
-                    {10, 0, 0, 0},
+                    {35, 0, 0, 0},
                     {},
                     false},
         // The goal taken back: the question is open again and the team races on.

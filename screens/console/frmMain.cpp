@@ -198,7 +198,7 @@ void frmMain::ToggleResults() {
 }
 
 QString frmMain::RecordPath() const {
-    return game_.Folder().filePath(QStringLiteral("zentorra-results.csv"));
+    return game_.RecordState().path;
 }
 
 // Closing the board ends the game: only after the quiz master confirms, and then a game that

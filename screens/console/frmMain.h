@@ -84,6 +84,8 @@ class frmMain final : public QWidget, public Screen {
     void ToggleResults();
     // The results window once it has been opened, else nullptr.
     frmResult* Results() const { return results_; }
+    // Where the game's record is written; the report is saved beside it.
+    QString RecordPath() const;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -92,8 +94,6 @@ class frmMain final : public QWidget, public Screen {
     void ConnectButtons();
     void TeamKeyPressed(int16_t team);
     void UpdateConsole();
-    // Where the game's record is written; the report is saved beside it.
-    QString RecordPath() const;
 
     RandomSource& random_;
     MessageBoxes& messageBoxes_;

@@ -72,6 +72,11 @@ void frmResult::keyPressEvent(QKeyEvent* event) {
 void frmResult::Save() {
     const RecordedGame& record = source_.record();
     const QString recordPath = source_.recordPath();
+    if (recordPath.isEmpty()) {
+        messageBoxes_.Warn(this, QStringLiteral("保存できません"),
+                           QStringLiteral("このゲームには記録ファイルがありません。"));
+        return;
+    }
     const results::ReportFiles files = results::ReportFilesBeside(recordPath);
     const QString error = results::WriteReport(record, QFileInfo(recordPath).fileName(), files);
     if (!error.isEmpty()) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "Colors.h"
+#include "GameRecord.h"
 #include "RecordFixture.h"
 #include "ResultsChart.h"
 #include "ResultsInk.h"
@@ -136,6 +137,44 @@ TEST_F(ResultsWindow, AFolderThatCannotBeWrittenIsAWarning) {
     EXPECT_TRUE(messageBoxes.told.empty());
     ASSERT_EQ(messageBoxes.warnings.size(), 1U);
     EXPECT_TRUE(messageBoxes.warnings[0].contains(QStringLiteral("record-results.png")));
+}
+
+// A whole race played through the windows: the results open by themselves at the last goal, on
+// top of a board that goes on, and show what the record on disk says.
+TEST_F(ResultsOnTheBoard, OpenAtTheLastGoalWithTheRecordsResults) {
+    StartBoard();
+    const std::array<int, TeamCount> arrivals{2, 0, 3, 1};
+    for (int team = 0; team < TeamCount; ++team) {
+        state.teams[team].teamPos = 115;
+    }
+    for (const int team : arrivals) {
+        EXPECT_EQ(board->Results(), nullptr) << "nothing opens before the race is over";
+        ModalDriver driver;
+        driver.Then(RollWith(0.95)).Then(PressOk());
+        Answer(team);
+        EXPECT_THAT(driver.captions, ::testing::ElementsAre("サイコロ", "ゴール"));
+    }
+    screens::frmResult* results = board->Results();
+    ASSERT_NE(results, nullptr) << "the results open at the last goal";
+    EXPECT_TRUE(results->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    const GameResults& shown = results->Shown();
+    EXPECT_TRUE(shown.raceOver);
+    EXPECT_EQ(shown.questions, 4);
+    for (int place = 0; place < TeamCount; ++place) {
+        EXPECT_EQ(shown.places[place].team, arrivals[place]);
+        EXPECT_EQ(shown.places[place].place, place + 1);
+        EXPECT_EQ(shown.places[place].finishedAt, place + 1);
+    }
+    RecordedGame onDisk;
+    ASSERT_EQ(ReadRecord(board->RecordPath(), onDisk), QString());
+    const GameResults fromDisk = ResultsOf(onDisk);
+    EXPECT_EQ(fromDisk.places, shown.places);
+    EXPECT_EQ(fromDisk.positions, shown.positions);
+    EXPECT_TRUE(InkOf(results->grab().toImage(),
+                      results::PlaceRowIn(results->PictureArea(), 0).toRect(), TeamColor(2))
+                    .pixels > 200)
+        << "C's place on top, in C's colour";
 }
 
 }  // namespace
