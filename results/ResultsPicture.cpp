@@ -20,23 +20,34 @@ constexpr uint32_t BgrBack = 0x00100808;
 constexpr double PlacesShare = 0.40;
 constexpr double HeadingShare = 0.11;
 
+// The picture is drawn at the console's size and magnified on the stage: unhinted, a text takes
+// the same share of its box at every size.
 QFont TextFont(double pixels, bool bold) {
     QFont font(screens::GameFontFamily());
     font.setPixelSize(std::max(1, static_cast<int>(pixels)));
     font.setBold(bold);
+    font.setHintingPreference(QFont::PreferNoHinting);
     return font;
+}
+
+// The font made smaller where the text would not fit the width: a long team name shrinks
+// rather than being cut.
+QFont FittedFont(const QFont& font, const QString& text, double width) {
+    // A little room to spare for the bold and the outline drawn around the glyphs.
+    const double needed = QFontMetricsF(font).horizontalAdvance(text) * 1.05;
+    if (needed <= width || needed <= 0) {
+        return font;
+    }
+    QFont fitted = font;
+    fitted.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * width / needed)));
+    return fitted;
 }
 
 // Text filled in a colour inside a thin white outline, so that even the blue team's name reads
 // on the dark ground.
 void OutlinedText(QPainter& painter, const QRectF& box, const QFont& font, const QColor& fill,
                   const QString& text) {
-    const QFontMetricsF metrics(font);
-    const double width = metrics.horizontalAdvance(text);
-    QFont fitted = font;
-    if (width > box.width() && width > 0) {
-        fitted.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * box.width() / width)));
-    }
+    const QFont fitted = FittedFont(font, text, box.width());
     const QFontMetricsF fittedMetrics(fitted);
     const double baseline =
         box.center().y() + (fittedMetrics.ascent() - fittedMetrics.descent()) / 2;
@@ -65,12 +76,12 @@ void PaintPlace(QPainter& painter, const QRectF& row, const GameResults& results
     const QRectF nameBox(placeBox.right() + h * 0.1, row.top(),
                          row.right() - placeBox.right() - h * 0.15, h * 0.62);
     OutlinedText(painter, nameBox, TextFont(h * 0.52, true), colour, results.teamNames[team.team]);
+    const QRectF infoBox(placeBox.left(), row.top() + h * 0.62, row.right() - placeBox.left(),
+                         h * 0.34);
+    const QString info = FinishText(team) + QStringLiteral("　") + GoldText(team.gold);
     painter.setPen(FromBgr(screens::BgrWhite));
-    painter.setFont(TextFont(h * 0.25, false));
-    painter.drawText(
-        QRectF(placeBox.left(), row.top() + h * 0.62, row.right() - placeBox.left(), h * 0.34),
-        Qt::AlignLeft | Qt::AlignVCenter,
-        FinishText(team) + QStringLiteral("　") + GoldText(team.gold));
+    painter.setFont(FittedFont(TextFont(h * 0.25, false), info, infoBox.width()));
+    painter.drawText(infoBox, Qt::AlignLeft | Qt::AlignVCenter, info);
 }
 
 void PaintOnto(QImage& image, const std::function<void(QPainter&, const QRectF&)>& paint) {
