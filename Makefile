@@ -30,6 +30,7 @@ bench: build
 	$(BUILD)/bench/simulation_memory
 	cd $(BUILD) && bench/record_benchmark
 	$(BUILD)/bench/stage_benchmark
+	$(BUILD)/bench/results_benchmark
 	bash bench/XvfbCpuProbe.sh $(BUILD)/app/zentorra data
 
 # The Windows programs cross-built with MinGW-w64, and their zip and installer in

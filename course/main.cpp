@@ -1,22 +1,27 @@
-// zentorra-course: checks a course and its cards as the game reads them, and simulates whole
-// games on them to see whether an event ends in time.
+// zentorra-course: checks a course and its cards as the game reads them, simulates whole games on
+// them to see whether an event ends in time, and makes the report of a game from its record.
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTextStream>
 #include <QTranslator>
 
 #include <unistd.h>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <optional>
+#include <string_view>
 
 #include "CourseCheck.h"
 #include "DataFiles.h"
 #include "Report.h"
+#include "ReportCommand.h"
 #include "Simulation.h"
 #include "StandardStreams.h"
 #include "Summary.h"
@@ -45,12 +50,14 @@ QTextStream& Err() {
 QString HelpText() {
     return ToolText::tr(
         "Usage: zentorra-course COMMAND [FOLDER] [OPTION]...\n"
-        "Checks a course and its cards (icdata.csv, carddata.csv) as the game reads them, and "
-        "simulates whole games on them.\n"
+        "Checks a course and its cards (icdata.csv, carddata.csv) as the game reads them, "
+        "simulates whole games on them, and makes the report of a game from its record.\n"
         "\n"
         "Commands:\n"
         "  check [FOLDER]      the error the game would stop with, or a summary and warnings\n"
         "  simulate [FOLDER]   plays whole games and reports when teams reach the goal\n"
+        "  report RECORD       the results of the game in RECORD (zentorra-....csv, the game's\n"
+        "                      record): a PNG, and the report as PDF and HTML, beside RECORD\n"
         "FOLDER holds the two files; the default is the current folder.\n"
         "\n"
         "Options of simulate:\n"
@@ -61,6 +68,9 @@ QString HelpText() {
         "  --seed S            seed of the generators, 0 to 4294967295 (default 1)\n"
         "  --csv FILE          also write the figures of every game to FILE\n"
         "\n"
+        "Options of report:\n"
+        "  --out FOLDER        write the files into FOLDER instead of beside the record\n"
+        "\n"
         "Other options:\n"
         "  -h, --help          show this help and exit\n"
         "  -v, --version       show the version and exit\n"
@@ -68,7 +78,7 @@ QString HelpText() {
         "Exit status:\n"
         "  0  the files load (check prints its warnings but still succeeds); the simulation ran\n"
         "  1  the course or the cards do not load, or the CSV file or the output cannot be "
-        "written\n"
+        "written; the record does not read, or the report cannot be written\n"
         "  2  an unknown command or option, or an option's value out of its range\n");
 }
 
@@ -225,6 +235,48 @@ int Simulate(const QCommandLineParser& parser, const QStringList& arguments) {
     return ExitFine;
 }
 
+// The report of one record: its pictures need Qt Gui, which main has started for this command.
+int Report(const QStringList& arguments, const QString& folder) {
+    if (arguments.size() < 2) {
+        return UsageError(ToolText::tr("report needs the record of a game: report RECORD"));
+    }
+    if (arguments.size() > 2) {
+        return UsageError(ToolText::tr("one record at most, not also \"%1\"").arg(arguments[2]));
+    }
+    return MakeReport(arguments[1], folder, Out(), Err());
+}
+
+// Whether the command line asks for the report, whose pictures need Qt Gui: the first word that
+// is neither an option nor an option's value is the command.
+bool WantsReport(int argc, char* argv[]) {
+    const std::string_view withValue[] = {"--games", "--questions", "--answer-rate", "--buzz-rate",
+                                          "--seed",  "--csv",       "--out"};
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view word(argv[i]);
+        if (std::find(std::begin(withValue), std::end(withValue), word) != std::end(withValue)) {
+            ++i;
+        } else if (!word.starts_with('-')) {
+            return word == "report";
+        }
+    }
+    return false;
+}
+
+// The application the command needs: Qt Gui for the report's pictures, on the offscreen platform
+// unless one is set, so that it runs without a display; Qt Core for the rest. Windows has no
+// display to lack: its own platform serves.
+std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char* argv[]) {
+    if (!WantsReport(argc, argv)) {
+        return std::make_unique<QCoreApplication>(argc, argv);
+    }
+#ifndef Q_OS_WIN
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+#endif
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
 // Messages in the language of the user's locale: the tool's own, and Qt's for what the
 // command-line parser itself reports.
 void LoadTranslations(QCoreApplication& app, QTranslator& own, QTranslator& qt) {
@@ -250,6 +302,8 @@ int Run() {
         const char* fallback;
     } values[] = {{"games", "1000"},  {"questions", "100"}, {"answer-rate", "0.5"},
                   {"buzz-rate", "1"}, {"seed", "1"},        {"csv", nullptr}};
+    const QCommandLineOption out(QStringLiteral("out"), QString(), QStringLiteral("folder"));
+    parser.addOption(out);
     for (const auto& value : values) {
         parser.addOption(QCommandLineOption(
             QString::fromLatin1(value.name), QString(), QStringLiteral("value"),
@@ -274,25 +328,38 @@ int Run() {
     }
     const QStringList arguments = parser.positionalArguments();
     if (arguments.isEmpty()) {
-        return UsageError(ToolText::tr("a command is missing: check or simulate"));
+        return UsageError(ToolText::tr("a command is missing: check, simulate or report"));
     }
     const QString command = arguments[0];
-    if (command != QStringLiteral("check") && command != QStringLiteral("simulate")) {
+    if (command != QStringLiteral("check") && command != QStringLiteral("simulate") &&
+        command != QStringLiteral("report")) {
         return UsageError(
-            ToolText::tr("unknown command: %1 (the commands are check and simulate)").arg(command));
+            ToolText::tr("unknown command: %1 (the commands are check, simulate and report)")
+                .arg(command));
     }
-    if (arguments.size() > 2) {
-        return UsageError(ToolText::tr("one folder at most, not also \"%1\"").arg(arguments[2]));
+    if (command != QStringLiteral("report")) {
+        if (parser.isSet(out)) {
+            return UsageError(ToolText::tr("--out is an option of report, not of %1").arg(command));
+        }
+        if (arguments.size() > 2) {
+            return UsageError(
+                ToolText::tr("one folder at most, not also \"%1\"").arg(arguments[2]));
+        }
     }
-    if (command == QStringLiteral("check")) {
+    if (command != QStringLiteral("simulate")) {
         for (const auto& value : values) {
             const QString name = QString::fromLatin1(value.name);
             if (parser.isSet(name)) {
                 return UsageError(
-                    ToolText::tr("--%1 is an option of simulate, not of check").arg(name));
+                    ToolText::tr("--%1 is an option of simulate, not of %2").arg(name, command));
             }
         }
+    }
+    if (command == QStringLiteral("check")) {
         return Check(arguments);
+    }
+    if (command == QStringLiteral("report")) {
+        return Report(arguments, parser.value(out));
     }
     return Simulate(parser, arguments);
 }
@@ -313,11 +380,11 @@ int OutputWritten(int status) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = MakeApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("zentorra-course"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ZENTORRA_VERSION_TEXT));
     QTranslator own;
     QTranslator qt;
-    LoadTranslations(app, own, qt);
+    LoadTranslations(*app, own, qt);
     return OutputWritten(Run());
 }

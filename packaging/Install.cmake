@@ -57,7 +57,7 @@ add_custom_command(
     COMMAND ${CMAKE_COMMAND} -E make_directory ${man_dir}
     COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C LANG=C LANGUAGE= SOURCE_DATE_EPOCH=${release_time}
             ${ZENTORRA_HELP2MAN} --no-info --section=6 --manual=Games
-            "--name=check and simulate a Zentorra course" --output=${man_dir}/zentorra-course.6
+            "--name=check and simulate a Zentorra course, and report a game from its record" --output=${man_dir}/zentorra-course.6
             $<TARGET_FILE:zentorra-course>
     DEPENDS zentorra-course
     COMMENT "Writing the manual page of zentorra-course")

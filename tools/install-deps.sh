@@ -10,6 +10,8 @@ packages=(
     qt6-base-private-dev
     fonts-ipafont-gothic
     xvfb xdotool
+    # pdftotext and pdfinfo read back the results' PDF report in its tests.
+    poppler-utils
 )
 case "${1:-}" in
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;

@@ -159,14 +159,6 @@
         <translation>不明なオプションです: %1</translation>
     </message>
     <message>
-        <source>a command is missing: check or simulate</source>
-        <translation>コマンドがありません。check か simulate を指定してください</translation>
-    </message>
-    <message>
-        <source>unknown command: %1 (the commands are check and simulate)</source>
-        <translation>不明なコマンドです: %1（コマンドは check と simulate です）</translation>
-    </message>
-    <message>
         <source>one folder at most, not also &quot;%1&quot;</source>
         <translation>フォルダは1つだけ指定できます（「%1」は余分です）</translation>
     </message>
@@ -175,12 +167,18 @@
         <translation>--csv %1 ではコースかカードのファイルが上書きされてしまいます。別のファイルを指定してください</translation>
     </message>
     <message>
+        <source>the standard output</source>
+        <translation>標準出力</translation>
+    </message>
+    <message>
         <source>Usage: zentorra-course COMMAND [FOLDER] [OPTION]...
-Checks a course and its cards (icdata.csv, carddata.csv) as the game reads them, and simulates whole games on them.
+Checks a course and its cards (icdata.csv, carddata.csv) as the game reads them, simulates whole games on them, and makes the report of a game from its record.
 
 Commands:
   check [FOLDER]      the error the game would stop with, or a summary and warnings
   simulate [FOLDER]   plays whole games and reports when teams reach the goal
+  report RECORD       the results of the game in RECORD (zentorra-....csv, the game&apos;s
+                      record): a PNG, and the report as PDF and HTML, beside RECORD
 FOLDER holds the two files; the default is the current folder.
 
 Options of simulate:
@@ -191,21 +189,26 @@ Options of simulate:
   --seed S            seed of the generators, 0 to 4294967295 (default 1)
   --csv FILE          also write the figures of every game to FILE
 
+Options of report:
+  --out FOLDER        write the files into FOLDER instead of beside the record
+
 Other options:
   -h, --help          show this help and exit
   -v, --version       show the version and exit
 
 Exit status:
   0  the files load (check prints its warnings but still succeeds); the simulation ran
-  1  the course or the cards do not load, or the CSV file or the output cannot be written
+  1  the course or the cards do not load, or the CSV file or the output cannot be written; the record does not read, or the report cannot be written
   2  an unknown command or option, or an option&apos;s value out of its range
 </source>
         <translation>使い方: zentorra-course コマンド [フォルダ] [オプション]...
-コースとカード（icdata.csv、carddata.csv）をゲームと同じ読み方で確かめ、それを使ってゲームを最後まで何度も試します。
+コースとカード（icdata.csv、carddata.csv）をゲームと同じ読み方で確かめ、それを使ってゲームを最後まで何度も試し、ゲームの記録から結果のレポートを作ります。
 
 コマンド:
   check [フォルダ]      ゲームが止まるエラー、または概要と警告を表示します
   simulate [フォルダ]   ゲームを何度も行い、チームがゴールする問題数を報告します
+  report 記録           記録（ゲームの記録ファイル zentorra-....csv）のゲームの結果を、
+                      PNG と、PDF・HTML のレポートにして記録の隣に書き出します
 フォルダには2つのファイルを置きます。省略すると今いるフォルダです。
 
 simulate のオプション:
@@ -216,23 +219,42 @@ simulate のオプション:
   --seed S            乱数のシード、0 から 4294967295（既定 1）
   --csv FILE          ゲームごとの数値を FILE にも書き出します
 
+report のオプション:
+  --out フォルダ       記録の隣ではなく、このフォルダに書き出します
+
 その他のオプション:
   -h, --help          このヘルプを表示して終了します
   -v, --version       バージョンを表示して終了します
 
 終了ステータス:
-  0  ファイルを読み込めた（check は警告があっても成功です）、シミュレーションを実行した
-  1  コースかカードを読み込めない、または CSV ファイルか出力に書き込めない
+  0  ファイルを読み込めた（check は警告があっても成功です）、シミュレーションを実行した、レポートを書き出した
+  1  コースかカードを読み込めない、または CSV ファイルか出力に書き込めない、記録を読めない、またはレポートを書き出せない
   2  不明なコマンドやオプション、またはオプションの値が範囲外
 </translation>
     </message>
     <message>
-        <source>the standard output</source>
-        <translation>標準出力</translation>
+        <source>report needs the record of a game: report RECORD</source>
+        <translation>report にはゲームの記録を指定してください: report 記録</translation>
     </message>
     <message>
-        <source>--%1 is an option of simulate, not of check</source>
-        <translation>--%1 は simulate のオプションです。check では使えません</translation>
+        <source>one record at most, not also &quot;%1&quot;</source>
+        <translation>記録は1つだけ指定できます（「%1」は余分です）</translation>
+    </message>
+    <message>
+        <source>a command is missing: check, simulate or report</source>
+        <translation>コマンドがありません。check、simulate、report のどれかを指定してください</translation>
+    </message>
+    <message>
+        <source>unknown command: %1 (the commands are check, simulate and report)</source>
+        <translation>不明なコマンドです: %1（コマンドは check、simulate、report です）</translation>
+    </message>
+    <message>
+        <source>--out is an option of report, not of %1</source>
+        <translation>--out は report のオプションです。%1 では使えません</translation>
+    </message>
+    <message>
+        <source>--%1 is an option of simulate, not of %2</source>
+        <translation>--%1 は simulate のオプションです。%2 では使えません</translation>
     </message>
 </context>
 <context>
@@ -296,6 +318,29 @@ simulate のオプション:
     <message>
         <source>last team</source>
         <translation>最後のチーム</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCommand</name>
+    <message>
+        <source>warning: the last line of %1 was cut off as it was written (a power cut or a crash) and is left out of the report</source>
+        <translation>警告: %1 の最後の行は書き込みの途中で切れていました（停電か異常終了）。この行はレポートに入れていません</translation>
+    </message>
+    <message>
+        <source>note: the game of %1 is not over; the report shows it as it stood at the last line, marked &quot;途中経過&quot; (standings so far)</source>
+        <translation>注意: %1 のゲームはまだ終わっていません。レポートは最後の行の時点の「途中経過」です</translation>
+    </message>
+    <message>
+        <source>%1 is no folder</source>
+        <translation>%1 はフォルダではありません</translation>
+    </message>
+    <message>
+        <source>cannot write the report: %1</source>
+        <translation>レポートを書き出せません: %1</translation>
+    </message>
+    <message>
+        <source>wrote %1</source>
+        <translation>書き出しました: %1</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "Colors.h"
+
 namespace zentorra::screens {
 
 // Twips per pixel at 96 dots per inch.
@@ -34,9 +36,6 @@ struct TwipRect {
 // The rectangle in pixels at the board's scale.
 QRect ToPixels(const TwipRect& rect);
 
-// A colour in the BGR notation of the window tables, &H00BBGGRR&.
-QColor FromBgr(uint32_t bgr);
-
 // The windows' font, "ＭＳ Ｐゴシック", at a size in points, sized in pixels at the board's
 // scale so that it matches the layout whatever the screen's dots per inch.
 QFont BoardFont(double points, bool bold = false, bool italic = false);
@@ -45,13 +44,5 @@ QFont BoardFont(double points, bool bold = false, bool italic = false);
 // text drawn bold at every size, magnified on the stage too. Called once the application exists
 // and before anything is drawn.
 void SetUpBoardFont();
-
-// Named colours of the window tables.
-inline constexpr uint32_t BgrBlack = 0x00000000;
-inline constexpr uint32_t BgrWhite = 0x00FFFFFF;
-inline constexpr uint32_t BgrGrey = 0x00808080;
-inline constexpr uint32_t BgrRed = 0x000000FF;
-inline constexpr uint32_t BgrYellow = 0x0000FFFF;
-inline constexpr uint32_t BgrCyan = 0x00FFFF00;
 
 }  // namespace zentorra::screens

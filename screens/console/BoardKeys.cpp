@@ -96,13 +96,16 @@ void BoardKeys::ConnectKeys(BoardView& board) {
         bind(button, row.keys, row.hint, [button] { ClickIfEnabled(button); });
         keyHelp_.append({row.hint, row.help});
     }
-    const auto action = [this](const QList<QKeySequence>& keys, const QString& hint,
-                               const QString& help, auto slot) {
+    const auto bindAction = [this](const QList<QKeySequence>& keys, auto slot) {
         for (const QKeySequence& key : keys) {
             auto* shortcut = new QShortcut(key, &window_);
             shortcut->setAutoRepeat(false);
             connect(shortcut, &QShortcut::activated, this, slot);
         }
+    };
+    const auto action = [this, bindAction](const QList<QKeySequence>& keys, const QString& hint,
+                                           const QString& help, auto slot) {
+        bindAction(keys, slot);
         keyHelp_.append({hint, help});
     };
     // Takes back the last question or adjustment; the rules act only on the idle board.
@@ -111,16 +114,19 @@ void BoardKeys::ConnectKeys(BoardView& board) {
     action({QKeySequence(Qt::Key_F11)}, QStringLiteral("F11"),
            QStringLiteral("全画面表示 / ウィンドウに戻す"),
            [this] { actions_.toggleFullScreen(); });
-    action({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
-           QStringLiteral("Ctrl++"), QStringLiteral("ウィンドウを 1/4 ずつ拡大"),
-           [this] { actions_.stepScale(1); });
-    action({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, QStringLiteral("Ctrl+-"),
-           QStringLiteral("ウィンドウを 1/4 ずつ縮小"), [this] { actions_.stepScale(-1); });
-    action({QKeySequence(Qt::CTRL | Qt::Key_0)}, QStringLiteral("Ctrl+0"),
-           QStringLiteral("ウィンドウを元の大きさに戻す"), [this] { actions_.resetScale(); });
+    // The three keys of the window's size share one line of the help.
+    bindAction({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+               [this] { actions_.stepScale(1); });
+    bindAction({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [this] { actions_.stepScale(-1); });
+    bindAction({QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { actions_.resetScale(); });
+    keyHelp_.append({QStringLiteral("Ctrl++ / Ctrl+- / Ctrl+0"),
+                     QStringLiteral("ウィンドウを 1/4 ずつ拡大 / 縮小 / 元の大きさに")});
     // Mutes the game's sounds, or brings them back; kept for the next run.
     action({QKeySequence(Qt::Key_M)}, QStringLiteral("M"), QStringLiteral("音を消す / 戻す"),
            [this] { actions_.toggleMute(); });
+    // The results as the record stands, at any moment; they open by themselves at the last goal.
+    action({QKeySequence(Qt::Key_R)}, QStringLiteral("R"), QStringLiteral("結果を開く / 閉じる"),
+           [this] { actions_.toggleResults(); });
     action({QKeySequence(Qt::Key_F1)}, QStringLiteral("F1"),
            QStringLiteral("このヘルプを開く / 閉じる"), [this] { ToggleHelp(); });
     // The modal windows take these keys themselves.

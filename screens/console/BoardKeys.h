@@ -25,6 +25,7 @@ struct WindowActions {
     std::function<void(int quarters)> stepScale;
     std::function<void()> resetScale;
     std::function<void()> toggleMute;
+    std::function<void()> toggleResults;
 };
 
 // The quiz master's keys on the board's window, and the help that lists them (F1).

@@ -10,6 +10,7 @@
 #include "frmCard.h"
 #include "frmDice.h"
 #include "frmDlg.h"
+#include "frmResult.h"
 
 namespace zentorra::screens {
 
@@ -40,7 +41,8 @@ frmMain::frmMain(GameState& state, RandomSource& random, MessageBoxes& messageBo
                            },
                            [this] { scaling_->ToggleFullScreen(); },
                            [this](int quarters) { scaling_->StepScale(quarters); },
-                           [this] { scaling_->ResetScale(); }, [this] { sounds_.ToggleMute(); }})) {
+                           [this] { scaling_->ResetScale(); }, [this] { sounds_.ToggleMute(); },
+                           [this] { ToggleResults(); }})) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(ProgramIcon());
     setWindowTitle(Caption());
@@ -78,6 +80,9 @@ void frmMain::ConnectButtons() {
 // The console follows every handler of the rules once it has returned, and every write of the
 // backup.
 void frmMain::UpdateConsole() {
+    if (results_ != nullptr && results_->isVisible()) {
+        results_->Update();
+    }
     if (!HasConsole()) {
         return;
     }
@@ -182,6 +187,35 @@ void frmMain::UpdateTitle() {
         title += QStringLiteral("　［記録未保存］");
     }
     setWindowTitle(title);
+}
+
+void frmMain::ShowResults() {
+    if (results_ == nullptr || !results_->isVisible()) {
+        ToggleResults();
+    } else {
+        results_->Update();
+    }
+}
+
+// The results stand over the board; the board keeps the keyboard, so that its keys (R among
+// them) go on working.
+void frmMain::ToggleResults() {
+    if (results_ == nullptr) {
+        results_ = new frmResult({[this]() -> const RecordedGame& { return game_.Record(); },
+                                  [this] { return RecordPath(); }},
+                                 messageBoxes_, this);
+    }
+    if (results_->isVisible()) {
+        results_->close();
+        return;
+    }
+    results_->Update();
+    results_->show();
+    activateWindow();
+}
+
+QString frmMain::RecordPath() const {
+    return game_.RecordState().path;
 }
 
 // Closing the board ends the game: only after the quiz master confirms, and then a game that

@@ -19,6 +19,7 @@
 namespace zentorra::screens {
 
 class ConsolePanel;
+class frmResult;
 
 // The board's window, the quiz master's console: it owns the rules of the game and the board
 // view that shows them (BoardView), delivers the clicks of the board's buttons and keys to the
@@ -26,8 +27,8 @@ class ConsolePanel;
 // opening the modal windows and message boxes. It keeps the window's scale and full screen
 // (BoardScaling), the keys and the help (BoardKeys), the quiz master's marks over the board
 // (ConsoleMarks), and the console panel beside the board while a stage shows the board to the
-// room. It makes the moments of the game heard, and M
-// mutes them.
+// room. It makes the moments of the game heard, and M mutes them. It opens the results window
+// when the race is over, and on R.
 class frmMain final : public QWidget, public Screen {
     Q_OBJECT
   public:
@@ -78,6 +79,15 @@ class frmMain final : public QWidget, public Screen {
     // caption.
     void ShowBackupStatus(const BackupStatus& status) override;
     void ShowRecordStatus(const RecordStatus& status) override;
+    // The race is over: the results open, on the console and on the stage, without waiting.
+    void ShowResults() override;
+
+    // Opens the results window as the record stands, or closes it (the board's R key).
+    void ToggleResults();
+    // The results window once it has been opened, else nullptr.
+    frmResult* Results() const { return results_; }
+    // Where the game's record is written; the report is saved beside it.
+    QString RecordPath() const;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -98,6 +108,7 @@ class frmMain final : public QWidget, public Screen {
     ConsolePanel* console_ = nullptr;
     BoardScaling* scaling_;
     BoardKeys* keys_;
+    frmResult* results_ = nullptr;
 };
 
 }  // namespace zentorra::screens

@@ -56,4 +56,9 @@ void StandardMessageBoxes::ReportFailure(QWidget* owner, const QString& text) {
     box.exec();
 }
 
+void StandardMessageBoxes::Tell(QWidget* owner, const QString& caption, const QString& text) {
+    QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Ok, owner);
+    box.exec();
+}
+
 }  // namespace zentorra::screens

@@ -22,9 +22,11 @@ class MessageBoxes {
     virtual void Warn(QWidget* owner, const QString& caption, const QString& text) = 0;
     // Why the game cannot start.
     virtual void ReportFailure(QWidget* owner, const QString& text) = 0;
+    // A notice for the quiz master, such as where a report was saved.
+    virtual void Tell(QWidget* owner, const QString& caption, const QString& text) = 0;
 };
 
-// The standard message boxes, each with the warning icon.
+// The standard message boxes, each with the warning icon but the notices.
 class StandardMessageBoxes final : public MessageBoxes {
   public:
     bool ConfirmExit(QWidget* owner) override;
@@ -33,6 +35,7 @@ class StandardMessageBoxes final : public MessageBoxes {
     bool ConfirmUndo(QWidget* owner, const QString& text) override;
     void Warn(QWidget* owner, const QString& caption, const QString& text) override;
     void ReportFailure(QWidget* owner, const QString& text) override;
+    void Tell(QWidget* owner, const QString& caption, const QString& text) override;
 };
 
 }  // namespace zentorra::screens

@@ -11,6 +11,7 @@
 
 #include "DataFiles.h"
 #include "TestCourse.h"
+#include "ToolRun.h"
 
 namespace zentorra::course {
 namespace {
@@ -20,54 +21,6 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
 using ::testing::StartsWith;
-
-struct ToolRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-// Runs zentorra-course with the given arguments under the given locale variables; every other
-// locale variable is removed, so the developer's own locale never leaks in.
-// Arguments and locale settings are written as plain strings; "DATA" stands for the shipped
-// course's folder. The standard output goes to output when one is named.
-using Strings = std::vector<const char*>;
-
-ToolRun RunTool(const Strings& words, const Strings& locale = {"LANG=C"},
-                const char* output = nullptr) {
-    QStringList arguments;
-    for (const char* word : words) {
-        arguments << (std::string_view(word) == "DATA" ? QStringLiteral(ZENTORRA_DATA_DIR)
-                                                       : QString::fromUtf8(word));
-    }
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES"}) {
-        environment.remove(QString::fromLatin1(name));
-    }
-    for (const char* word : locale) {
-        const QString setting = QString::fromLatin1(word);
-        environment.insert(setting.section(QLatin1Char('='), 0, 0),
-                           setting.section(QLatin1Char('='), 1));
-    }
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    if (output != nullptr) {
-        process.setStandardOutputFile(QString::fromLatin1(output));
-    }
-    process.start(QStringLiteral(ZENTORRA_COURSE_TOOL), arguments);
-    ToolRun run;
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) {
-        // What went wrong with the process itself, for the failure message.
-        run.err = process.errorString().toStdString();
-        process.kill();
-        process.waitForFinished();
-        return run;
-    }
-    run.status = process.exitCode();
-    run.out = process.readAllStandardOutput().toStdString();
-    run.err = process.readAllStandardError().toStdString();
-    return run;
-}
 
 TEST(CommandLine, HelpListsTheCommandsOptionsAndExitStatuses) {
     const ToolRun run = RunTool({"--help"});

@@ -253,7 +253,7 @@ TEST_F(Help, F1ListsEveryKeyAndWhatTheProgramIs) {
         EXPECT_FALSE(HelpLabel(QStringLiteral("lblAction(%1)").arg(row))->text().isEmpty());
     }
     for (const char* key : {"Enter", "BackSpace", "T", "Esc", "Ctrl+Shift+A", "Ctrl+Z", "F11",
-                            "Ctrl++", "Ctrl+-", "Ctrl+0", "F1", "Space / Enter"}) {
+                            "Ctrl++ / Ctrl+- / Ctrl+0", "R", "F1", "Space / Enter"}) {
         EXPECT_TRUE(keys.contains(QString::fromLatin1(key))) << key;
     }
     EXPECT_THAT(keys.constFirst().toStdString(), ::testing::StartsWith("A B C D / 1 2 3 4"));

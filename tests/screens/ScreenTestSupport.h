@@ -52,6 +52,9 @@ class ScriptedMessageBoxes final : public screens::MessageBoxes {
     }
     void Warn(QWidget* owner, const QString& caption, const QString& text) override;
     void ReportFailure(QWidget* owner, const QString& text) override;
+    void Tell(QWidget* /*owner*/, const QString& caption, const QString& text) override {
+        told.push_back(caption + QStringLiteral(": ") + text);
+    }
 
     std::deque<bool> exitAnswers;
     std::deque<bool> restoreAnswers;
@@ -62,6 +65,7 @@ class ScriptedMessageBoxes final : public screens::MessageBoxes {
     std::vector<std::string> asked;
     std::vector<QString> failures;
     std::vector<QString> warnings;
+    std::vector<QString> told;
 
   private:
     bool Answer(const char* question, QWidget* owner, std::deque<bool>& answers);

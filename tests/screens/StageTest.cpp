@@ -19,6 +19,8 @@
 #include "MonitorPlugs.h"
 #include "OnStage.h"
 #include "Program.h"
+#include "ResultsInk.h"
+#include "ResultsPicture.h"
 #include "ScreenTestSupport.h"
 #include "StageMonitors.h"
 #include "StagePaintWatch.h"
@@ -29,6 +31,7 @@
 #include "frmCard.h"
 #include "frmDice.h"
 #include "frmHelp.h"
+#include "frmResult.h"
 
 namespace zentorra::testing {
 namespace {
@@ -1179,6 +1182,58 @@ TEST_F(StageTest, TheCommandLinesChoiceHoldsForTheNextRuns) {
     EXPECT_TRUE(RunShowsAStage(Folder(), stageOnTwo));
     EXPECT_TRUE(RunShowsAStage(Folder(), {}));
     EXPECT_EQ(screens::LoadStageSettings().screen, QStringLiteral("2"));
+}
+
+}  // namespace
+}  // namespace zentorra::testing
+
+namespace zentorra::testing {
+namespace {
+
+// The results on a 1920 x 1080 projector after a whole race: each place in its team's colour, in
+// type tall enough to read from the back of a hall, over the board with the window's caption.
+TEST_F(StageTest, ShowsTheResultsLargeInTheTeamsColours) {
+    PlugMonitors({Laptop, Projector});
+    OpenStages();
+    const std::array<int, TeamCount> arrivals{2, 0, 3, 1};
+    for (TeamRecord& team : state.teams) {
+        team.teamPos = 115;
+    }
+    for (const int team : arrivals) {
+        ModalDriver driver;
+        driver.Then(RollWith(0.95)).Then(PressOk());
+        SelectTeam(team);
+        Click(board.get(), "cmdOK");
+    }
+    screens::frmResult* results = board->Results();
+    ASSERT_NE(results, nullptr);
+    ASSERT_TRUE(results->isVisible());
+    const QImage shot = StageShot();
+    EXPECT_GT(PixelsOf(shot, CaptionBand), 1000) << "no caption band";
+    // The window stands centred on the board below its caption band, as the stage places it.
+    const QPoint middle = board->Board().rect().center();
+    const int band = screens::Px(375);
+    const QPointF window(middle.x() - results->width() / 2,
+                         middle.y() - (results->height() + band) / 2 + band);
+    const auto onStage = [&](const QRectF& inWindow) {
+        const double scale = Stage()->StageScale();
+        return InDevicePixels(
+                   QRectF(Stage()->BoardArea().topLeft() + (window + inWindow.topLeft()) * scale,
+                          inWindow.size() * scale))
+            .adjusted(2, 2, -2, -2);
+    };
+    for (int row = 0; row < TeamCount; ++row) {
+        const QRectF place = results::PlaceRowIn(results->PictureArea(), row);
+        // The texts past the team's colour swatch at the row's left.
+        const QRect texts = onStage(place.adjusted(place.height() / 4, 0, 0, 0));
+        const ColourInk ink = InkOf(shot, texts, screens::TeamColor(arrivals[row]));
+        EXPECT_GT(ink.pixels, 2000) << "place " << row + 1;
+        EXPECT_GE(ink.bounds.height(), 1080 / 20)
+            << "place " << row + 1 << " is " << ink.bounds.height() << " pixels tall";
+    }
+    ExpectStageAsDrawnAfresh();
+    QTest::keyClick(board->windowHandle(), Qt::Key_R);
+    EXPECT_EQ(PixelsOf(StageShot(), CaptionBand), 0) << "closed, it leaves the stage";
 }
 
 }  // namespace

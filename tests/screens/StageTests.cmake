@@ -7,6 +7,7 @@ add_executable(stage_tests
     ${stage_test_sources}/RecordingSounds.cpp ${stage_test_sources}/RecordingSounds.h
     ${stage_test_sources}/MonitorPlugs.cpp ${stage_test_sources}/MonitorPlugs.h
     ${stage_test_sources}/StagePaintWatch.cpp ${stage_test_sources}/StagePaintWatch.h
+    ${stage_test_sources}/ResultsInk.cpp ${stage_test_sources}/ResultsInk.h
     ${stage_test_sources}/StageTest.cpp
 )
 target_link_libraries(stage_tests PRIVATE zentorra_program zentorra_test_support GTest::gmock

@@ -1,0 +1,70 @@
+#include "ReportCommand.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include "Fonts.h"
+#include "GameRecord.h"
+#include "ResultsReport.h"
+
+namespace zentorra::course {
+
+namespace {
+
+struct ReportCommandText {
+    Q_DECLARE_TR_FUNCTIONS(ReportCommand)
+};
+
+constexpr int ExitFine = 0;
+constexpr int ExitNoReport = 1;
+
+// What the record says that the report cannot: a line left out, a game not over.
+void WarnOfGaps(const RecordedGame& game, const QString& recordPath, QTextStream& err) {
+    const QString file = QDir::toNativeSeparators(recordPath);
+    if (game.tornLastLine) {
+        err << ReportCommandText::tr(
+                   "warning: the last line of %1 was cut off as it was written (a power cut or a "
+                   "crash) and is left out of the report")
+                   .arg(file)
+            << '\n';
+    }
+    if (!ResultsOf(game).Final()) {
+        err << ReportCommandText::tr(
+                   "note: the game of %1 is not over; the report shows it as it stood at the "
+                   "last line, marked \"途中経過\" (standings so far)")
+                   .arg(file)
+            << '\n';
+    }
+}
+
+}  // namespace
+
+int MakeReport(const QString& recordPath, const QString& folder, QTextStream& out,
+               QTextStream& err) {
+    RecordedGame game;
+    const QString error = ReadRecord(recordPath, game);
+    if (!error.isEmpty()) {
+        err << error << '\n';
+        return ExitNoReport;
+    }
+    if (!folder.isEmpty() && !QFileInfo(folder).isDir()) {
+        err << ReportCommandText::tr("%1 is no folder").arg(QDir::toNativeSeparators(folder))
+            << '\n';
+        return ExitNoReport;
+    }
+    WarnOfGaps(game, recordPath, err);
+    screens::RegisterFontSubstitutes();
+    const results::ReportFiles files = results::ReportFilesBeside(recordPath, folder);
+    const QString failure = results::WriteReport(game, QFileInfo(recordPath).fileName(), files);
+    if (!failure.isEmpty()) {
+        err << ReportCommandText::tr("cannot write the report: %1").arg(failure) << '\n';
+        return ExitNoReport;
+    }
+    for (const QString& file : {files.png, files.pdf, files.html}) {
+        out << ReportCommandText::tr("wrote %1").arg(QDir::toNativeSeparators(file)) << '\n';
+    }
+    return ExitFine;
+}
+
+}  // namespace zentorra::course

@@ -1,0 +1,186 @@
+#include "ReportPdf.h"
+
+#include <QDir>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include <algorithm>
+
+#include "Colors.h"
+#include "Fonts.h"
+#include "ReportTable.h"
+#include "ResultsChart.h"
+#include "ResultsPicture.h"
+
+namespace zentorra::results {
+
+namespace {
+
+using screens::FromBgr;
+
+// The pages are drawn in dots of 300 to the inch.
+constexpr int Dpi = 300;
+constexpr double HeadingDots = 80;
+constexpr double TextDots = 42;
+constexpr double TableDots = 30;
+// The shares of the table's width for its columns: time, question, event, team, details, and
+// each team's stop.
+constexpr std::array<double, 9> ColumnShares{0.08, 0.05, 0.08, 0.08, 0.39, 0.08, 0.08, 0.08, 0.08};
+
+QFont PageFont(double dots, bool bold = false) {
+    QFont font(screens::GameFontFamily());
+    font.setPixelSize(static_cast<int>(dots));
+    font.setBold(bold);
+    return font;
+}
+
+// Draws text lines down the page from top; returns where the next line goes.
+double DrawLines(QPainter& painter, double top, double left, double width, const QStringList& lines,
+                 const QFont& font, const QColor& colour = Qt::black) {
+    painter.setFont(font);
+    painter.setPen(colour);
+    const double height = QFontMetricsF(font).height() * 1.3;
+    for (const QString& line : lines) {
+        painter.drawText(QRectF(left, top, width, height), Qt::AlignLeft | Qt::AlignVCenter, line);
+        top += height;
+    }
+    return top;
+}
+
+double DrawPlaces(QPainter& painter, double top, const QRectF& page, const GameResults& results) {
+    const QFont font = PageFont(TextDots * 1.3, true);
+    const double height = QFontMetricsF(font).height() * 1.4;
+    painter.setFont(font);
+    for (const TeamResult& team : results.places) {
+        const QRectF swatch(page.left(), top + height * 0.2, height * 0.6, height * 0.6);
+        painter.fillRect(swatch, screens::TeamColor(team.team));
+        painter.setPen(Qt::black);
+        painter.drawRect(swatch);
+        painter.drawText(QRectF(swatch.right() + height * 0.3, top, page.width(), height),
+                         Qt::AlignLeft | Qt::AlignVCenter,
+                         QStringLiteral("%1　%2　%3　%4")
+                             .arg(PlaceText(team.place), results.teamNames[team.team],
+                                  FinishText(team), GoldText(team.gold)));
+        top += height;
+    }
+    return top;
+}
+
+void DrawSummaryPage(QPainter& painter, const QRectF& page, const RecordedGame& game,
+                     const QString& recordName, const GameResults& results) {
+    double top = DrawLines(painter, page.top(), page.left(), page.width(),
+                           {QStringLiteral("Zentorra ") + ResultsHeading(results)},
+                           PageFont(HeadingDots, true));
+    if (!results.Final()) {
+        top = DrawLines(painter, top, page.left(), page.width(), {UnfinishedNote()},
+                        PageFont(TextDots, true), Qt::red);
+    }
+    top = DrawLines(painter, top, page.left(), page.width(), ReportNotes(game, recordName),
+                    PageFont(TextDots));
+    top = DrawPlaces(painter, top + TextDots * 0.5, page, results);
+    const QRectF chart(page.left(), top + TextDots * 0.5, page.width(),
+                       page.bottom() - top - TextDots * 0.5);
+    PaintChart(painter, chart, results);
+}
+
+// The table's rows on pages of their own, the headings repeated on each.
+class StepPages {
+  public:
+    StepPages(QPdfWriter& writer, QPainter& painter, const QRectF& page, const RecordedGame& game)
+        : writer_(writer), painter_(painter), page_(page), game_(game) {}
+
+    void Draw() {
+        NewPage();
+        for (const RecordedStep& step : game_.steps) {
+            const QStringList cells = StepCells(game_, step);
+            const double height = RowHeight(cells);
+            if (top_ + height > page_.bottom()) {
+                NewPage();
+            }
+            DrawRow(cells, height, false);
+        }
+    }
+
+  private:
+    void NewPage() {
+        writer_.newPage();
+        top_ = page_.top();
+        const QStringList headings = StepHeadings(game_);
+        painter_.setFont(PageFont(TableDots, true));
+        DrawRow(headings, RowHeight(headings), true);
+    }
+
+    QRectF CellRect(size_t column, double height) const {
+        double left = page_.left();
+        for (size_t i = 0; i < column; ++i) {
+            left += page_.width() * ColumnShares[i];
+        }
+        return {left, top_, page_.width() * ColumnShares[column], height};
+    }
+
+    double RowHeight(const QStringList& cells) const {
+        const QFontMetricsF metrics(PageFont(TableDots));
+        double height = metrics.height();
+        for (qsizetype column = 0; column < cells.size(); ++column) {
+            const QRectF room = CellRect(static_cast<size_t>(column), 1e6).adjusted(8, 0, -8, 0);
+            height = std::max(height,
+                              metrics.boundingRect(room, Qt::TextWordWrap, cells[column]).height());
+        }
+        return height + TableDots * 0.5;
+    }
+
+    void DrawRow(const QStringList& cells, double height, bool heading) {
+        painter_.setFont(PageFont(TableDots, heading));
+        for (qsizetype column = 0; column < cells.size(); ++column) {
+            const QRectF cell = CellRect(static_cast<size_t>(column), height);
+            if (heading) {
+                painter_.fillRect(cell, FromBgr(0x00DDDDDD));
+            }
+            painter_.setPen(QPen(Qt::gray, 2));
+            painter_.drawRect(cell);
+            painter_.setPen(Qt::black);
+            painter_.drawText(cell.adjusted(8, 4, -8, -4),
+                              Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, cells[column]);
+        }
+        top_ += height;
+    }
+
+    QPdfWriter& writer_;
+    QPainter& painter_;
+    QRectF page_;
+    const RecordedGame& game_;
+    double top_ = 0;
+};
+
+}  // namespace
+
+QString WriteReportPdf(const RecordedGame& game, const QString& recordName, const QString& path) {
+    // Written whole or not at all, so that a failed save never leaves half a report.
+    QSaveFile file(path);
+    const auto failed = [&] {
+        return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+    };
+    if (!file.open(QIODevice::WriteOnly)) {
+        return failed();
+    }
+    QPdfWriter writer(&file);
+    writer.setResolution(Dpi);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                     QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter));
+    writer.setTitle(QStringLiteral("Zentorra ") + ResultsHeading(ResultsOf(game)));
+    writer.setCreator(QStringLiteral("Zentorra"));
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+        file.cancelWriting();
+        return failed();
+    }
+    const QRectF page(QPointF(0, 0), QSizeF(writer.width(), writer.height()));
+    DrawSummaryPage(painter, page, game, recordName, ResultsOf(game));
+    StepPages(writer, painter, page, game).Draw();
+    painter.end();
+    return file.commit() ? QString() : failed();
+}
+
+}  // namespace zentorra::results

@@ -1,0 +1,160 @@
+#include "ResultsPicture.h"
+
+#include <QPainterPath>
+
+#include <algorithm>
+#include <functional>
+
+#include "Colors.h"
+#include "Fonts.h"
+#include "ResultsChart.h"
+
+namespace zentorra::results {
+
+namespace {
+
+using screens::FromBgr;
+
+constexpr uint32_t BgrBack = 0x00100808;
+// The share of the width that the places take; the chart has the rest.
+constexpr double PlacesShare = 0.40;
+constexpr double HeadingShare = 0.11;
+
+// The picture is drawn at the console's size and magnified on the stage: unhinted, a text takes
+// the same share of its box at every size.
+QFont TextFont(double pixels, bool bold) {
+    QFont font(screens::GameFontFamily());
+    font.setPixelSize(std::max(1, static_cast<int>(pixels)));
+    font.setBold(bold);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+// The font made smaller where the text would not fit the width: a long team name shrinks
+// rather than being cut.
+QFont FittedFont(const QFont& font, const QString& text, double width) {
+    // A little room to spare for the bold and the outline drawn around the glyphs.
+    const double needed = QFontMetricsF(font).horizontalAdvance(text) * 1.05;
+    if (needed <= width || needed <= 0) {
+        return font;
+    }
+    QFont fitted = font;
+    fitted.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * width / needed)));
+    return fitted;
+}
+
+// Text filled in a colour inside a thin white outline, so that even the blue team's name reads
+// on the dark ground.
+void OutlinedText(QPainter& painter, const QRectF& box, const QFont& font, const QColor& fill,
+                  const QString& text) {
+    const QFont fitted = FittedFont(font, text, box.width());
+    const QFontMetricsF fittedMetrics(fitted);
+    const double baseline =
+        box.center().y() + (fittedMetrics.ascent() - fittedMetrics.descent()) / 2;
+    QPainterPath path;
+    path.addText(QPointF(box.left(), baseline), fitted, text);
+    painter.setPen(QPen(FromBgr(screens::BgrWhite), std::max(1.0, fitted.pixelSize() / 28.0)));
+    painter.setBrush(fill);
+    painter.drawPath(path);
+}
+
+void PaintHeading(QPainter& painter, const QRectF& area, const GameResults& results) {
+    const double height = area.height() * HeadingShare;
+    painter.setPen(FromBgr(screens::BgrWhite));
+    painter.setFont(TextFont(height * 0.62, true));
+    painter.drawText(QRectF(area.left() + height * 0.3, area.top(), area.width(), height),
+                     Qt::AlignLeft | Qt::AlignVCenter, ResultsHeading(results));
+}
+
+void PaintPlace(QPainter& painter, const QRectF& row, const GameResults& results,
+                const TeamResult& team) {
+    const double h = row.height();
+    const QColor colour = screens::TeamColor(team.team);
+    painter.fillRect(QRectF(row.left(), row.top() + h * 0.1, h * 0.12, h * 0.8), colour);
+    const QRectF placeBox(row.left() + h * 0.25, row.top(), h * 1.25, h * 0.62);
+    OutlinedText(painter, placeBox, TextFont(h * 0.52, true), colour, PlaceText(team.place));
+    const QRectF nameBox(placeBox.right() + h * 0.1, row.top(),
+                         row.right() - placeBox.right() - h * 0.15, h * 0.62);
+    OutlinedText(painter, nameBox, TextFont(h * 0.52, true), colour, results.teamNames[team.team]);
+    const QRectF infoBox(placeBox.left(), row.top() + h * 0.62, row.right() - placeBox.left(),
+                         h * 0.34);
+    const QString info = FinishText(team) + QStringLiteral("　") + GoldText(team.gold);
+    painter.setPen(FromBgr(screens::BgrWhite));
+    painter.setFont(FittedFont(TextFont(h * 0.25, false), info, infoBox.width()));
+    painter.drawText(infoBox, Qt::AlignLeft | Qt::AlignVCenter, info);
+}
+
+void PaintOnto(QImage& image, const std::function<void(QPainter&, const QRectF&)>& paint) {
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    paint(painter, QRectF(QPointF(0, 0), QSizeF(image.size())));
+}
+
+}  // namespace
+
+QString ResultsHeading(const GameResults& results) {
+    const QString questions = QStringLiteral("（全%1問）").arg(results.questions);
+    if (results.Final()) {
+        return QStringLiteral("結果") + questions;
+    }
+    return QStringLiteral("途中経過") + QStringLiteral("（%1問目まで）").arg(results.questions);
+}
+
+QString PlaceText(int16_t place) {
+    return QStringLiteral("%1位").arg(place);
+}
+
+QString FinishText(const TeamResult& team) {
+    if (team.Finished()) {
+        return QStringLiteral("%1問目でゴール").arg(team.finishedAt);
+    }
+    return QStringLiteral("ゴールまで あと%1").arg(GoalStop - team.pos);
+}
+
+QString GoldText(int16_t gold) {
+    return QStringLiteral("金貨 %1").arg(gold);
+}
+
+QRectF PlaceRowIn(const QRectF& area, int row) {
+    const double top = area.top() + area.height() * HeadingShare;
+    const double height = (area.height() - area.height() * HeadingShare) / TeamCount;
+    return {area.left() + area.height() * 0.03, top + height * row,
+            area.width() * PlacesShare - area.height() * 0.03, height};
+}
+
+QRectF ChartAreaIn(const QRectF& area) {
+    const double left = area.left() + area.width() * PlacesShare;
+    const double top = area.top() + area.height() * HeadingShare;
+    const double margin = area.height() * 0.03;
+    return {left, top, area.right() - left - margin, area.bottom() - top - margin};
+}
+
+void PaintResults(QPainter& painter, const QRectF& area, const GameResults& results) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.fillRect(area, FromBgr(BgrBack));
+    PaintHeading(painter, area, results);
+    for (int row = 0; row < TeamCount; ++row) {
+        PaintPlace(painter, PlaceRowIn(area, row), results, results.places[row]);
+    }
+    PaintChart(painter, ChartAreaIn(area), results);
+    painter.restore();
+}
+
+QImage ResultsImage(const GameResults& results, const QSize& size) {
+    QImage image(size, QImage::Format_RGB32);
+    PaintOnto(image,
+              [&](QPainter& painter, const QRectF& area) { PaintResults(painter, area, results); });
+    return image;
+}
+
+QImage ChartImage(const GameResults& results, const QSize& size) {
+    QImage image(size, QImage::Format_RGB32);
+    PaintOnto(image,
+              [&](QPainter& painter, const QRectF& area) { PaintChart(painter, area, results); });
+    return image;
+}
+
+}  // namespace zentorra::results

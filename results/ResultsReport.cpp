@@ -1,0 +1,55 @@
+#include "ResultsReport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "ReportPdf.h"
+#include "ResultsPicture.h"
+
+namespace zentorra::results {
+
+namespace {
+
+// Writes a file whole or not at all, so that a failed save never leaves half a report.
+QString WriteWhole(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+    }
+    return {};
+}
+
+QString WritePicture(const GameResults& results, const QString& path) {
+    QSaveFile file(path);
+    const QImage image = ResultsImage(results, QSize(PictureWidth, PictureHeight));
+    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
+        return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+    }
+    return {};
+}
+
+}  // namespace
+
+ReportFiles ReportFilesBeside(const QString& recordPath, const QString& folder) {
+    const QFileInfo record(recordPath);
+    const QDir into(folder.isEmpty() ? record.absolutePath() : folder);
+    const QString base = record.completeBaseName();
+    return {into.filePath(base + QStringLiteral("-results.png")),
+            into.filePath(base + QStringLiteral("-report.pdf")),
+            into.filePath(base + QStringLiteral("-report.html"))};
+}
+
+QString WriteReport(const RecordedGame& game, const QString& recordName, const ReportFiles& files) {
+    const GameResults results = ResultsOf(game);
+    QString error = WritePicture(results, files.png);
+    if (error.isEmpty()) {
+        error = WriteReportPdf(game, recordName, files.pdf);
+    }
+    if (error.isEmpty()) {
+        error = WriteWhole(files.html, ReportHtml(game, recordName).toUtf8());
+    }
+    return error;
+}
+
+}  // namespace zentorra::results

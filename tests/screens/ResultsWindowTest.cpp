@@ -1,0 +1,181 @@
+// The results window as the room sees it (from its pixels), how it opens and closes without ever
+// holding up the game, and the report it saves.
+#include <QFileInfo>
+#include <QTest>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "Colors.h"
+#include "GameRecord.h"
+#include "RecordFixture.h"
+#include "ResultsChart.h"
+#include "ResultsInk.h"
+#include "ResultsPicture.h"
+#include "ScreenTestSupport.h"
+#include "TestCourse.h"
+#include "frmResult.h"
+
+namespace zentorra::testing {
+namespace {
+
+using screens::TeamColor;
+
+// The window on its own, showing a record given by hand.
+class ResultsWindow : public BoardFixture {
+  protected:
+    void SetUp() override {
+        record = FourTeamsFinish();
+        window = std::make_unique<screens::frmResult>(
+            screens::frmResult::Source{[this]() -> const RecordedGame& { return record; },
+                                       [this] { return Folder().filePath(RecordName); }},
+            messageBoxes, nullptr);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+    QImage Shot() const { return window->grab().toImage(); }
+
+    static inline const QString RecordName = QStringLiteral("zentorra-2026-12-20-1403.csv");
+    RecordedGame record;
+    std::unique_ptr<screens::frmResult> window;
+};
+
+// Each place's text (its number and the team's name) is drawn in the team's colour, first place
+// at the top: C, A, D, B.
+TEST_F(ResultsWindow, WritesThePlacesInEachTeamsColourInOrder) {
+    const QImage shot = Shot();
+    const std::array<int, TeamCount> order{2, 0, 3, 1};
+    for (int row = 0; row < TeamCount; ++row) {
+        const QRect place = results::PlaceRowIn(window->PictureArea(), row).toRect();
+        // Past the swatch at the row's left, where the texts stand.
+        const QRect texts = place.adjusted(place.height() / 4, 0, 0, 0);
+        for (int team = 0; team < TeamCount; ++team) {
+            const int ink = InkOf(shot, texts, TeamColor(team)).pixels;
+            if (team == order[row]) {
+                EXPECT_GT(ink, 200) << "place " << row + 1 << " in team " << team << "'s colour";
+            } else {
+                EXPECT_LT(ink, 10) << "place " << row + 1 << " holds team " << team << "'s colour";
+            }
+        }
+    }
+}
+
+// Every team's line climbs from the foot of the chart to the goal line across its top.
+TEST_F(ResultsWindow, ChartShowsFourLinesClimbingToTheGoal) {
+    const QImage shot = Shot();
+    const QRectF area = results::ChartAreaIn(window->PictureArea());
+    const results::ChartFrame frame = results::ChartFrameIn(area, window->Shown());
+    const QRect plot = frame.plot.toAlignedRect().adjusted(-4, -4, 4, 4);
+    for (int team = 0; team < TeamCount; ++team) {
+        const ColourInk ink = InkOf(shot, plot, TeamColor(team));
+        ASSERT_GT(ink.pixels, 50) << "team " << team << "'s line";
+        // Where the lines meet at the goal, the later team's line lies under the one drawn over it.
+        EXPECT_LT(ink.bounds.top(), frame.Y(GoalStop - 8))
+            << "team " << team << " reaches the goal";
+        EXPECT_GT(ink.bounds.bottom(), frame.Y(30)) << "team " << team << " starts low";
+        const ColourInk atGoal =
+            InkOf(shot, QRect(plot.left(), ink.bounds.top(), plot.width(), 3), TeamColor(team));
+        const ColourInk low = InkOf(
+            shot, QRect(plot.left(), ink.bounds.bottom() - 2, plot.width(), 3), TeamColor(team));
+        EXPECT_GT(atGoal.bounds.center().x(), low.bounds.center().x())
+            << "team " << team << " climbs from left to right";
+    }
+}
+
+using ResultsOnTheBoard = BoardFixture;
+
+// The window opens without holding up anything, and R or its button close it.
+TEST_F(ResultsOnTheBoard, ResultsOpenAtOnceAndCloseWithRAndTheirButton) {
+    StartBoard();
+    const auto press = [this] { QTest::keyClick(board->windowHandle(), Qt::Key_R); };
+    board->ShowResults();
+    screens::frmResult* results = board->Results();
+    ASSERT_NE(results, nullptr);
+    EXPECT_TRUE(results->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the game never waits for it";
+    EXPECT_EQ(results->windowTitle(), QStringLiteral("結果"));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(board.get())) << "the board keeps the keyboard";
+    press();
+    EXPECT_FALSE(results->isVisible()) << "R on the board closes it";
+    press();
+    EXPECT_TRUE(results->isVisible()) << "R on the board opens it";
+    QTest::keyClick(results, Qt::Key_R);
+    EXPECT_FALSE(results->isVisible()) << "R in the window closes it";
+    board->ShowResults();
+    Click(results, "cmdClose");
+    EXPECT_FALSE(results->isVisible());
+    const auto& keys = board->KeysHelp();
+    EXPECT_TRUE(std::any_of(keys.begin(), keys.end(), [](const screens::KeyHelp& key) {
+        return key.keys == QStringLiteral("R");
+    })) << "the help lists R";
+}
+
+// Save writes the three files beside the record and tells the quiz master where.
+TEST_F(ResultsWindow, SavesThePictureAndTheReportBesideTheRecord) {
+    Click(window.get(), "cmdSave");
+    for (const char* name :
+         {"zentorra-2026-12-20-1403-results.png", "zentorra-2026-12-20-1403-report.pdf",
+          "zentorra-2026-12-20-1403-report.html"}) {
+        const QString path = Folder().filePath(QString::fromLatin1(name));
+        EXPECT_TRUE(QFileInfo(path).size() > 0) << name;
+        ASSERT_EQ(messageBoxes.told.size(), 1U);
+        EXPECT_TRUE(messageBoxes.told[0].contains(QDir::toNativeSeparators(path))) << name;
+    }
+    const QImage png(Folder().filePath(QStringLiteral("zentorra-2026-12-20-1403-results.png")));
+    EXPECT_EQ(png.size(), QSize(1920, 1080));
+    EXPECT_TRUE(messageBoxes.warnings.empty());
+}
+
+// A folder that cannot be written is told as a warning, and nothing claims it was saved.
+TEST_F(ResultsWindow, AFolderThatCannotBeWrittenIsAWarning) {
+    window = std::make_unique<screens::frmResult>(
+        screens::frmResult::Source{
+            [this]() -> const RecordedGame& { return record; },
+            [this] { return Folder().filePath(QStringLiteral("missing/record.csv")); }},
+        messageBoxes, nullptr);
+    Click(window.get(), "cmdSave");
+    EXPECT_TRUE(messageBoxes.told.empty());
+    ASSERT_EQ(messageBoxes.warnings.size(), 1U);
+    EXPECT_TRUE(messageBoxes.warnings[0].contains(QStringLiteral("record-results.png")));
+}
+
+// A whole race played through the windows: the results open by themselves at the last goal, on
+// top of a board that goes on, and show what the record on disk says.
+TEST_F(ResultsOnTheBoard, OpenAtTheLastGoalWithTheRecordsResults) {
+    StartBoard();
+    const std::array<int, TeamCount> arrivals{2, 0, 3, 1};
+    for (int team = 0; team < TeamCount; ++team) {
+        state.teams[team].teamPos = 115;
+    }
+    for (const int team : arrivals) {
+        EXPECT_EQ(board->Results(), nullptr) << "nothing opens before the race is over";
+        ModalDriver driver;
+        driver.Then(RollWith(0.95)).Then(PressOk());
+        Answer(team);
+        EXPECT_THAT(driver.captions, ::testing::ElementsAre("サイコロ", "ゴール"));
+    }
+    screens::frmResult* results = board->Results();
+    ASSERT_NE(results, nullptr) << "the results open at the last goal";
+    EXPECT_TRUE(results->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    const GameResults& shown = results->Shown();
+    EXPECT_TRUE(shown.raceOver);
+    EXPECT_EQ(shown.questions, 4);
+    for (int place = 0; place < TeamCount; ++place) {
+        EXPECT_EQ(shown.places[place].team, arrivals[place]);
+        EXPECT_EQ(shown.places[place].place, place + 1);
+        EXPECT_EQ(shown.places[place].finishedAt, place + 1);
+    }
+    RecordedGame onDisk;
+    ASSERT_EQ(ReadRecord(board->RecordPath(), onDisk), QString());
+    const GameResults fromDisk = ResultsOf(onDisk);
+    EXPECT_EQ(fromDisk.places, shown.places);
+    EXPECT_EQ(fromDisk.positions, shown.positions);
+    EXPECT_TRUE(InkOf(results->grab().toImage(),
+                      results::PlaceRowIn(results->PictureArea(), 0).toRect(), TeamColor(2))
+                    .pixels > 200)
+        << "C's place on top, in C's colour";
+}
+
+}  // namespace
+}  // namespace zentorra::testing
