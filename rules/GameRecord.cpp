@@ -29,7 +29,7 @@ const QStringList StepColumns = {QStringLiteral("時刻"), QStringLiteral("問�
                                  QStringLiteral("出来事"), QStringLiteral("チーム"),
                                  QStringLiteral("内容")};
 const QStringList TeamColumns = {QStringLiteral("位置"), QStringLiteral("休み"),
-                                 QStringLiteral("状態"), QStringLiteral("ゴールド"),
+                                 QStringLiteral("状態"), QStringLiteral("金貨"),
                                  QStringLiteral("順位"), QStringLiteral("ゴール順")};
 const qsizetype ColumnCount = StepColumns.size() + TeamCount * TeamColumns.size();
 

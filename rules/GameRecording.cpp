@@ -171,7 +171,7 @@ QString Game::DescribeChanges(const GameSnapshot& before, const GameSnapshot& af
         compare(QStringLiteral("位置"), QString::number(old.teamPos), QString::number(now.teamPos));
         compare(QStringLiteral("休み"), QString::number(old.teamRest),
                 QString::number(now.teamRest));
-        compare(QStringLiteral("ゴールド"), QString::number(old.teamGold),
+        compare(QStringLiteral("金貨"), QString::number(old.teamGold),
                 QString::number(now.teamGold));
         compare(QStringLiteral("状態"), status(old), status(now));
         compare(QStringLiteral("ゴール"), place(old), place(now));

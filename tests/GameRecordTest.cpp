@@ -76,10 +76,10 @@ TEST(CsvLine, RefusesBrokenQuoting) {
 TEST(RecordLines, HeaderNamesTheColumnsInJapanese) {
     EXPECT_EQ(QString::fromUtf8(RecordHeaderLine(Letters)),
               QStringLiteral("時刻,問題,出来事,チーム,内容,"
-                             "A 位置,A 休み,A 状態,A ゴールド,A 順位,A ゴール順,"
-                             "B 位置,B 休み,B 状態,B ゴールド,B 順位,B ゴール順,"
-                             "C 位置,C 休み,C 状態,C ゴールド,C 順位,C ゴール順,"
-                             "D 位置,D 休み,D 状態,D ゴールド,D 順位,D ゴール順\r\n"));
+                             "A 位置,A 休み,A 状態,A 金貨,A 順位,A ゴール順,"
+                             "B 位置,B 休み,B 状態,B 金貨,B 順位,B ゴール順,"
+                             "C 位置,C 休み,C 状態,C 金貨,C 順位,C ゴール順,"
+                             "D 位置,D 休み,D 状態,D 金貨,D 順位,D ゴール順\r\n"));
 }
 
 TEST(RecordLines, AStepIsOneLineOfWordsAndNumbers) {

@@ -126,7 +126,7 @@ const std::vector<StepCase>& StepCases() {
          {StartLine,
           {RecordEvent::BuzzIn, 2, 1, {}},
           {RecordEvent::CorrectAnswer, 2, 1, {"0→3", "カードポイント「", "カード「Card0」"}},
-          {RecordEvent::Card, 2, 1, {"カード0「Card0」", "C: ゴールド 0→1"}}}},
+          {RecordEvent::Card, 2, 1, {"カード0「Card0」", "C: 金貨 0→1"}}}},
         {"Goal",
          [](qint64&, GameState& state, RecordingScreen& screen, Game& game) {
              state.teams[3].teamPos = 118;
@@ -157,7 +157,7 @@ const std::vector<StepCase>& StepCases() {
              game.OnAdjust();
          },
          {StartLine,
-          {RecordEvent::Adjustment, NoTeam, 5, {"問題 1→5", "A: ゴールド 0→2", "C: 位置 0→30"}}}},
+          {RecordEvent::Adjustment, NoTeam, 5, {"問題 1→5", "A: 金貨 0→2", "C: 位置 0→30"}}}},
         {"Undo",
          [](qint64&, GameState&, RecordingScreen& screen, Game& game) {
              game.OnTeamButton(1);
