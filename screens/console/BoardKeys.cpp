@@ -120,7 +120,7 @@ void BoardKeys::ConnectKeys(BoardView& board) {
     bindAction({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [this] { actions_.stepScale(-1); });
     bindAction({QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { actions_.resetScale(); });
     keyHelp_.append({QStringLiteral("Ctrl++ / Ctrl+- / Ctrl+0"),
-                     QStringLiteral("ウィンドウを 1/4 ずつ拡大 / 縮小 / 元の大きさに")});
+                     QStringLiteral("ウィンドウの拡大 / 縮小 / 元の大きさ")});
     // Mutes the game's sounds, or brings them back; kept for the next run.
     action({QKeySequence(Qt::Key_M)}, QStringLiteral("M"), QStringLiteral("音を消す / 戻す"),
            [this] { actions_.toggleMute(); });
