@@ -25,6 +25,7 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 bench: build
+	$(BUILD)/bench/startup_figures
 	$(BUILD)/bench/board_benchmark
 	$(BUILD)/bench/simulation_benchmark
 	$(BUILD)/bench/simulation_memory
