@@ -53,6 +53,7 @@ ConsolePanel::ConsolePanel(const QList<KeyHelp>& keys, QWidget* board) : QWidget
     ShowLastStep(QString(), false);
     ShowBackup({});
     ShowBuzzes({});
+    NoteLaidOut(this);
 }
 
 // A heading and, below it, the label of its value, which is returned.
