@@ -41,14 +41,20 @@ long long WallMicroseconds() {
 
 }  // namespace
 
-FirstPaint::FirstPaint(QString window) : window_(std::move(window)) {
+FirstPaint::FirstPaint(QString window, Wait wait)
+    : window_(std::move(window)), ready_(wait == Wait::ForPaint) {
     qApp->installEventFilter(this);
+}
+
+void FirstPaint::Ready() {
+    ready_ = true;
+    FinishWhenDone();
 }
 
 // The paint event comes before the widget draws: the probe ends on a queued call, which runs once
 // the whole window has been drawn and handed to the window system.
 bool FirstPaint::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::Paint || !watched->isWidgetType() || finishing_) {
+    if (event->type() != QEvent::Paint || !watched->isWidgetType() || painted_) {
         return false;
     }
     const QWidget* window = static_cast<QWidget*>(watched)->window();
@@ -56,8 +62,8 @@ bool FirstPaint::eventFilter(QObject* watched, QEvent* event) {
         windowPainted_ = true;
         QTimer::singleShot(0, this, [this] { Armed(); });
     } else if (waitingForStage_ && window->objectName() == StageName) {
-        finishing_ = true;
-        QTimer::singleShot(0, this, [this] { Finish(); });
+        painted_ = true;
+        QTimer::singleShot(0, this, [this] { FinishWhenDone(); });
     }
     return false;
 }
@@ -69,8 +75,15 @@ void FirstPaint::Armed() {
         waitingForStage_ = true;
         return;
     }
-    finishing_ = true;
-    Finish();
+    painted_ = true;
+    FinishWhenDone();
+}
+
+void FirstPaint::FinishWhenDone() {
+    if (painted_ && ready_ && !finished_) {
+        finished_ = true;
+        Finish();
+    }
 }
 
 void FirstPaint::Finish() {

@@ -3,7 +3,8 @@
 // when there is one). For every kind of start it prints the median wall time, CPU time and peak
 // resident memory, and their ratios to the bare window's. Printed, never asserted.
 //   startup_figures [ROUNDS] [PLATFORM]   (default 21 rounds on the offscreen platform; "xcb"
-//                                          runs on the display in DISPLAY)
+//                                          runs on the display in DISPLAY, which needs a second
+//                                          screen for the stage: bench/OnXvfb.sh gives one)
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -140,8 +141,9 @@ int main(int argc, char* argv[]) {
          {}},
     };
     if (platform != QStringLiteral("offscreen")) {
-        // On a real display the screens are the display's own.
-        starts.pop_back();
+        // A display's screens are its own: the starts on one screen ask for no stage.
+        starts[1].arguments.append(QStringLiteral("--one-screen"));
+        starts[2].arguments.append(QStringLiteral("--one-screen"));
     }
     std::vector<QTemporaryDir> folders(starts.size());
     for (const QTemporaryDir& folder : folders) {

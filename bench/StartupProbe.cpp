@@ -1,6 +1,7 @@
 // The game's start-up exactly as the executable runs it, ending at the first paint of the board,
-// and of the stage when one opens (FirstPaint.h). It takes the game's command line, so
-// --no-sound starts it without its sounds.
+// and of the stage when one opens (FirstPaint.h), once the sounds that load after the board's
+// first paint are loaded too. It takes the game's command line, so --no-sound starts it without
+// its sounds.
 #include <QApplication>
 
 #include "CommandLine.h"
@@ -15,6 +16,7 @@ int main(int argc, char* argv[]) {
         return PrintAndExit(line);
     }
     QApplication app(argc, argv);
-    const zentorra::bench::FirstPaint probe(QStringLiteral("frmMain"));
-    return RunGame(app, line.options);
+    zentorra::bench::FirstPaint probe(QStringLiteral("frmMain"),
+                                      zentorra::bench::FirstPaint::Wait::ForPaintAndReady);
+    return RunGame(app, line.options, [&probe] { probe.Ready(); });
 }

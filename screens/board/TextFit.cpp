@@ -45,23 +45,6 @@ size_t qHash(const Measured& m, size_t seed = 0) {
 
 FitWork fitWork;
 
-// The line of a one-line text as a label lays it out in the room: its left edge and its top.
-QPointF LineOrigin(const QFontMetricsF& metrics, qreal advance, const QSize& room, int flags) {
-    qreal x = 0;
-    if ((flags & Qt::AlignRight) != 0) {
-        x = room.width() - advance;
-    } else if ((flags & Qt::AlignHCenter) != 0) {
-        x = (room.width() - advance) / 2;
-    }
-    qreal y = 0;
-    if ((flags & Qt::AlignBottom) != 0) {
-        y = room.height() - metrics.height();
-    } else if ((flags & Qt::AlignVCenter) != 0) {
-        y = (room.height() - metrics.height()) / 2;
-    }
-    return {x, y};
-}
-
 // The canvas on which a text's ink is measured: the room, and a line's height of margin all round
 // for glyphs that reach beyond their box. Ink that reaches the canvas's edge lies so far outside
 // the room that the text cannot fit it; where the rest of it lies is not needed.
@@ -93,10 +76,15 @@ QRect InkOn(const QImage& canvas, const QPoint& at) {
     return ink.translated(at);
 }
 
-// The ink of a text in a font, laid out in the room, in the room's coordinates, measured by
-// drawing the text: it may reach beyond the room. The stand-in fonts' glyphs, emboldened ones
-// most of all, can stand a pixel outside the box their metrics give.
-QRect DrawnInk(const QFont& font, const QString& text, const Layout& layout) {
+// The ink of a text in a font, laid out in the room, in the room's coordinates; it may reach
+// beyond the room. The stand-in fonts' glyphs, emboldened ones most of all, can stand a pixel
+// outside the box their metrics give, so the ink is measured by drawing the text once.
+QRect InkInRoom(const QFont& font, const QString& text, const Layout& layout) {
+    static QHash<Measured, QRect> known;
+    const Measured key{text, font.toString(), layout.room, layout.flags};
+    if (const auto found = known.constFind(key); found != known.cend()) {
+        return *found;
+    }
     const QRect area = Canvas(font, layout.room);
     QImage canvas(area.size(), QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Qt::transparent);
@@ -109,21 +97,7 @@ QRect DrawnInk(const QFont& font, const QString& text, const Layout& layout) {
     }
     fitWork.longestText = std::max(fitWork.longestText, text.size());
     fitWork.largestCanvas = std::max(fitWork.largestCanvas, qint64{area.width()} * area.height());
-    return InkOn(canvas, area.topLeft());
-}
-
-// The ink of a text as the fitting needs it. Only a text that might reach beyond the room is
-// drawn; for one whose glyph boxes lie so far inside the room that all of its ink does too, the
-// room itself stands for the ink, which gives the same fit.
-QRect InkInRoom(const QFont& font, const QString& text, const Layout& layout) {
-    static QHash<Measured, QRect> known;
-    const Measured key{text, font.toString(), layout.room, layout.flags};
-    if (const auto found = known.constFind(key); found != known.cend()) {
-        return *found;
-    }
-    const QRect ink = SurelyInside(font, text, layout.room, layout.flags)
-                          ? QRect(QPoint(0, 0), layout.room)
-                          : DrawnInk(font, text, layout);
+    const QRect ink = InkOn(canvas, area.topLeft());
     if (known.size() >= KnownInks) {
         known.clear();
     }
@@ -132,8 +106,7 @@ QRect InkInRoom(const QFont& font, const QString& text, const Layout& layout) {
 }
 
 // The indent on the aligned edges that keeps the ink of the text inside the room, or nothing
-// when the text does not fit the room in this font. A text whose glyph boxes lie well inside the
-// room needs no indent, and is not drawn to find out.
+// when the text does not fit the room in this font.
 std::optional<int> IndentToFit(const QFont& font, const QString& text, const Layout& layout) {
     const QRect ink = InkInRoom(font, text, layout);
     if (ink.isNull()) {
@@ -251,22 +224,6 @@ void ShowFitted(QLabel* label, const QString& whole) {
 }
 
 }  // namespace
-
-// The glyph boxes that the font engine keeps are those of the outlines; drawn, the emboldened
-// stand-ins and the anti-aliasing reach up to about a pixel beyond them, and the margin allows
-// for twice that. Texts on more than one line are left to the drawing.
-bool SurelyInside(const QFont& font, const QString& text, const QSize& room, int flags) {
-    if ((flags & Qt::TextWordWrap) != 0 || text.contains(QLatin1Char('\n'))) {
-        return false;
-    }
-    const QFontMetricsF metrics(font);
-    const QPointF line = LineOrigin(metrics, metrics.horizontalAdvance(text), room, flags);
-    const QRectF glyphs =
-        metrics.tightBoundingRect(text).translated(line.x(), line.y() + metrics.ascent());
-    const qreal margin = 2.0 + font.pixelSize() / 12.0;
-    return QRectF(QPointF(0, 0), QSizeF(room))
-        .contains(glyphs.adjusted(-margin, -margin, margin, margin));
-}
 
 const FitWork& TextFitWork() {
     return fitWork;

@@ -29,11 +29,6 @@ void FitText(QLabel* label);
 // show; the whole text is kept for fitting it again.
 void SetFittedText(QLabel* label, const QString& text);
 
-// Whether the ink of a text, laid out in a room with the alignment and wrapping flags, lies
-// inside the room for sure, by the glyph boxes the font engine knows and a safe margin; false
-// when that takes drawing the text to tell.
-bool SurelyInside(const QFont& font, const QString& text, const QSize& room, int flags);
-
 // What the fitting has measured so far: the longest text, in characters, and the largest canvas,
 // in pixels, that it drew to find a text's ink. Reset by ResetTextFitWork.
 struct FitWork {

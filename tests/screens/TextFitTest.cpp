@@ -6,8 +6,6 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QHash>
-#include <QImage>
-#include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -21,7 +19,6 @@
 #include "LabelInk.h"
 #include "ScreenTestSupport.h"
 #include "TestCourse.h"
-#include "TextFit.h"
 #include "frmAdjust.h"
 #include "frmCard.h"
 #include "frmDice.h"
@@ -227,83 +224,6 @@ TEST(FittedFont, KeepsEveryPropertyButTheSizeAndFitsByThemAll) {
     const QFont fittedSpaced = screens::FittedFont(spaced, text, room);
     EXPECT_LT(fittedSpaced.pixelSize(), fitted.pixelSize());
     EXPECT_EQ(fittedSpaced.letterSpacing(), 150);
-}
-
-// Where a text is a drawn text's every pixel of ink, in the room's coordinates: the text drawn as
-// a label draws it, on a canvas with room to spare all round.
-QRect AnyInk(const QFont& font, const QString& text, const QSize& room, int flags) {
-    const int spare = 2 * QFontMetrics(font).height();
-    QImage canvas(room + QSize(2 * spare, 2 * spare), QImage::Format_ARGB32_Premultiplied);
-    canvas.fill(Qt::transparent);
-    {
-        QPainter painter(&canvas);
-        painter.translate(spare, spare);
-        painter.setFont(font);
-        painter.drawText(QRect(QPoint(0, 0), room), flags | Qt::TextDontClip, text);
-    }
-    QRect ink;
-    for (int y = 0; y < canvas.height(); ++y) {
-        for (int x = 0; x < canvas.width(); ++x) {
-            if (qAlpha(canvas.pixel(x, y)) > 0) {
-                ink |= QRect(x - spare, y - spare, 1, 1);
-            }
-        }
-    }
-    return ink;
-}
-
-// The fitting draws a text to find its ink only when its glyph boxes come near the room's edges.
-// Whenever it skips the drawing, no pixel of the text's ink, however faint, lies outside the room:
-// board texts of every kind, regular and emboldened, small and large, in rooms from just too small
-// to roomy, at each alignment the windows use.
-TEST(SurelyInside, IsSaidOnlyOfTextsWhoseEveryInkPixelLiesInsideTheRoom) {
-    const QString texts[] = {
-        QStringLiteral("小牧JCT"), QStringLiteral("60km/h制限"), QStringLiteral("ゴーカード"),
-        QStringLiteral("×××"),     QStringLiteral("1st."),       QStringLiteral("問目"),
-        QStringLiteral("gjpqy|"),  QStringLiteral("WAVE"),       QStringLiteral("8"),
-        QStringLiteral("f/j"),     QStringLiteral("●")};
-    const int alignments[] = {Qt::AlignLeft | Qt::AlignTop, Qt::AlignRight | Qt::AlignTop,
-                              Qt::AlignHCenter | Qt::AlignTop, Qt::AlignCenter};
-    int skipped = 0;
-    int cases = 0;
-    for (const int pixels : {8, 12, 15, 21, 27, 32, 48, 64}) {
-        for (const bool bold : {false, true}) {
-            QFont font = screens::BoardFont(9, bold);
-            font.setPixelSize(pixels);
-            const QFontMetrics metrics(font);
-            for (const QString& text : texts) {
-                const int across = metrics.horizontalAdvance(text);
-                for (const int spare : {-2, 0, 2, 4, 8, 16}) {
-                    const QSize room(across + spare, metrics.height() + spare);
-                    for (const int flags : alignments) {
-                        ++cases;
-                        if (!screens::SurelyInside(font, text, room, flags)) {
-                            continue;
-                        }
-                        ++skipped;
-                        const QRect ink = AnyInk(font, text, room, flags);
-                        EXPECT_TRUE(QRect(QPoint(0, 0), room).contains(ink))
-                            << qPrintable(text) << " at " << pixels << " px, bold " << bold
-                            << ", flags " << flags << ": ink " << Describe(ink) << " in a room of "
-                            << room.width() << " x " << room.height();
-                    }
-                }
-            }
-        }
-    }
-    // A text with room to spare is not drawn to be measured: a fair share of the cases.
-    EXPECT_GT(skipped, cases / 20);
-}
-
-TEST(SurelyInside, IsNotSaidOfTextsThatReachTheEdgeOrRunOnSeveralLines) {
-    const QFont font = screens::BoardFont(15.75, true);
-    const QString text = QStringLiteral("小牧JCT");
-    const QSize tight(QFontMetrics(font).horizontalAdvance(text), QFontMetrics(font).height());
-    EXPECT_TRUE(screens::SurelyInside(font, text, tight * 2, Qt::AlignCenter));
-    EXPECT_FALSE(screens::SurelyInside(font, text, tight, Qt::AlignLeft | Qt::AlignTop));
-    EXPECT_FALSE(screens::SurelyInside(font, text + QStringLiteral("\n") + text, tight * 4,
-                                       Qt::AlignCenter));
-    EXPECT_FALSE(screens::SurelyInside(font, text, tight * 4, Qt::AlignCenter | Qt::TextWordWrap));
 }
 
 // What the course checker accepts without a warning shows whole in every window: the longest stop
