@@ -25,6 +25,9 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 bench: build
+	$(BUILD)/bench/startup_figures
+	bash bench/OnXvfb.sh $(BUILD)/bench/startup_figures 21 xcb
+	bash bench/OnXvfb.sh $(BUILD)/bench/long_event_memory
 	$(BUILD)/bench/board_benchmark
 	$(BUILD)/bench/simulation_benchmark
 	$(BUILD)/bench/simulation_memory

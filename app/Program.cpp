@@ -1,11 +1,13 @@
 #include "Program.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTimer>
 
 #include <optional>
+#include <utility>
 
 #include "CommandLine.h"
 #include "EffectSounds.h"
@@ -21,6 +23,46 @@
 #include "frmMain.h"
 
 namespace zentorra::screens {
+
+namespace {
+
+// A window that has not painted within this time (one that opens minimised, say) no longer
+// holds back what waits for its first paint.
+constexpr int LongestWaitForPaint = 1000;
+
+// Runs a task once, just after the first paint of a widget, so that its first frame waits for
+// nothing the task does.
+class AfterFirstPaint final : public QObject {
+  public:
+    AfterFirstPaint(QWidget& widget, std::function<void()> task)
+        : widget_(widget), task_(std::move(task)) {
+        widget_.installEventFilter(this);
+        QTimer::singleShot(LongestWaitForPaint, this, [this] { Run(); });
+    }
+
+  protected:
+    // The paint event comes before the widget draws; the task runs once the frame is done.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &widget_ && event->type() == QEvent::Paint) {
+            widget_.removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] { Run(); });
+        }
+        return false;
+    }
+
+  private:
+    void Run() {
+        if (task_) {
+            widget_.removeEventFilter(this);
+            std::exchange(task_, {})();
+        }
+    }
+
+    QWidget& widget_;
+    std::function<void()> task_;
+};
+
+}  // namespace
 
 void SetUpApplication(QApplication& app, QTranslator& translator) {
     SetApplicationIdentity();
@@ -72,12 +114,14 @@ int RunGame(QApplication& app, const GameOptions& options, const std::function<v
         SaveStageSettings(stageChoice);
     }
     StageMonitors stage(board, stageChoice);
-    // The sounds load once the board is on its way to the screen, so its first paint waits for
-    // nothing; until then no key of the board has been pressed.
-    QTimer::singleShot(0, &app, [&sounds] { sounds.Load(); });
-    if (whenIdle) {
-        QTimer::singleShot(0, &app, whenIdle);
-    }
+    // The sounds, and the audio system behind them, load once the board has painted, so its first
+    // frame waits for nothing; until then no key of the board has been pressed.
+    AfterFirstPaint idle(board.Board(), [&sounds, &whenIdle] {
+        sounds.Load();
+        if (whenIdle) {
+            whenIdle();
+        }
+    });
     return QApplication::exec();
 }
 

@@ -23,7 +23,7 @@ void ShowAsLastShown(frmMain& board);
 // the game's folder in the user's documents) until the board is closed, holding
 // the folder so that no second copy plays there. A game that cannot start (also because another
 // copy runs in the folder) has said why in a message box and gives 1 before the board is shown.
-// whenIdle, if given, runs once the board is idle on screen, its sounds loaded.
+// whenIdle, if given, runs once the board has painted and its sounds are loaded.
 int RunGame(QApplication& app, const GameOptions& options = {},
             const std::function<void()>& whenIdle = {});
 

@@ -1,24 +1,23 @@
-// A bare Qt Widgets window built the same way as the game: the yardstick for its start-up. With
-// the argument "text" it also shows one label in the board's font, which costs the font set-up
-// that any window with text pays.
+// The yardstick for the game's start-up: a bare Qt Widgets window with one label in the board's
+// stand-in font, bold, at the size of the board's headings. It links Qt Widgets alone, as any
+// small Qt program does, and ends at its first paint (FirstPaint.h).
 #include <QApplication>
 #include <QLabel>
-#include <QTimer>
 #include <QWidget>
 
-#include "Geometry.h"
+#include "FirstPaint.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    const zentorra::bench::FirstPaint probe(QStringLiteral("bareWindow"));
     QWidget window;
+    window.setObjectName(QStringLiteral("bareWindow"));
     window.setFixedSize(632, 453);
-    if (QCoreApplication::arguments().contains(QStringLiteral("text"))) {
-        zentorra::screens::SetUpBoardFont();
-        auto* label = new QLabel(QStringLiteral("問目"), &window);
-        label->setFont(zentorra::screens::BoardFont(15.75, true));
-    }
+    QLabel label(QStringLiteral("問目"), &window);
+    QFont font(QStringLiteral("IPAPGothic"));
+    font.setPixelSize(21);
+    font.setBold(true);
+    label.setFont(font);
     window.show();
-    // exit() ends the loop without asking the windows to close.
-    QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
     return QApplication::exec();
 }

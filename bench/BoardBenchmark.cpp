@@ -1,10 +1,10 @@
-// Figures for the board: the cost of one step's redraw on the real widgets, the start-up of the
-// game with and without its sounds beside that of a bare window, the loading of the sounds, and
-// the delay from a team's key to its tone playing. They are printed, never asserted.
+// Figures for the board: the cost of one step's redraw on the real widgets, the start-up on a
+// course with a very long label, the loading of the sounds, and the delay from a team's key to
+// its tone playing. They are printed, never asserted. The start-up as a whole process, beside a
+// bare window's, is StartupFigures'.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -108,43 +108,6 @@ void BM_StartupWithAVeryLongLabel(benchmark::State& bench) {
 }
 BENCHMARK(BM_StartupWithAVeryLongLabel)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-void RunProbe(benchmark::State& bench, const char* probe, const QStringList& arguments = {}) {
-    QTemporaryDir dir;
-    if (!PrepareFolder(dir)) {
-        bench.SkipWithError("cannot copy the data files");
-        return;
-    }
-    const QString program =
-        QCoreApplication::applicationDirPath() + QLatin1Char('/') + QString::fromLatin1(probe);
-    // Settings of its own: the board starts at its designed size, whatever the developer's say.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.path());
-    for (auto _ : bench) {
-        QFile::remove(QDir(dir.path()).filePath(QStringLiteral("_ztbak.tmp")));
-        QProcess process;
-        process.setProcessEnvironment(environment);
-        process.setWorkingDirectory(dir.path());
-        process.start(
-            program,
-            QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen")} + arguments);
-        if (!process.waitForFinished(30000) || process.exitCode() != 0) {
-            bench.SkipWithError("the probe did not reach its window");
-            return;
-        }
-    }
-}
-
-void BM_StartupToIdleBoard(benchmark::State& bench) {
-    RunProbe(bench, "zentorra_startup_probe");
-}
-BENCHMARK(BM_StartupToIdleBoard)->Unit(benchmark::kMillisecond)->Iterations(20);
-
-// The same start-up as the executable's with --no-sound, for comparing with the one above.
-void BM_StartupToIdleBoardWithoutSounds(benchmark::State& bench) {
-    RunProbe(bench, "zentorra_startup_probe", {QStringLiteral("--no-sound")});
-}
-BENCHMARK(BM_StartupToIdleBoardWithoutSounds)->Unit(benchmark::kMillisecond)->Iterations(20);
-
 // Without an audio output, Qt Multimedia writes a line for every sound loaded or started, which
 // the game itself would never load there; the figures are not drowned in them.
 void DropMessage(QtMsgType /*type*/, const QMessageLogContext& /*context*/,
@@ -215,16 +178,6 @@ void BM_TeamKeyToItsTonePlaying(benchmark::State& bench) {
     qInstallMessageHandler(previous);
 }
 BENCHMARK(BM_TeamKeyToItsTonePlaying)->Unit(benchmark::kMicrosecond)->UseManualTime();
-
-void BM_StartupOfABareWindow(benchmark::State& bench) {
-    RunProbe(bench, "bare_window_probe");
-}
-BENCHMARK(BM_StartupOfABareWindow)->Unit(benchmark::kMillisecond)->Iterations(20);
-
-void BM_StartupOfABareWindowWithText(benchmark::State& bench) {
-    RunProbe(bench, "bare_window_probe", {QStringLiteral("text")});
-}
-BENCHMARK(BM_StartupOfABareWindowWithText)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 

@@ -1,9 +1,11 @@
-// The game's start-up exactly as the executable runs it, ending as soon as the board is idle on
-// screen. exit() ends the loop without asking the windows to close, which the board would
-// question. It takes the game's command line, so --no-sound starts it without its sounds.
+// The game's start-up exactly as the executable runs it, ending at the first paint of the board,
+// and of the stage when one opens (FirstPaint.h), once the sounds that load after the board's
+// first paint are loaded too. It takes the game's command line, so --no-sound starts it without
+// its sounds.
 #include <QApplication>
 
 #include "CommandLine.h"
+#include "FirstPaint.h"
 #include "Program.h"
 
 int main(int argc, char* argv[]) {
@@ -14,5 +16,7 @@ int main(int argc, char* argv[]) {
         return PrintAndExit(line);
     }
     QApplication app(argc, argv);
-    return RunGame(app, line.options, [] { QCoreApplication::exit(0); });
+    zentorra::bench::FirstPaint probe(QStringLiteral("frmMain"),
+                                      zentorra::bench::FirstPaint::Wait::ForPaintAndReady);
+    return RunGame(app, line.options, [&probe] { probe.Ready(); });
 }

@@ -140,6 +140,7 @@ BoardView::BoardView(const GameState& state, QWidget* window)
     tmrFlash_.setObjectName(QStringLiteral("tmrFlash"));
     tmrFlash_.setInterval(500);
     connect(&tmrFlash_, &QTimer::timeout, this, &BoardView::FlashTick);
+    NoteLaidOut(this);
 }
 
 void BoardView::BuildHeader() {

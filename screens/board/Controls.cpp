@@ -14,6 +14,7 @@ const char* const TwipsProperty = "twips";
 const char* const PointsProperty = "points";
 const char* const PictureProperty = "picture";
 const char* const CoveredProperty = "coveredRight";
+const char* const LaidOutAtProperty = "laidOutAt";
 
 void ShowPicture(QLabel* image) {
     const QPixmap picture(image->property(PictureProperty).toString());
@@ -45,7 +46,16 @@ void SetBoardFontOn(QWidget* control, double points, bool bold, bool italic) {
     control->setFont(BoardFont(points, bold, italic));
 }
 
+void NoteLaidOut(QWidget* root) {
+    root->setProperty(LaidOutAtProperty, BoardScale());
+}
+
 void Rescale(QWidget* root) {
+    const QVariant laidOutAt = root->property(LaidOutAtProperty);
+    if (laidOutAt.isValid() && laidOutAt.toDouble() == BoardScale()) {
+        return;
+    }
+    NoteLaidOut(root);
     QList<QWidget*> controls = root->findChildren<QWidget*>();
     controls.append(root);
     for (QWidget* control : controls) {

@@ -17,8 +17,12 @@ namespace zentorra::screens {
 void PlaceAt(QWidget* control, const TwipRect& rect);
 // Gives a control the board's font at a size in points, remembered for Rescale.
 void SetBoardFontOn(QWidget* control, double points, bool bold = false, bool italic = false);
-// Places every control under root again, with its font and picture, at the current board scale.
+// Places every control under root again, with its font and picture, at the current board scale;
+// nothing is done when root was laid out at this scale already.
 void Rescale(QWidget* root);
+// Records that root and its controls were just built at the current board scale, so that Rescale
+// at this scale has nothing to do.
+void NoteLaidOut(QWidget* root);
 
 // The name of a control of a control array, such as "cmdPush(2)".
 QString IndexedName(const QString& name, int index);

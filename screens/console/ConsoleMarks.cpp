@@ -24,6 +24,7 @@ ConsoleMarks::ConsoleMarks(BoardView& board, QWidget* window)
     lblBackup_->hide();
     setGeometry(board_.geometry());
     board_.installEventFilter(this);
+    NoteLaidOut(this);
 }
 
 void ConsoleMarks::ShowBackupNote(bool failing) {

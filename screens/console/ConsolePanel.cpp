@@ -58,6 +58,7 @@ ConsolePanel::ConsolePanel(const QList<KeyHelp>& keys, QWidget* board) : QWidget
     ShowBackup({});
     ShowRecord({});
     ShowBuzzes({});
+    NoteLaidOut(this);
 }
 
 // A heading and, below it, the label of its value, which is returned.

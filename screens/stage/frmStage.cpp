@@ -5,6 +5,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -23,6 +25,9 @@ constexpr int CaptionHeight = 375;
 constexpr double CaptionPoints = 11.25;
 constexpr int CaptionIndent = 90;
 constexpr uint32_t BgrCaption = 0x00800000;
+// A console that the window system has not shown within this time is not waited for any longer:
+// the stage draws the board from it all the same.
+constexpr int LongestWaitForConsole = 250;
 
 }  // namespace
 
@@ -196,11 +201,20 @@ void frmStage::ScheduleFlush() {
     }
 }
 
+bool frmStage::ConsoleYetToPaint() const {
+    const QWindow* console = audienceBoard_->window()->windowHandle();
+    return console != nullptr && audienceBoard_->isVisible() && !console->isExposed();
+}
+
 void frmStage::Flush() {
     flushPending_ = false;
     std::erase_if(overlays_, [](const Overlay& overlay) { return overlay.window == nullptr; });
     QRegion changed;
-    if (!boardDirty_.isEmpty()) {
+    // A board the console is about to paint is drawn once it has: drawn now, it would be drawn
+    // twice, since that paint marks all of it again.
+    if (!boardDirty_.isEmpty() && ConsoleYetToPaint()) {
+        QTimer::singleShot(LongestWaitForConsole, this, &frmStage::RenderBoardUnpainted);
+    } else if (!boardDirty_.isEmpty()) {
         for (const QRect& rect : boardDirty_) {
             changed += ToStage(rect);
         }
@@ -216,6 +230,14 @@ void frmStage::Flush() {
         RenderOverlay(overlay);
     }
     update(changed);
+}
+
+// The board as it stands, for a console that the window system has not yet shown.
+void frmStage::RenderBoardUnpainted() {
+    if (!boardDirty_.isEmpty()) {
+        RenderBoard();
+        update(ToStage(audienceBoard_->rect()));
+    }
 }
 
 // The changed part of the board, drawn at the stage's resolution. A control that has not

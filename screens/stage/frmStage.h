@@ -16,7 +16,7 @@ class BoardView;
 // The audience's window: full screen on the projector, it shows the board and, while they are
 // open, the dice, card and message windows, scaled with the board and centred on it. It is a
 // view of the console's own windows, drawn from them whenever they repaint: it holds no game
-// and no timer, and takes neither the keyboard nor the mouse.
+// and no timer of its own, and takes neither the keyboard nor the mouse.
 //
 // What the room sees is decided by one contract (OnStage.h), which every part declares for
 // itself:
@@ -72,6 +72,10 @@ class frmStage final : public QWidget {
     void FollowScale();
     void ScheduleFlush();
     void Flush();
+    // True while the console's window waits for the window system to show it: its first paint,
+    // which draws all of the board, is then still to come.
+    bool ConsoleYetToPaint() const;
+    void RenderBoardUnpainted();
     void RenderBoard();
     void RenderOverlay(Overlay& overlay);
     void RenderPart(QPainter& painter, QWidget& window, const QRegion& part);

@@ -1,10 +1,15 @@
 #include "ModalWindow.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
+
+#include <optional>
 
 namespace zentorra::screens {
 
-QIcon ProgramIcon() {
+namespace {
+
+QIcon LoadProgramIcon() {
     QIcon icon;
     icon.addFile(QStringLiteral(":/icons/icon_16.png"), QSize(16, 16));
     icon.addFile(QStringLiteral(":/icons/icon_32.png"), QSize(32, 32));
@@ -15,6 +20,23 @@ QIcon ProgramIcon() {
     }
 #endif
     return icon;
+}
+
+// The icon of every window, loaded once while the application runs.
+std::optional<QIcon> programIcon;
+
+}  // namespace
+
+// Every window shares one icon. A window system that is handed the icon's pixmaps keeps them in
+// the pixmap cache under the icon they came from: an icon loaded afresh for every die, card and
+// message would fill the cache with copies, and cost its decoding every time. The icon goes
+// before the application does, as its pixmaps must.
+QIcon ProgramIcon() {
+    if (!programIcon) {
+        programIcon = LoadProgramIcon();
+        qAddPostRoutine([] { programIcon.reset(); });
+    }
+    return *programIcon;
 }
 
 ModalWindow::ModalWindow(QWidget* owner, const QString& caption, const TwipRect& size)

@@ -209,6 +209,17 @@ TEST(MessageDialog, ShowsCaptionAndTextAndClosesEitherWay) {
     EXPECT_TRUE(dialog.close());
 }
 
+// Every window opened during a game carries the one icon of the program, not a copy of it: a
+// window system caches the pixmaps of each icon it is given, and a copy for every die, card and
+// message grew the memory of a long event by megabytes.
+TEST(ModalWindows, ShareOneProgramIcon) {
+    const screens::frmDlg first(QStringLiteral("セット終了"), QStringLiteral("一"), nullptr);
+    const screens::frmDlg second(QStringLiteral("セット終了"), QStringLiteral("二"), nullptr);
+    ASSERT_FALSE(first.windowIcon().isNull());
+    EXPECT_EQ(first.windowIcon().cacheKey(), second.windowIcon().cacheKey());
+    EXPECT_EQ(first.windowIcon().cacheKey(), screens::ProgramIcon().cacheKey());
+}
+
 // The beep sounds once, as the dialog loads: its texts are in place and it is not yet on screen.
 TEST(MessageDialog, BeepsWhenItLoadsBeforeItIsShown) {
     const QString caption = QStringLiteral("ゴール");

@@ -344,6 +344,18 @@ TEST_F(StageTest, ShowsTheConsolesBoardFillingItsScreen) {
     EXPECT_GT(DifferingShare(StageBoard(), grey), 0.3);
 }
 
+// As at the program's start, the stage opens with a console that the window system has yet to
+// show: it draws the board once the console has painted it (not before as well, which drew it
+// twice), and shows it at once.
+TEST_F(StageTest, ShowsTheBoardOfAConsoleOpenedWithIt) {
+    board->hide();
+    PlugMonitors({Laptop, Projector});
+    board->show();
+    ASSERT_FALSE(board->windowHandle()->isExposed()) << "this platform shows a window at once";
+    OpenStages();
+    EXPECT_LT(DifferingShare(StageBoard(), ConsoleBoardScaled()), 0.03);
+}
+
 TEST_F(StageTest, FollowsEveryChangeOfTheBoardThroughAWholeQuestion) {
     PlugMonitors({Laptop, Projector});
     OpenStages();
