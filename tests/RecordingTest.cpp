@@ -2,6 +2,7 @@
 // the file on disk reads back as the game's own record; a restored game continuing its record;
 // a record that cannot be written.
 #include <QFile>
+#include <QFileInfo>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -269,6 +270,52 @@ TEST_F(Recording, ARestoreWithOtherTeamNamesBeginsANewRecord) {
     ASSERT_THAT(again.Record().steps, SizeIs(1));
     EXPECT_EQ(again.Record().steps[0].event, RecordEvent::Restore);
     EXPECT_THAT(OnDisk().steps, SizeIs(2)) << "the first record is left as it was";
+}
+
+// The quiz master opened the record in a spreadsheet and saved it (here: without its byte order
+// mark, as a text editor or a spreadsheet's plain "CSV" does). The game leaves that file alone
+// and goes on, whole, in a new one, said once.
+TEST_F(Recording, ARecordSavedByAnotherProgramIsLeftAloneAndTheRecordGoesOnWhole) {
+    StartNewGame();
+    game.OnThru();
+    const QString first = game.RecordState().path;
+    QFile file(first);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll().mid(3).replace("\r\n", "\n");
+    file.close();
+    WriteFile(Folder(), QFileInfo(first).fileName(), saved);
+    game.OnThru();
+    game.OnThru();
+    EXPECT_NE(game.RecordState().path, first);
+    EXPECT_THAT(screen.Calls("ShowWarning(記録ファイル)"), SizeIs(1));
+    EXPECT_EQ(OnDisk().steps, game.Record().steps);
+    EXPECT_THAT(OnDisk().steps, SizeIs(4));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), saved) << "the saved file was written to";
+}
+
+// Restored after the record was saved by another program: its steps go on in a new file.
+TEST_F(Recording, ARestoreFromARecordSavedByAnotherProgramGoesOnInANewFile) {
+    StartNewGame();
+    game.OnThru();
+    const QString first = game.RecordState().path;
+    QFile file(first);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll().mid(3);
+    file.close();
+    WriteFile(Folder(), QFileInfo(first).fileName(), saved);
+    GameState restored;
+    RecordingScreen restart(restored);
+    restart.restoreAnswers = {true};
+    Game again(restored, restart, Folder());
+    ASSERT_TRUE(again.Load());
+    EXPECT_NE(again.RecordState().path, first);
+    ASSERT_THAT(again.Record().steps, SizeIs(3));
+    RecordedGame read;
+    ASSERT_EQ(ReadRecord(again.RecordState().path, read), QString());
+    EXPECT_EQ(read.steps, again.Record().steps);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), saved) << "the saved file was written to";
 }
 
 TEST_F(Recording, ADeclinedRestoreBeginsANewRecord) {
