@@ -245,6 +245,9 @@ std::optional<QString> DecodeLine(QByteArrayView bytes) {
     if (text.endsWith(u'\r')) {
         text.chop(1);
     }
+    // A carriage return within the line (an editor's stray one) reads as the blank the writer
+    // makes of it, so that what is read is what would be written.
+    text.replace(u'\r', u' ');
     return text;
 }
 

@@ -319,6 +319,20 @@ TEST_F(RecordFileTest, AVanishedOrEmptiedFileIsWrittenAgainWhole) {
     }
 }
 
+// A carriage return inside a line (an editor's stray one) reads as the blank the writer would
+// make of it: the steps read are written again as the same line.
+TEST_F(RecordFileTest, AStrayCarriageReturnInALineReadsAsABlank) {
+    QByteArray line =
+        RecordStepLine(SomeStep(RecordEvent::Card, 0, QStringLiteral("カード, 1")), Letters);
+    line.replace("カード, 1", "カード,\r1");
+    Write("\xEF\xBB\xBF" + RecordHeaderLine(Letters) + line);
+    RecordedGame game;
+    ASSERT_EQ(ReadRecord(Path(), game), QString());
+    ASSERT_EQ(game.steps.size(), 1U);
+    EXPECT_EQ(game.steps[0].details, QStringLiteral("カード, 1"));
+    EXPECT_EQ(RecordStepLine(game.steps[0], Letters), line.replace("\r1", " 1"));
+}
+
 // The record as Excel on Japanese Windows saves it back: code page 932 without a byte order
 // mark, its times as it shows them, quotes only where a comma needs them, and perhaps no line
 // end after the last line.
