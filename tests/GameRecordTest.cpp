@@ -8,7 +8,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <sys/resource.h>
 
 #include <csignal>
@@ -333,6 +335,21 @@ TEST_F(RecordFileTest, AStrayCarriageReturnInALineReadsAsABlank) {
     EXPECT_EQ(RecordStepLine(game.steps[0], Letters), line.replace("\r1", " 1"));
 }
 
+// Text in code page 932, encoded by Windows itself there (Qt for Windows has no converter for it).
+QByteArray InCodePage932(const QString& text) {
+#ifdef Q_OS_WIN
+    const auto* wide = reinterpret_cast<const wchar_t*>(text.utf16());
+    const int length = static_cast<int>(text.size());
+    const int size = WideCharToMultiByte(932, 0, wide, length, nullptr, 0, nullptr, nullptr);
+    QByteArray bytes(size, '\0');
+    WideCharToMultiByte(932, 0, wide, length, bytes.data(), size, nullptr, nullptr);
+    return bytes;
+#else
+    QStringEncoder encoder("windows-31j");
+    return encoder.encode(text);
+#endif
+}
+
 // The record as Excel on Japanese Windows saves it back: code page 932 without a byte order
 // mark, its times as it shows them, quotes only where a comma needs them, and perhaps no line
 // end after the last line.
@@ -343,8 +360,7 @@ QByteArray SavedBySpreadsheet(const QByteArray& record, bool lastLineEnd) {
     if (!lastLineEnd) {
         text.chop(2);
     }
-    QStringEncoder encoder("windows-31j");
-    return encoder.encode(text);
+    return InCodePage932(text);
 }
 
 // Each change another program makes to the file: a spreadsheet saving it again, a line added, a
