@@ -29,10 +29,10 @@ const QString FileSuffix = QStringLiteral(".csv");
 // A record of the longest game is a few megabytes; the bound keeps a mistaken file (a video)
 // out of memory.
 constexpr qint64 MaxRecordBytes = 64 * 1024 * 1024;
-// The most that may follow the last whole line when it is a part of a line: a line of the
-// longest details, with room to spare.
 // How much of the file's beginning and of its end is compared with what was written.
 constexpr qint64 ComparedBytes = 4096;
+// The most that may follow the last whole line when it is a part of a line: a line of the
+// longest details, with room to spare.
 constexpr qint64 MaxTornBytes = 1024 * 1024;
 
 // The columns before the teams', and the six columns of each team, after the team's name.
