@@ -5,6 +5,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -356,6 +357,29 @@ std::optional<std::pair<QString, int>> RecordOrder(const QString& name) {
     return std::pair(stamp, *number);
 }
 
+// The records of a folder, by the start time and number in their names, the newest first.
+std::vector<QString> RecordsNewestFirst(const QDir& folder) {
+    std::vector<std::pair<std::pair<QString, int>, QString>> ordered;
+    for (const QString& name : folder.entryList({FilePrefix + u'*' + FileSuffix}, QDir::Files)) {
+        if (const std::optional<std::pair<QString, int>> order = RecordOrder(name)) {
+            ordered.emplace_back(*order, name);
+        }
+    }
+    std::sort(ordered.begin(), ordered.end(), std::greater<>());
+    std::vector<QString> names;
+    names.reserve(ordered.size());
+    for (auto& entry : ordered) {
+        names.push_back(std::move(entry.second));
+    }
+    return names;
+}
+
+bool ClosesQuestion(RecordEvent event) {
+    return event == RecordEvent::Thru || event == RecordEvent::WrongAnswer ||
+           event == RecordEvent::CorrectAnswer || event == RecordEvent::Card ||
+           event == RecordEvent::SetEnd;
+}
+
 // The team names of the header row that begins the lines, or nothing when they begin otherwise.
 std::optional<TeamNames> ReadHeader(const FileLines& split) {
     const std::optional<QString> header =
@@ -545,24 +569,34 @@ QString ReadRecord(const QString& path, RecordedGame& game) {
 }
 
 std::optional<QString> UnclosedRecord(const QDir& folder) {
-    std::optional<std::pair<QString, int>> newestOrder;
-    QString newest;
-    for (const QString& name : folder.entryList({FilePrefix + u'*' + FileSuffix}, QDir::Files)) {
-        const std::optional<std::pair<QString, int>> order = RecordOrder(name);
-        if (order && (!newestOrder || *newestOrder < *order)) {
-            newestOrder = order;
-            newest = name;
-        }
-    }
-    if (!newestOrder) {
+    const std::vector<QString> names = RecordsNewestFirst(folder);
+    if (names.empty()) {
         return std::nullopt;
     }
-    const QString path = folder.filePath(newest);
+    const QString path = folder.filePath(names.front());
     RecordedGame game;
     if (!ReadRecord(path, game).isEmpty() || game.closed) {
         return std::nullopt;
     }
     return path;
+}
+
+std::optional<QString> UnclosedRecordEndingAs(const QDir& folder,
+                                              const std::array<RecordedTeam, TeamCount>& teams,
+                                              int questions) {
+    for (const QString& name : RecordsNewestFirst(folder)) {
+        const QString path = folder.filePath(name);
+        RecordedGame game;
+        if (!ReadRecord(path, game).isEmpty() || game.closed || game.steps.empty()) {
+            continue;
+        }
+        const RecordedStep& last = game.steps.back();
+        const int closed = ClosesQuestion(last.event) ? last.question : last.question - 1;
+        if (last.teams == teams && (closed == questions || closed == questions + 1)) {
+            return path;
+        }
+    }
+    return std::nullopt;
 }
 
 void RecordFile::Carry(const std::vector<RecordedStep>& steps) {

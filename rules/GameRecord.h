@@ -71,6 +71,12 @@ ReadRecordResult ParseRecord(const QByteArray& bytes, const QString& path);
 // The newest record in folder (by the start time in its name) if it has no Close line and reads
 // without fault: the record of a game that broke off. Nothing otherwise.
 std::optional<QString> UnclosedRecord(const QDir& folder);
+// When the newest record is closed (the clock was set back since, so that an older name holds the
+// newer game): the newest record without a Close line whose last line leaves the teams as teams
+// and questions closed (or one fewer, a kill having come between the line and the backup).
+std::optional<QString> UnclosedRecordEndingAs(const QDir& folder,
+                                              const std::array<RecordedTeam, TeamCount>& teams,
+                                              int questions);
 
 // Appends steps to a record file, each as one whole line, flushed and synced to the disk before
 // Append returns. A write that fails leaves the file as it was before it (a part written is cut

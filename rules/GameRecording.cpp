@@ -14,11 +14,24 @@ RecordedTeam RecordedTeamOf(const GameState& state, int team) {
             state.teamRank[team], values.finishOrder, values.statusCarried};
 }
 
+// The record a restored game goes on in: the newest one, while it has no Close line; else (the
+// clock was set back since) one that ends where the restored game stands.
+std::optional<QString> RecordToContinue(const QDir& folder, const GameState& state) {
+    if (std::optional<QString> newest = UnclosedRecord(folder)) {
+        return newest;
+    }
+    std::array<RecordedTeam, TeamCount> teams;
+    for (int index = 0; index < TeamCount; ++index) {
+        teams[index] = RecordedTeamOf(state, index);
+    }
+    return UnclosedRecordEndingAs(folder, teams, state.questionCount);
+}
+
 }  // namespace
 
 void Game::BeginRecord() {
     if (restored_) {
-        if (const std::optional<QString> path = UnclosedRecord(folder_)) {
+        if (const std::optional<QString> path = RecordToContinue(folder_, state_)) {
             ReadRecordResult read = ReadRecordFile(*path);
             // A record of other team names is not continued: its lines would name teams that its
             // header does not.

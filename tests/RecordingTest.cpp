@@ -318,6 +318,38 @@ TEST_F(Recording, ARestoreFromARecordSavedByAnotherProgramGoesOnInANewFile) {
     EXPECT_EQ(file.readAll(), saved) << "the saved file was written to";
 }
 
+// The clock was set back after a game that was closed: the broken-off game's record has the older
+// name. The restore goes on in the record that ends where the backup stands, not in another
+// broken-off game's record of a newer name.
+TEST_F(Recording, ARestoreAfterTheClockWasSetBackGoesOnInTheRecordEndingWhereTheGameStands) {
+    StartNewGame();
+    game.OnTeamButton(0);
+    game.OnWrongAnswer();
+    game.OnThru();
+    const QString path = game.RecordState().path;
+    const auto writeRecord = [this](const QString& name, RecordEvent last, int16_t pos) {
+        RecordFile record(Folder().filePath(name), game.Record().teamNames);
+        RecordedStep step = game.Record().steps.back();
+        step.teams[1].pos = pos;
+        for (const RecordEvent event : {RecordEvent::Start, last}) {
+            step.event = event;
+            ASSERT_EQ(record.Append(step), QString());
+        }
+    };
+    writeRecord(QStringLiteral("zentorra-2099-12-31-2359.csv"), RecordEvent::Close, 0);
+    writeRecord(QStringLiteral("zentorra-2099-01-01-0000.csv"), RecordEvent::Thru, 40);
+    GameState restored;
+    RecordingScreen restart(restored);
+    restart.restoreAnswers = {true};
+    Game again(restored, restart, Folder());
+    ASSERT_TRUE(again.Load());
+    EXPECT_EQ(again.RecordState().path, path);
+    ASSERT_THAT(again.Record().steps, SizeIs(5));
+    EXPECT_EQ(again.Record().steps[3].event, RecordEvent::Thru);
+    EXPECT_EQ(again.Record().steps[4].event, RecordEvent::Restore);
+    EXPECT_THAT(RecordFiles(), SizeIs(3));
+}
+
 TEST_F(Recording, ADeclinedRestoreBeginsANewRecord) {
     StartNewGame();
     game.OnThru();
