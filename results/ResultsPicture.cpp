@@ -1,6 +1,7 @@
 #include "ResultsPicture.h"
 
 #include <QPainterPath>
+#include <QStringList>
 
 #include <algorithm>
 #include <functional>
@@ -18,7 +19,19 @@ using screens::FromBgr;
 constexpr uint32_t BgrBack = 0x00100808;
 // The share of the width that the places take; the chart has the rest.
 constexpr double PlacesShare = 0.40;
+constexpr double MaxPlacesShare = 0.55;
+// The places' width for the picture's height on a screen of 16:9.
+constexpr double PlacesPerHeight = PlacesShare * 16 / 9;
 constexpr double HeadingShare = 0.11;
+// A long team name is set on up to this many lines rather than shrunk onto one.
+constexpr int MaxNameLines = 3;
+
+// The width of the places: a share of the picture's, and on a narrower screen (4:3) as wide as on
+// a wide one of the same height, so that a team's name has the same room beside its place.
+double PlacesWidth(const QRectF& area) {
+    return std::min(area.width() * MaxPlacesShare,
+                    std::max(area.width() * PlacesShare, area.height() * PlacesPerHeight));
+}
 
 // The picture is drawn at the console's size and magnified on the stage: unhinted, a text takes
 // the same share of its box at every size.
@@ -58,6 +71,64 @@ void OutlinedText(QPainter& painter, const QRectF& box, const QFont& font, const
     painter.drawPath(path);
 }
 
+// A text cut into lines of about the same length, at a blank near the cut where there is one
+// (a Japanese name has none and may be cut anywhere).
+QStringList CutIntoLines(const QString& text, int lines) {
+    QStringList cut;
+    qsizetype from = 0;
+    for (int line = 1; line < lines; ++line) {
+        qsizetype at = text.size() * line / lines;
+        const qsizetype before = text.lastIndexOf(u' ', at);
+        const qsizetype after = text.indexOf(u' ', at);
+        const qsizetype near = text.size() / (lines * 2);
+        if (before > from && at - before <= near) {
+            at = before;
+        } else if (after > at && after - at <= near) {
+            at = after;
+        }
+        cut.push_back(text.mid(from, at - from).trimmed());
+        from = at;
+    }
+    cut.push_back(text.mid(from).trimmed());
+    cut.removeAll(QString());
+    return cut;
+}
+
+// The pixel size at which every line fits the box's width and the lines its height.
+double LinesSize(const QFont& font, const QStringList& lines, const QSizeF& box) {
+    const QFontMetricsF metrics(font);
+    double widest = 0;
+    for (const QString& line : lines) {
+        widest = std::max(widest, metrics.horizontalAdvance(line) * 1.05);
+    }
+    const double byWidth = widest > 0 ? font.pixelSize() * box.width() / widest : font.pixelSize();
+    const double byHeight = box.height() / lines.size() / (metrics.height() / font.pixelSize());
+    return std::min({static_cast<double>(font.pixelSize()), byWidth, byHeight});
+}
+
+// A team's name, as large as it fits the box on one line, or on two or three when a long name
+// reads larger so than shrunk onto one.
+void OutlinedName(QPainter& painter, const QRectF& box, const QFont& font, const QColor& fill,
+                  const QString& name) {
+    QStringList best = {name};
+    double bestSize = LinesSize(font, best, box.size());
+    for (int lines = 2; lines <= MaxNameLines && bestSize < font.pixelSize(); ++lines) {
+        const QStringList cut = CutIntoLines(name, lines);
+        const double size = LinesSize(font, cut, box.size());
+        if (cut.size() == lines && size > bestSize * 1.1) {
+            best = cut;
+            bestSize = size;
+        }
+    }
+    QFont sized = font;
+    sized.setPixelSize(std::max(1, static_cast<int>(bestSize)));
+    const double lineHeight = box.height() / best.size();
+    for (qsizetype line = 0; line < best.size(); ++line) {
+        const QRectF lineBox(box.left(), box.top() + lineHeight * line, box.width(), lineHeight);
+        OutlinedText(painter, lineBox, sized, fill, best[line]);
+    }
+}
+
 void PaintHeading(QPainter& painter, const QRectF& area, const GameResults& results) {
     const double height = area.height() * HeadingShare;
     painter.setPen(FromBgr(screens::BgrWhite));
@@ -75,7 +146,7 @@ void PaintPlace(QPainter& painter, const QRectF& row, const GameResults& results
     OutlinedText(painter, placeBox, TextFont(h * 0.52, true), colour, PlaceText(team.place));
     const QRectF nameBox(placeBox.right() + h * 0.1, row.top(),
                          row.right() - placeBox.right() - h * 0.15, h * 0.62);
-    OutlinedText(painter, nameBox, TextFont(h * 0.52, true), colour, results.teamNames[team.team]);
+    OutlinedName(painter, nameBox, TextFont(h * 0.52, true), colour, results.teamNames[team.team]);
     const QRectF infoBox(placeBox.left(), row.top() + h * 0.62, row.right() - placeBox.left(),
                          h * 0.34);
     const QString info = FinishText(team) + QStringLiteral("　") + GoldText(team.gold);
@@ -120,11 +191,11 @@ QRectF PlaceRowIn(const QRectF& area, int row) {
     const double top = area.top() + area.height() * HeadingShare;
     const double height = (area.height() - area.height() * HeadingShare) / TeamCount;
     return {area.left() + area.height() * 0.03, top + height * row,
-            area.width() * PlacesShare - area.height() * 0.03, height};
+            PlacesWidth(area) - area.height() * 0.03, height};
 }
 
 QRectF ChartAreaIn(const QRectF& area) {
-    const double left = area.left() + area.width() * PlacesShare;
+    const double left = area.left() + PlacesWidth(area);
     const double top = area.top() + area.height() * HeadingShare;
     const double margin = area.height() * 0.03;
     return {left, top, area.right() - left - margin, area.bottom() - top - margin};

@@ -104,6 +104,8 @@ class Game {
     void WriteRecord(RecordEvent event, int16_t team, const QString& details);
     // Notes the outcome of a write of the record, as NoteBackupWrite does for the backup.
     void NoteRecordWrite(const QString& error);
+    // Says once that the record went on in a new file, another program having changed its own.
+    void NoteRecordMoved();
     // Adds to what the record will say of the step under way: a roll, a move, a message.
     void NoteDetail(const QString& text);
     // The details noted of the step under way, with the later buzzer keys of its selection when

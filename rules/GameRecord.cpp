@@ -5,11 +5,13 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <vector>
 
 #include "FieldReader.h"
 #include "Platform.h"
+#include "TextDecoding.h"
 
 namespace zentorra {
 
@@ -18,11 +20,21 @@ namespace {
 const QByteArray ByteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
 const QByteArray LineEnd = QByteArrayLiteral("\r\n");
 const QString TimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+// The times a spreadsheet may write back instead, as it shows them: with slashes, without the
+// seconds.
+const QStringList SpreadsheetTimeFormats = {QStringLiteral("yyyy-MM-dd HH:mm"),
+                                            QStringLiteral("yyyy/M/d H:mm:ss"),
+                                            QStringLiteral("yyyy/M/d H:mm")};
 const QString FilePrefix = QStringLiteral("zentorra-");
 const QString FileSuffix = QStringLiteral(".csv");
 // A record of the longest game is a few megabytes; the bound keeps a mistaken file (a video)
 // out of memory.
 constexpr qint64 MaxRecordBytes = 64 * 1024 * 1024;
+// How much of the file's beginning and of its end is compared with what was written.
+constexpr qint64 ComparedBytes = 4096;
+// The most that may follow the last whole line when it is a part of a line: a line of the
+// longest details, with room to spare.
+constexpr qint64 MaxTornBytes = 1024 * 1024;
 
 // The columns before the teams', and the six columns of each team, after the team's name.
 const QStringList StepColumns = {QStringLiteral("時刻"), QStringLiteral("問題"),
@@ -181,9 +193,18 @@ QString ParseTeam(const QStringList& fields, qsizetype first, RecordedTeam& team
     return {};
 }
 
+QDateTime ReadTime(const QString& text) {
+    QDateTime time = QDateTime::fromString(text, TimeFormat);
+    for (qsizetype format = 0; !time.isValid() && format < SpreadsheetTimeFormats.size();
+         ++format) {
+        time = QDateTime::fromString(text, SpreadsheetTimeFormats[format]);
+    }
+    return time;
+}
+
 // Reads the fields of one step's line; returns what is wrong, or an empty text.
 QString ParseStep(const QStringList& fields, const TeamNames& names, RecordedStep& step) {
-    step.time = QDateTime::fromString(fields[0], TimeFormat);
+    step.time = ReadTime(fields[0]);
     if (!step.time.isValid()) {
         return QStringLiteral("時刻「%1」が読めません").arg(Printable(fields[0]));
     }
@@ -225,6 +246,9 @@ std::optional<QString> DecodeLine(QByteArrayView bytes) {
     if (text.endsWith(u'\r')) {
         text.chop(1);
     }
+    // A carriage return within the line (an editor's stray one) reads as the blank the writer
+    // makes of it, so that what is read is what would be written.
+    text.replace(u'\r', u' ');
     return text;
 }
 
@@ -333,6 +357,29 @@ std::optional<std::pair<QString, int>> RecordOrder(const QString& name) {
     return std::pair(stamp, *number);
 }
 
+// The records of a folder, by the start time and number in their names, the newest first.
+std::vector<QString> RecordsNewestFirst(const QDir& folder) {
+    std::vector<std::pair<std::pair<QString, int>, QString>> ordered;
+    for (const QString& name : folder.entryList({FilePrefix + u'*' + FileSuffix}, QDir::Files)) {
+        if (const std::optional<std::pair<QString, int>> order = RecordOrder(name)) {
+            ordered.emplace_back(*order, name);
+        }
+    }
+    std::sort(ordered.begin(), ordered.end(), std::greater<>());
+    std::vector<QString> names;
+    names.reserve(ordered.size());
+    for (auto& entry : ordered) {
+        names.push_back(std::move(entry.second));
+    }
+    return names;
+}
+
+bool ClosesQuestion(RecordEvent event) {
+    return event == RecordEvent::Thru || event == RecordEvent::WrongAnswer ||
+           event == RecordEvent::CorrectAnswer || event == RecordEvent::Card ||
+           event == RecordEvent::SetEnd;
+}
+
 // The team names of the header row that begins the lines, or nothing when they begin otherwise.
 std::optional<TeamNames> ReadHeader(const FileLines& split) {
     const std::optional<QString> header =
@@ -343,17 +390,20 @@ std::optional<TeamNames> ReadHeader(const FileLines& split) {
 
 // Reads the steps of the lines after the header into result, up to a torn last line. Returns
 // the message for a damaged line, or an empty text.
-QString ReadSteps(const FileLines& split, const QString& path, ReadRecordResult& result) {
+QString ReadSteps(const FileLines& split, const QString& path, bool ownFile,
+                  ReadRecordResult& result) {
     for (size_t index = 1; index < split.lines.size(); ++index) {
         const auto& [line, endsAt] = split.lines[index];
         if (line.trimmed().isEmpty() && endsAt >= 0) {
-            result.wholeLinesBytes = endsAt;  // a blank line, as a spreadsheet may leave
+            result.wholeLinesBytes = std::max<qint64>(endsAt, 0);  // as a spreadsheet may leave
             continue;
         }
         bool torn = false;
         RecordedStep step;
         const QString problem = ReadStepLine(line, result.game.teamNames, step, torn);
-        if (index + 1 == split.lines.size() && (torn || endsAt < 0)) {
+        // A file saved again by another program may end without a line end; only this
+        // program's own file is torn when it does.
+        if (index + 1 == split.lines.size() && (torn || (ownFile && endsAt < 0))) {
             result.game.tornLastLine = true;
             return {};
         }
@@ -362,9 +412,29 @@ QString ReadSteps(const FileLines& split, const QString& path, ReadRecordResult&
         }
         result.game.closed = result.game.closed || step.event == RecordEvent::Close;
         result.game.steps.push_back(std::move(step));
-        result.wholeLinesBytes = endsAt;
+        result.wholeLinesBytes = std::max<qint64>(endsAt, 0);
     }
     return {};
+}
+
+// Reads the record in bytes from from on, UTF-8 throughout; ownFile when this program wrote
+// it, so that a last line without its line end is torn.
+ReadRecordResult ParseRecordLines(const QByteArray& bytes, qsizetype from, const QString& path,
+                                  bool ownFile) {
+    ReadRecordResult result;
+    FileLines split = SplitLines(bytes, from);
+    const std::optional<TeamNames> names = ReadHeader(split);
+    if (!names) {
+        result.error = NotARecord(path);
+        return result;
+    }
+    result.game.teamNames = *names;
+    result.wholeLinesBytes = split.lines.front().second;
+    if (!split.rest.isEmpty()) {
+        split.lines.emplace_back(split.rest, -1);
+    }
+    result.error = ReadSteps(split, path, ownFile, result);
+    return result;
 }
 
 }  // namespace
@@ -472,19 +542,21 @@ ReadRecordResult ReadRecordFile(const QString& path) {
 }
 
 ReadRecordResult ParseRecord(const QByteArray& bytes, const QString& path) {
-    ReadRecordResult result;
-    FileLines split = SplitLines(bytes, bytes.startsWith(ByteOrderMark) ? ByteOrderMark.size() : 0);
-    const std::optional<TeamNames> names = ReadHeader(split);
-    if (!names) {
+    if (bytes.startsWith(ByteOrderMark)) {
+        ReadRecordResult result = ParseRecordLines(bytes, ByteOrderMark.size(), path, true);
+        result.wholeLines = bytes.left(result.wholeLinesBytes);
+        return result;
+    }
+    // No byte order mark: a record a spreadsheet saved again, in UTF-8 or in code page 932 (as
+    // Excel on Japanese Windows saves "CSV"). It is read, but never written to again.
+    const std::optional<QString> text = DecodeDataText(bytes);
+    if (!text) {
+        ReadRecordResult result;
         result.error = NotARecord(path);
         return result;
     }
-    result.game.teamNames = *names;
-    result.wholeLinesBytes = split.lines.front().second;
-    if (!split.rest.isEmpty()) {
-        split.lines.emplace_back(split.rest, -1);  // no line end: torn, whatever it holds
-    }
-    result.error = ReadSteps(split, path, result);
+    ReadRecordResult result = ParseRecordLines(text->toUtf8(), 0, path, false);
+    result.wholeLinesBytes = 0;
     return result;
 }
 
@@ -497,19 +569,11 @@ QString ReadRecord(const QString& path, RecordedGame& game) {
 }
 
 std::optional<QString> UnclosedRecord(const QDir& folder) {
-    std::optional<std::pair<QString, int>> newestOrder;
-    QString newest;
-    for (const QString& name : folder.entryList({FilePrefix + u'*' + FileSuffix}, QDir::Files)) {
-        const std::optional<std::pair<QString, int>> order = RecordOrder(name);
-        if (order && (!newestOrder || *newestOrder < *order)) {
-            newestOrder = order;
-            newest = name;
-        }
-    }
-    if (!newestOrder) {
+    const std::vector<QString> names = RecordsNewestFirst(folder);
+    if (names.empty()) {
         return std::nullopt;
     }
-    const QString path = folder.filePath(newest);
+    const QString path = folder.filePath(names.front());
     RecordedGame game;
     if (!ReadRecord(path, game).isEmpty() || game.closed) {
         return std::nullopt;
@@ -517,21 +581,90 @@ std::optional<QString> UnclosedRecord(const QDir& folder) {
     return path;
 }
 
+std::optional<QString> UnclosedRecordEndingAs(const QDir& folder,
+                                              const std::array<RecordedTeam, TeamCount>& teams,
+                                              int questions) {
+    for (const QString& name : RecordsNewestFirst(folder)) {
+        const QString path = folder.filePath(name);
+        RecordedGame game;
+        if (!ReadRecord(path, game).isEmpty() || game.closed || game.steps.empty()) {
+            continue;
+        }
+        const RecordedStep& last = game.steps.back();
+        const int closed = ClosesQuestion(last.event) ? last.question : last.question - 1;
+        if (last.teams == teams && (closed == questions || closed == questions + 1)) {
+            return path;
+        }
+    }
+    return std::nullopt;
+}
+
+void RecordFile::Carry(const std::vector<RecordedStep>& steps) {
+    for (const RecordedStep& step : steps) {
+        unwritten_ += RecordStepLine(step, names_);
+    }
+}
+
+// Whether the file still holds what was written to it: its first and last bytes are compared,
+// which a spreadsheet saving it again changes (its encoding, its quotes, its times).
+RecordFile::FileState RecordFile::StateOf(QFile& file) const {
+    if (file.size() == 0) {
+        return FileState::Empty;
+    }
+    const qint64 compared = std::min<qint64>(written_.size(), ComparedBytes);
+    if (file.size() < written_.size() || written_.isEmpty()) {
+        return FileState::Changed;
+    }
+    if (!file.seek(0) || file.read(compared) != written_.first(compared)) {
+        return FileState::Changed;
+    }
+    if (!file.seek(written_.size() - compared) || file.read(compared) != written_.last(compared)) {
+        return FileState::Changed;
+    }
+    // After the lines written, only a part of a line may follow (a failed write, a torn line of
+    // a crash), which is cut off; a whole line was added by another program.
+    const qint64 after = file.size() - written_.size();
+    if (after > MaxTornBytes || file.read(after).contains('\n')) {
+        return FileState::Changed;
+    }
+    return FileState::AsWritten;
+}
+
+bool RecordFile::MoveOn(QFile& file) {
+    const QFileInfo changed(path_);
+    const std::optional<std::pair<QString, int>> order = RecordOrder(changed.fileName());
+    const QDateTime start =
+        order ? QDateTime::fromString(order->first, QStringLiteral("yyyy-MM-dd-HHmm"))
+              : QDateTime::currentDateTime();
+    file.close();
+    file.setFileName(NewRecordPath(changed.dir(), start));
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered)) {
+        return false;
+    }
+    path_ = file.fileName();
+    return true;
+}
+
 QString RecordFile::Append(const RecordedStep& step) {
-    QFile file(path_);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
-        unwritten_ += RecordStepLine(step, names_);
-        return file.errorString();
-    }
-    // A part of a line left by a failed write, or a torn line of a crash, is cut off first.
-    goodBytes_ = std::min(goodBytes_, file.size());
-    if (file.size() > goodBytes_ && !file.resize(goodBytes_)) {
-        unwritten_ += RecordStepLine(step, names_);
-        return file.errorString();
-    }
     unwritten_ += RecordStepLine(step, names_);
-    const QByteArray bytes =
-        goodBytes_ == 0 ? ByteOrderMark + RecordHeaderLine(names_) + unwritten_ : unwritten_;
+    QFile file(path_);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered)) {
+        return file.errorString();
+    }
+    const FileState state = StateOf(file);
+    if (state == FileState::Changed && !MoveOn(file)) {
+        return file.errorString();
+    }
+    // Appended to the lines as written, or the whole record written again into an empty file.
+    const bool appending = state == FileState::AsWritten;
+    const QByteArray begun =
+        written_.isEmpty() ? ByteOrderMark + RecordHeaderLine(names_) : written_;
+    const QByteArray bytes = appending ? unwritten_ : begun + unwritten_;
+    const qint64 kept = appending ? written_.size() : 0;
+    // A part of a line left by a failed write, or a torn line of a crash, is cut off first.
+    if (file.size() > kept && !file.resize(kept)) {
+        return file.errorString();
+    }
     QString error;
     if (file.write(bytes) != bytes.size()) {
         error = file.errorString();
@@ -539,10 +672,14 @@ QString RecordFile::Append(const RecordedStep& step) {
         error = platform::FlushToDisk(file);
     }
     if (!error.isEmpty()) {
-        file.resize(goodBytes_);
+        file.resize(kept);
         return error;
     }
-    goodBytes_ += bytes.size();
+    if (appending) {
+        written_ += bytes;
+    } else {
+        written_ = bytes;
+    }
     unwritten_.clear();
     return {};
 }

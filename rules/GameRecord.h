@@ -3,11 +3,13 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "RecordedGame.h"
 
@@ -50,14 +52,17 @@ QString NewRecordPath(const QDir& folder, const QDateTime& start);
 // Reads a record file. Returns an empty text on success, else a message for the quiz master
 // naming the file, and the line at fault: a missing file, a file that is no record (its header),
 // a damaged line. A torn last line (no line end, or too few fields: the power failed while it
-// was written) is skipped and noted in tornLastLine.
+// was written) is skipped and noted in tornLastLine. A record a spreadsheet saved again (no byte
+// order mark, UTF-8 or code page 932, times without seconds) reads as well.
 QString ReadRecord(const QString& path, RecordedGame& game);
 
-// A record as read, with the length of its whole lines: what a game continuing it keeps.
+// A record as read, with its whole lines: what a game continuing it keeps. A record this program
+// did not write as it stands (a spreadsheet saved it again) has no whole lines to continue.
 struct ReadRecordResult {
     QString error;
     RecordedGame game;
     qint64 wholeLinesBytes = 0;
+    QByteArray wholeLines;
 };
 ReadRecordResult ReadRecordFile(const QString& path);
 // The same for the bytes of a record; path names the file in messages.
@@ -66,28 +71,43 @@ ReadRecordResult ParseRecord(const QByteArray& bytes, const QString& path);
 // The newest record in folder (by the start time in its name) if it has no Close line and reads
 // without fault: the record of a game that broke off. Nothing otherwise.
 std::optional<QString> UnclosedRecord(const QDir& folder);
+// When the newest record is closed (the clock was set back since, so that an older name holds the
+// newer game): the newest record without a Close line whose last line leaves the teams as teams
+// and questions closed (or one fewer, a kill having come between the line and the backup).
+std::optional<QString> UnclosedRecordEndingAs(const QDir& folder,
+                                              const std::array<RecordedTeam, TeamCount>& teams,
+                                              int questions);
 
 // Appends steps to a record file, each as one whole line, flushed and synced to the disk before
 // Append returns. A write that fails leaves the file as it was before it (a part written is cut
 // off again), so no line of the file is ever damaged, and its line is kept to be written with the
-// next; a file that has vanished or is empty is begun again with its header.
+// next. The file's bytes are kept, so that a file that has vanished or been emptied is written
+// again whole, and one that another program changed (a spreadsheet saved it) is left as it is:
+// the whole record goes on in a new file of the next free name, which Path() then gives.
 class RecordFile {
   public:
     RecordFile() = default;
-    // A new record at path, or one continued after its whole lines (wholeLinesBytes of them).
-    RecordFile(QString path, const TeamNames& names, qint64 wholeLinesBytes = 0)
-        : path_(std::move(path)), names_(names), goodBytes_(wholeLinesBytes) {}
+    // A new record at path, or one continued after its whole lines (the file's bytes up to them).
+    RecordFile(QString path, const TeamNames& names, QByteArray wholeLines = {})
+        : path_(std::move(path)), names_(names), written_(std::move(wholeLines)) {}
 
     const QString& Path() const { return path_; }
     bool IsOpen() const { return !path_.isEmpty(); }
+    // Steps of the game before this file, written with the first step appended.
+    void Carry(const std::vector<RecordedStep>& steps);
     // Writes the step. Returns an empty text on success, else what went wrong.
     QString Append(const RecordedStep& step);
 
   private:
+    enum class FileState { AsWritten, Empty, Changed };
+    FileState StateOf(QFile& file) const;
+    // Moves on to a new file beside the changed one; false when it cannot be opened.
+    bool MoveOn(QFile& file);
+
     QString path_;
     TeamNames names_;
-    // The length of the file up to its last whole line.
-    qint64 goodBytes_ = 0;
+    // The file's bytes up to its last whole line, as this program wrote them.
+    QByteArray written_;
     // Lines whose writing failed, to be written before the next.
     QByteArray unwritten_;
 };

@@ -14,23 +14,40 @@ RecordedTeam RecordedTeamOf(const GameState& state, int team) {
             state.teamRank[team], values.finishOrder, values.statusCarried};
 }
 
+// The record a restored game goes on in: the newest one, while it has no Close line; else (the
+// clock was set back since) one that ends where the restored game stands.
+std::optional<QString> RecordToContinue(const QDir& folder, const GameState& state) {
+    if (std::optional<QString> newest = UnclosedRecord(folder)) {
+        return newest;
+    }
+    std::array<RecordedTeam, TeamCount> teams;
+    for (int index = 0; index < TeamCount; ++index) {
+        teams[index] = RecordedTeamOf(state, index);
+    }
+    return UnclosedRecordEndingAs(folder, teams, state.questionCount);
+}
+
 }  // namespace
 
 void Game::BeginRecord() {
     if (restored_) {
-        if (const std::optional<QString> path = UnclosedRecord(folder_)) {
+        if (const std::optional<QString> path = RecordToContinue(folder_, state_)) {
             ReadRecordResult read = ReadRecordFile(*path);
             // A record of other team names is not continued: its lines would name teams that its
             // header does not.
             if (read.error.isEmpty() && read.game.teamNames == record_.teamNames) {
                 record_.steps = std::move(read.game.steps);
-                recordFile_ = RecordFile(*path, record_.teamNames, read.wholeLinesBytes);
+                // A record a spreadsheet saved again is left as it is: its steps go on in a new
+                // file beside it.
+                recordFile_ = RecordFile(read.wholeLines.isEmpty() ? QString() : *path,
+                                         record_.teamNames, read.wholeLines);
             }
         }
     }
     if (!recordFile_.IsOpen()) {
         recordFile_ =
             RecordFile(NewRecordPath(folder_, QDateTime::currentDateTime()), record_.teamNames);
+        recordFile_.Carry(record_.steps);
     }
     recordStatus_.path = recordFile_.Path();
     if (restored_) {
@@ -67,7 +84,9 @@ void Game::WriteRecord(RecordEvent event, int16_t team, const QString& details) 
     for (int index = 0; index < TeamCount; ++index) {
         step.teams[index] = RecordedTeamOf(state_, index);
     }
-    NoteRecordWrite(recordFile_.Append(step));
+    const QString error = recordFile_.Append(step);
+    NoteRecordMoved();
+    NoteRecordWrite(error);
     record_.steps.push_back(std::move(step));
 }
 
@@ -93,6 +112,22 @@ void Game::NoteRecordWrite(const QString& error) {
                            "書き込めない間はタイトルバーとコンソールに表示します。")
                 .arg(file, error));
     }
+}
+
+// Another program changed the record (a spreadsheet saved it again): it is left as it is and the
+// record goes on, whole, in a new file. Said once for each move.
+void Game::NoteRecordMoved() {
+    if (recordFile_.Path() == recordStatus_.path) {
+        return;
+    }
+    const QString changed = QDir::toNativeSeparators(recordStatus_.path);
+    recordStatus_.path = recordFile_.Path();
+    screen_.ShowRecordStatus(recordStatus_);
+    screen_.ShowWarning(RecordCaption,
+                        QStringLiteral("記録ファイル %1 がほかのプログラムで書き換えられました。"
+                                       "そのファイルはそのままにして、記録をはじめから %2 に"
+                                       "書き続けます。")
+                            .arg(changed, QDir::toNativeSeparators(recordStatus_.path)));
 }
 
 void Game::NoteDetail(const QString& text) {

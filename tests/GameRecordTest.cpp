@@ -1,11 +1,16 @@
 // The record file on its own: its CSV, its reader on good and bad files, and its writer.
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
+
+#include <functional>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <sys/resource.h>
 
 #include <csignal>
@@ -156,9 +161,9 @@ TEST_F(RecordFileTest, TornLastLineIsSkippedAndCutOffWhenTheRecordGoesOn) {
         ASSERT_EQ(read.error, QString());
         EXPECT_TRUE(read.game.tornLastLine);
         EXPECT_EQ(read.game.steps.size(), 2U);
-        EXPECT_EQ(read.wholeLinesBytes, lastLine);
+        EXPECT_EQ(read.wholeLines, whole.left(lastLine));
 
-        RecordFile again(Path(), Awkward, read.wholeLinesBytes);
+        RecordFile again(Path(), Awkward, read.wholeLines);
         ASSERT_EQ(again.Append(SomeStep(RecordEvent::Restore, NoTeam, {})), QString());
         RecordedGame game;
         ASSERT_EQ(ReadRecord(Path(), game), QString());
@@ -298,16 +303,131 @@ TEST_F(RecordFileTest, AFailedWriteLeavesNoPartOfALineAndLosesNoStep) {
 }
 #endif
 
-// A record removed while the game runs is begun again, with its header.
-TEST_F(RecordFileTest, AVanishedFileIsBegunAgainWithItsHeader) {
-    RecordFile record(Path(), Letters);
-    ASSERT_EQ(record.Append(SomeStep(RecordEvent::Start, NoTeam, {})), QString());
-    ASSERT_TRUE(QFile::remove(Path()));
-    ASSERT_EQ(record.Append(SomeStep(RecordEvent::Thru, NoTeam, {})), QString());
+// A record removed or emptied while the game runs is written again whole, with its header.
+TEST_F(RecordFileTest, AVanishedOrEmptiedFileIsWrittenAgainWhole) {
+    for (const bool removed : {true, false}) {
+        SCOPED_TRACE(removed ? "removed" : "emptied");
+        RecordFile record(Path(), Letters);
+        ASSERT_EQ(record.Append(SomeStep(RecordEvent::Start, NoTeam, {})), QString());
+        ASSERT_TRUE(removed ? QFile::remove(Path()) : QFile::resize(Path(), 0));
+        ASSERT_EQ(record.Append(SomeStep(RecordEvent::Thru, NoTeam, {})), QString());
+        EXPECT_EQ(record.Path(), Path());
+        RecordedGame game;
+        ASSERT_EQ(ReadRecord(Path(), game), QString());
+        ASSERT_EQ(game.steps.size(), 2U);
+        EXPECT_EQ(game.steps[0].event, RecordEvent::Start);
+        EXPECT_EQ(game.steps[1].event, RecordEvent::Thru);
+        ASSERT_TRUE(QFile::remove(Path()));
+    }
+}
+
+// A carriage return inside a line (an editor's stray one) reads as the blank the writer would
+// make of it: the steps read are written again as the same line.
+TEST_F(RecordFileTest, AStrayCarriageReturnInALineReadsAsABlank) {
+    QByteArray line =
+        RecordStepLine(SomeStep(RecordEvent::Card, 0, QStringLiteral("カード, 1")), Letters);
+    line.replace("カード, 1", "カード,\r1");
+    Write("\xEF\xBB\xBF" + RecordHeaderLine(Letters) + line);
     RecordedGame game;
     ASSERT_EQ(ReadRecord(Path(), game), QString());
     ASSERT_EQ(game.steps.size(), 1U);
-    EXPECT_EQ(game.steps[0].event, RecordEvent::Thru);
+    EXPECT_EQ(game.steps[0].details, QStringLiteral("カード, 1"));
+    EXPECT_EQ(RecordStepLine(game.steps[0], Letters), line.replace("\r1", " 1"));
+}
+
+// Text in code page 932, encoded by Windows itself there (Qt for Windows has no converter for it).
+QByteArray InCodePage932(const QString& text) {
+#ifdef Q_OS_WIN
+    const auto* wide = reinterpret_cast<const wchar_t*>(text.utf16());
+    const int length = static_cast<int>(text.size());
+    const int size = WideCharToMultiByte(932, 0, wide, length, nullptr, 0, nullptr, nullptr);
+    QByteArray bytes(size, '\0');
+    WideCharToMultiByte(932, 0, wide, length, bytes.data(), size, nullptr, nullptr);
+    return bytes;
+#else
+    QStringEncoder encoder("windows-31j");
+    return encoder.encode(text);
+#endif
+}
+
+// The record as Excel on Japanese Windows saves it back: code page 932 without a byte order
+// mark, its times as it shows them, quotes only where a comma needs them, and perhaps no line
+// end after the last line.
+QByteArray SavedBySpreadsheet(const QByteArray& record, bool lastLineEnd) {
+    QString text = QString::fromUtf8(record.mid(3));
+    text.replace(QStringLiteral("2026-12-20 14:03:07"), QStringLiteral("2026/12/20 14:03"));
+    text.replace(QStringLiteral("\"\" 青 \""), QStringLiteral(" 青 "));
+    if (!lastLineEnd) {
+        text.chop(2);
+    }
+    return InCodePage932(text);
+}
+
+// Each change another program makes to the file: a spreadsheet saving it again, a line added, a
+// value changed in place.
+struct ChangeCase {
+    const char* name;
+    std::function<QByteArray(const QByteArray&)> change;
+};
+
+class ChangedRecord : public RecordFileTest, public ::testing::WithParamInterface<ChangeCase> {};
+
+// The changed file is left as it is; the record goes on, whole, in the next file of its minute.
+TEST_P(ChangedRecord, IsLeftAsItIsAndTheRecordGoesOnWholeInANewFile) {
+    RecordFile record(Path(), Awkward);
+    ASSERT_EQ(record.Append(SomeStep(RecordEvent::Start, NoTeam, {})), QString());
+    ASSERT_EQ(record.Append(SomeStep(RecordEvent::BuzzIn, 2, {})), QString());
+    const QByteArray changed = GetParam().change(Bytes());
+    Write(changed);
+    ASSERT_EQ(record.Append(SomeStep(RecordEvent::Cancel, 2, {})), QString());
+    EXPECT_EQ(Bytes(), changed) << "the other program's file was written to";
+    const QString next = Path(QStringLiteral("zentorra-2026-12-20-1403-2.csv"));
+    EXPECT_EQ(record.Path(), next);
+    ASSERT_EQ(record.Append(SomeStep(RecordEvent::Thru, NoTeam, {})), QString());
+    RecordedGame game;
+    ASSERT_EQ(ReadRecord(next, game), QString());
+    ASSERT_EQ(game.steps.size(), 4U);
+    EXPECT_EQ(game.steps[0], SomeStep(RecordEvent::Start, NoTeam, {}));
+    EXPECT_EQ(game.steps[3].event, RecordEvent::Thru);
+    EXPECT_EQ(UnclosedRecord(QDir(dir_.path())), next);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ChangedRecord,
+    ::testing::Values(
+        ChangeCase{"SavedBySpreadsheet",
+                   [](const QByteArray& bytes) { return SavedBySpreadsheet(bytes, true); }},
+        ChangeCase{"LineAdded",
+                   [](const QByteArray& bytes) {
+                       return bytes + bytes.mid(bytes.lastIndexOf("\r\n", bytes.size() - 3) + 2);
+                   }},
+        ChangeCase{"ValueChangedInPlace",
+                   [](const QByteArray& bytes) {
+                       QByteArray changed = bytes;
+                       changed[changed.size() - 10] = '9';
+                       return changed;
+                   }}),
+    CaseName<ChangeCase>);
+
+// What the spreadsheet saved reads as the same steps, to the minute, with or without a line end
+// after its last line: the report can still be made from it.
+TEST_F(RecordFileTest, ARecordSavedAgainBySpreadsheetReads) {
+    const QByteArray own = ThreeSteps(true);
+    for (const bool lastLineEnd : {true, false}) {
+        SCOPED_TRACE(lastLineEnd);
+        Write(SavedBySpreadsheet(own, lastLineEnd));
+        ReadRecordResult read = ReadRecordFile(Path());
+        ASSERT_EQ(read.error, QString());
+        EXPECT_EQ(read.game.teamNames, Awkward);
+        ASSERT_EQ(read.game.steps.size(), 3U);
+        EXPECT_FALSE(read.game.tornLastLine);
+        EXPECT_TRUE(read.game.closed);
+        RecordedStep expected = SomeStep(RecordEvent::BuzzIn, 2, {});
+        expected.time = expected.time.addSecs(-7);
+        EXPECT_EQ(read.game.steps[1], expected);
+        EXPECT_TRUE(read.wholeLines.isEmpty())
+            << "a file saved by another program is not continued";
+    }
 }
 
 }  // namespace

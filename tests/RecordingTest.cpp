@@ -2,6 +2,7 @@
 // the file on disk reads back as the game's own record; a restored game continuing its record;
 // a record that cannot be written.
 #include <QFile>
+#include <QFileInfo>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -269,6 +270,84 @@ TEST_F(Recording, ARestoreWithOtherTeamNamesBeginsANewRecord) {
     ASSERT_THAT(again.Record().steps, SizeIs(1));
     EXPECT_EQ(again.Record().steps[0].event, RecordEvent::Restore);
     EXPECT_THAT(OnDisk().steps, SizeIs(2)) << "the first record is left as it was";
+}
+
+// The quiz master opened the record in a spreadsheet and saved it (here: without its byte order
+// mark, as a text editor or a spreadsheet's plain "CSV" does). The game leaves that file alone
+// and goes on, whole, in a new one, said once.
+TEST_F(Recording, ARecordSavedByAnotherProgramIsLeftAloneAndTheRecordGoesOnWhole) {
+    StartNewGame();
+    game.OnThru();
+    const QString first = game.RecordState().path;
+    QFile file(first);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll().mid(3).replace("\r\n", "\n");
+    file.close();
+    WriteFile(Folder(), QFileInfo(first).fileName(), saved);
+    game.OnThru();
+    game.OnThru();
+    EXPECT_NE(game.RecordState().path, first);
+    EXPECT_THAT(screen.Calls("ShowWarning(記録ファイル)"), SizeIs(1));
+    EXPECT_EQ(OnDisk().steps, game.Record().steps);
+    EXPECT_THAT(OnDisk().steps, SizeIs(4));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), saved) << "the saved file was written to";
+}
+
+// Restored after the record was saved by another program: its steps go on in a new file.
+TEST_F(Recording, ARestoreFromARecordSavedByAnotherProgramGoesOnInANewFile) {
+    StartNewGame();
+    game.OnThru();
+    const QString first = game.RecordState().path;
+    QFile file(first);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll().mid(3);
+    file.close();
+    WriteFile(Folder(), QFileInfo(first).fileName(), saved);
+    GameState restored;
+    RecordingScreen restart(restored);
+    restart.restoreAnswers = {true};
+    Game again(restored, restart, Folder());
+    ASSERT_TRUE(again.Load());
+    EXPECT_NE(again.RecordState().path, first);
+    ASSERT_THAT(again.Record().steps, SizeIs(3));
+    RecordedGame read;
+    ASSERT_EQ(ReadRecord(again.RecordState().path, read), QString());
+    EXPECT_EQ(read.steps, again.Record().steps);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), saved) << "the saved file was written to";
+}
+
+// The clock was set back after a game that was closed: the broken-off game's record has the older
+// name. The restore goes on in the record that ends where the backup stands, not in another
+// broken-off game's record of a newer name.
+TEST_F(Recording, ARestoreAfterTheClockWasSetBackGoesOnInTheRecordEndingWhereTheGameStands) {
+    StartNewGame();
+    game.OnTeamButton(0);
+    game.OnWrongAnswer();
+    game.OnThru();
+    const QString path = game.RecordState().path;
+    const auto writeRecord = [this](const QString& name, RecordEvent last, int16_t pos) {
+        RecordFile record(Folder().filePath(name), game.Record().teamNames);
+        RecordedStep step = game.Record().steps.back();
+        step.teams[1].pos = pos;
+        for (const RecordEvent event : {RecordEvent::Start, last}) {
+            step.event = event;
+            ASSERT_EQ(record.Append(step), QString());
+        }
+    };
+    writeRecord(QStringLiteral("zentorra-2099-12-31-2359.csv"), RecordEvent::Close, 0);
+    writeRecord(QStringLiteral("zentorra-2099-01-01-0000.csv"), RecordEvent::Thru, 40);
+    GameState restored;
+    RecordingScreen restart(restored);
+    restart.restoreAnswers = {true};
+    Game again(restored, restart, Folder());
+    ASSERT_TRUE(again.Load());
+    EXPECT_EQ(again.RecordState().path, path);
+    ASSERT_THAT(again.Record().steps, SizeIs(5));
+    EXPECT_EQ(again.Record().steps[3].event, RecordEvent::Thru);
+    EXPECT_EQ(again.Record().steps[4].event, RecordEvent::Restore);
+    EXPECT_THAT(RecordFiles(), SizeIs(3));
 }
 
 TEST_F(Recording, ADeclinedRestoreBeginsANewRecord) {

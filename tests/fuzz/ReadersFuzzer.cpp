@@ -90,6 +90,7 @@ void FuzzRecord(const QByteArray& bytes) {
         return;
     }
     Check(read.wholeLinesBytes <= bytes.size());
+    Check(bytes.startsWith(read.wholeLines));
     QByteArray again = zentorra::RecordHeaderLine(read.game.teamNames);
     for (const zentorra::RecordedStep& step : read.game.steps) {
         Check(step.team >= 0 && step.team <= zentorra::NoTeam);

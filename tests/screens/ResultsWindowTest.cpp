@@ -82,6 +82,54 @@ TEST_F(ResultsWindow, ChartShowsFourLinesClimbingToTheGoal) {
     }
 }
 
+// The most rows one after another that hold the colour within area: the height of a line of
+// text's glyphs.
+int TallestInkBand(const QImage& image, const QRect& area, const QColor& colour) {
+    int tallest = 0;
+    int band = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        band =
+            InkOf(image, QRect(area.left(), y, area.width(), 1), colour).pixels > 0 ? band + 1 : 0;
+        tallest = std::max(tallest, band);
+    }
+    return tallest;
+}
+
+// Long names (twenty full-width characters) on the projectors of a hall: set on more lines
+// rather than shrunk to a size nobody at the back reads, and kept within their place's row, above
+// its line of finish and gold and clear of the chart.
+TEST(ResultsPicture, LongTeamNamesStayLargeAndWithinTheirRow) {
+    RecordedGame game = FourTeamsFinish();
+    game.teamNames = {QStringLiteral("東京都立第一高等学校クイズ研究会Ａチーム"),
+                      QStringLiteral("大阪府立北高等学校クイズ同好会ＢＢＢＢ"),
+                      QStringLiteral("ＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷ"),
+                      QStringLiteral("Tokyo Metropolitan High School Quiz Club")};
+    const GameResults shown = ResultsOf(game);
+    for (const QSize size : {QSize(1920, 1080), QSize(1024, 768), QSize(1366, 768)}) {
+        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()).toStdString());
+        const QImage picture = results::ResultsImage(shown, size);
+        const QRectF area(QPointF(0, 0), QSizeF(size));
+        const double chartLeft = results::ChartAreaIn(area).left();
+        for (int row = 0; row < TeamCount; ++row) {
+            const QRect place = results::PlaceRowIn(area, row).toRect();
+            const int h = place.height();
+            // Right of the place's number, above the line of finish and gold.
+            const QRect names(
+                QPoint(place.left() + h * 3 / 2, place.top() - h / 10),
+                QPoint(static_cast<int>(chartLeft) + h / 10, place.top() + h * 6 / 10));
+            const int team = shown.places[row].team;
+            const ColourInk ink = InkOf(picture, names, TeamColor(team));
+            ASSERT_GT(ink.pixels, 30) << "the name of team " << team;
+            EXPECT_GT(TallestInkBand(picture, names, TeamColor(team)), h / 8)
+                << "the name of team " << team << " is tiny";
+            EXPECT_GE(ink.bounds.top(), place.top()) << "team " << team << " above its row";
+            EXPECT_LE(ink.bounds.bottom(), place.top() + h * 62 / 100)
+                << "team " << team << " over its line of finish and gold";
+            EXPECT_LT(ink.bounds.right(), chartLeft) << "team " << team << " runs into the chart";
+        }
+    }
+}
+
 using ResultsOnTheBoard = BoardFixture;
 
 // The window opens without holding up anything, and R or its button close it.

@@ -175,6 +175,37 @@ play_game() {
     fi
     game_pid=$restarted
     game_board=$board
+    check_record_goes_on "$folder"
+}
+
+# The game's record in the folder, as on Linux: one file, in UTF-8 with its byte order mark and
+# CR LF lines, its 開始 line, a line closing the question played, and the 復元 line of the restore
+# last, in the same file.
+check_record_goes_on() {
+    local folder=$1 records
+    records=("$folder"/zentorra-*.csv)
+    if [ "${#records[@]}" -ne 1 ] || [ ! -f "${records[0]}" ]; then
+        fail "the folder holds ${#records[@]} records, not one: ${records[*]}"
+        return
+    fi
+    local said
+    if said=$(python3 - "${records[0]}" <<'EOF'
+import sys
+data = open(sys.argv[1], "rb").read()
+lines = data.split(b"\r\n")
+if not data.startswith(b"\xef\xbb\xbf") or lines[-1] != b"" or b"\n" in b"".join(lines):
+    sys.exit("not UTF-8 with its byte order mark and CR LF lines")
+events = [line.decode("utf-8").split(",")[2] for line in lines[1:-1]]
+closing = {"正解", "誤答", "スルー"}
+if events[0] != "開始" or events[-1] != "復元" or not closing & set(events):
+    sys.exit("its events are " + " ".join(events))
+print(" ".join(events))
+EOF
+    ); then
+        pass "one record, its lines: $said"
+    else
+        fail "the record $(basename "${records[0]}"): $said"
+    fi
 }
 
 # Zooms the board in and back, which the game keeps among its settings, and says where those

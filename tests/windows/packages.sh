@@ -238,6 +238,40 @@ check_course_tool() {
     fi
 }
 
+# zentorra-course.exe report on the record the zip's game wrote in its folder (a Japanese name
+# with a space): the PNG, the HTML table and a PDF whose Japanese text has a Japanese font, so
+# that it does not come out as boxes.
+check_report_tool() {
+    checking "zentorra-course.exe report on the record of the zip's game"
+    local records record output status base
+    records=("$zip_program_folder"/zentorra-*.csv)
+    record=${records[0]}
+    [ -f "$record" ] || { fail "the zip's game left no record in its folder"; return; }
+    output=$(timeout 180 wine "$zip_program_folder/zentorra-course.exe" report \
+        "$(windows_path "$record")" 2>&1)
+    status=$?
+    output=$(tr -d '\r' <<<"$output")
+    base=${record%.csv}
+    if [ "$status" -ne 0 ]; then
+        fail "report ended with status $status: $(head -n 3 <<<"$output")"
+        return
+    fi
+    pass "report ended with status 0: $(grep -c . <<<"$output") lines, $(head -n 1 <<<"$output")"
+    [ "$(head -c 8 "$base-results.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] &&
+        pass "the results' PNG: $(identify -format '%w x %h' "$base-results.png")" ||
+        fail "no PNG of the results"
+    grep -q '<table' "$base-report.html" && grep -q '開始' "$base-report.html" &&
+        pass "the HTML report has its table of every line" || fail "the HTML report has no table"
+    local fonts text
+    fonts=$(pdffonts "$base-report.pdf" 2>/dev/null | tail -n +3)
+    text=$(pdftotext "$base-report.pdf" - 2>/dev/null)
+    if grep -q '途中経過' <<<"$text" && grep -qi 'gothic\|ipa\|meiryo\|yu ' <<<"$fonts"; then
+        pass "the PDF ($(stat -c %s "$base-report.pdf") bytes) says 途中経過 in $(awk '{print $1}' <<<"$fonts" | sort -u | tr '\n' ' ')"
+    else
+        fail "the PDF's text or fonts are not Japanese: $(head -c 200 <<<"$text") / $fonts"
+    fi
+}
+
 # The file properties Explorer shows: the programs' and the installer's version resources.
 check_version_resources() {
     checking "the programs and the installer name Zentorra $version in their file properties"

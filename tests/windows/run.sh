@@ -4,7 +4,8 @@
 # silently (/S) for a user without administrator rights; the real zentorra.exe from the installed
 # setup and from the unpacked zip, each started in a folder whose path holds Japanese characters
 # and spaces (the Windows user is "山田 太郎"), its board's client area, a whole question played
-# from the keys, the CR LF backup restored after the process is killed, a second copy refused;
+# from the keys, the CR LF backup restored after the process is killed and the game's record
+# going on in the same file, a second copy refused; zentorra-course.exe report on that record;
 # the board's pixels beside the Linux program's; the stage on a second monitor; an upgrade and an
 # uninstall that leave the user's Documents\Zentorra alone; and the start-up time of both builds.
 #   bash tests/windows/run.sh [BUILD_DIR]     (default build-windows; the packages are made first
@@ -83,6 +84,7 @@ check_qt_translations
 check_started_inside_zip
 check_long_path
 check_course_tool
+check_report_tool
 measure_start_up
 check_upgrade_and_uninstall
 stop_wine
