@@ -29,4 +29,17 @@ QString CardInstruction(int16_t card) {
     return instructions[card];
 }
 
+QString StatusName(DiceStatus status) {
+    switch (status) {
+        case DiceStatus::SpeedLimit:
+            return QStringLiteral("60km/h制限");
+        case DiceStatus::Turtle:
+            return QStringLiteral("カメのろい");
+        case DiceStatus::GoCard:
+            return QStringLiteral("ゴーカード");
+        default:
+            return {};
+    }
+}
+
 }  // namespace zentorra

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "CardTexts.h"
 #include "FieldReader.h"
 #include "Platform.h"
 #include "TextDecoding.h"
@@ -68,21 +69,8 @@ const std::vector<EventWord>& EventWords() {
     return words;
 }
 
-// The status as the board names it; a carried one says that it holds from the next set.
+// A carried status is written as its name with this mark: it holds from the next set.
 const QString CarriedMark = QStringLiteral("（次のセットから）");
-
-QString StatusWord(DiceStatus status) {
-    switch (status) {
-        case DiceStatus::SpeedLimit:
-            return QStringLiteral("60km/h制限");
-        case DiceStatus::Turtle:
-            return QStringLiteral("カメのろい");
-        case DiceStatus::GoCard:
-            return QStringLiteral("ゴーカード");
-        default:
-            return {};
-    }
-}
 
 bool ParseStatus(QString text, RecordedTeam& team) {
     team.statusCarried = text.endsWith(CarriedMark);
@@ -91,7 +79,7 @@ bool ParseStatus(QString text, RecordedTeam& team) {
     }
     for (DiceStatus status :
          {DiceStatus::None, DiceStatus::SpeedLimit, DiceStatus::Turtle, DiceStatus::GoCard}) {
-        if (StatusWord(status) == text && !(team.statusCarried && status == DiceStatus::None)) {
+        if (StatusName(status) == text && !(team.statusCarried && status == DiceStatus::None)) {
             team.status = status;
             return true;
         }
@@ -440,7 +428,7 @@ ReadRecordResult ParseRecordLines(const QByteArray& bytes, qsizetype from, const
 }  // namespace
 
 QString StatusText(DiceStatus status, bool carried) {
-    const QString word = StatusWord(status);
+    const QString word = StatusName(status);
     return carried && !word.isEmpty() ? word + CarriedMark : word;
 }
 

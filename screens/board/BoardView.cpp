@@ -1,5 +1,6 @@
 #include "BoardView.h"
 
+#include "CardTexts.h"
 #include "Geometry.h"
 #include "Standings.h"
 
@@ -16,16 +17,7 @@ const QString FlashDot = QStringLiteral("●");
 
 // A carried status shows no text until the set end puts it in force.
 QString StatusText(const TeamRecord& team) {
-    switch (StatusInForce(team)) {
-        case DiceStatus::SpeedLimit:
-            return QStringLiteral("60km/h制限");
-        case DiceStatus::Turtle:
-            return QStringLiteral("カメのろい");
-        case DiceStatus::GoCard:
-            return QStringLiteral("ゴーカード");
-        default:
-            return {};
-    }
+    return StatusName(StatusInForce(team));
 }
 
 }  // namespace
