@@ -6,6 +6,12 @@
 
 #include <algorithm>
 
+// The sound files are a resource of the library that holds the sounds, initialised by name
+// from the global namespace before the first effect reads one.
+static void InitialiseSoundResources() {
+    Q_INIT_RESOURCE(sounds);
+}
+
 namespace zentorra::screens {
 
 namespace {
@@ -35,6 +41,7 @@ void EffectSounds::Load() {
     if (withoutOutput_ == WithoutOutput::Silent && QMediaDevices::audioOutputs().isEmpty()) {
         return;
     }
+    InitialiseSoundResources();
     for (int i = 0; i < SoundCount; ++i) {
         auto effect = std::make_unique<QSoundEffect>();
         effect->setSource(QUrl(QStringLiteral("qrc") + SoundFile(static_cast<Sound>(i))));
