@@ -23,8 +23,9 @@ constexpr int MostPendingSteps = 12;
 
 }  // namespace
 
-EffectSounds::EffectSounds(bool wanted, WithoutOutput withoutOutput)
-    : settings_(LoadSoundSettings()),
+EffectSounds::EffectSounds(bool wanted, WithoutOutput withoutOutput, SoundSettingsStore store)
+    : store_(store),
+      settings_(store_.load()),
       wanted_(wanted),
       withoutOutput_(withoutOutput),
       stepTimer_(this) {
@@ -115,7 +116,7 @@ void EffectSounds::ToggleMute() {
         return;
     }
     settings_.muted = !settings_.muted;
-    SaveSoundSettings(settings_);
+    store_.save(settings_);
     for (const auto& effect : effects_) {
         if (effect) {
             effect->setMuted(settings_.muted);
@@ -125,7 +126,7 @@ void EffectSounds::ToggleMute() {
 
 void EffectSounds::SetVolume(double volume) {
     settings_.volume = std::clamp(volume, 0.0, 1.0);
-    SaveSoundSettings(settings_);
+    store_.save(settings_);
     for (const auto& effect : effects_) {
         if (effect) {
             effect->setVolume(static_cast<float>(settings_.volume));

@@ -35,7 +35,7 @@ std::unique_ptr<Sounds> ModuleSounds::FromModule() {
         }
         if (const auto create =
                 reinterpret_cast<CreateSounds>(library_.resolve(SoundModuleFactoryName))) {
-            return std::unique_ptr<Sounds>(create(loadWithoutOutput_));
+            return std::unique_ptr<Sounds>(create(SoundSettingsStore{}, loadWithoutOutput_));
         }
         library_.unload();
     }

@@ -6,11 +6,14 @@
 #include "EffectSounds.h"
 #include "SoundModule.h"
 
-extern "C" Q_DECL_EXPORT zentorra::screens::Sounds* zentorra_create_sounds(bool loadWithoutOutput) {
+extern "C" Q_DECL_EXPORT zentorra::screens::Sounds* zentorra_create_sounds(
+    const zentorra::screens::SoundSettingsStore& store, bool loadWithoutOutput) {
     using zentorra::screens::EffectSounds;
-    auto sounds = std::make_unique<EffectSounds>(true, loadWithoutOutput
-                                                           ? EffectSounds::WithoutOutput::LoadAnyway
-                                                           : EffectSounds::WithoutOutput::Silent);
+    auto sounds =
+        std::make_unique<EffectSounds>(true,
+                                       loadWithoutOutput ? EffectSounds::WithoutOutput::LoadAnyway
+                                                         : EffectSounds::WithoutOutput::Silent,
+                                       store);
     sounds->Load();
     // The game takes it over at once, in a std::unique_ptr of its own.
     return sounds.release();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Settings.h"
 #include "Sounds.h"
 
 namespace zentorra::screens {
@@ -17,8 +18,9 @@ inline constexpr char SoundModuleFileName[] =
     "zentorra_sounds.so";
 #endif
 
-// Makes the game's sounds and loads them (unless the machine has no audio output and
-// loadWithoutOutput is false); the caller owns what it returns, and never unloads the module.
-using CreateSounds = Sounds* (*)(bool loadWithoutOutput);
+// Makes the game's sounds on the program's settings and loads them (unless the machine has no
+// audio output and loadWithoutOutput is false); the caller owns what it returns, and never
+// unloads the module.
+using CreateSounds = Sounds* (*)(const SoundSettingsStore& store, bool loadWithoutOutput);
 
 }  // namespace zentorra::screens
