@@ -159,6 +159,8 @@ struct ModuleCase {
     bool wanted;
     Where where;
     bool loads;
+    // The sounds' switch in the settings.
+    bool enabled = true;
 };
 
 // The board on the module's sounds, loaded after the board is shown and even without an audio
@@ -186,7 +188,7 @@ class ModuleOnTheBoard : public BoardFixture, public ::testing::WithParamInterfa
                 break;
         }
         // Barely audible on a developer's speakers.
-        screens::SaveSoundSettings({true, false, 0.01});
+        screens::SaveSoundSettings({GetParam().enabled, false, 0.01});
         moduleSounds.emplace(GetParam().wanted, QStringList{folder}, true);
         boardSounds = &*moduleSounds;
         StartBoard();
@@ -231,14 +233,14 @@ bool SetEndBeeps(GameState& state, QWidget* board) {
 
 // Found and loaded, the module's sounds replace the message's beep; otherwise the game is
 // silent and beeps. Either way the M key keeps the mute for the next run, unless the sounds are
-// switched off.
+// switched off by --no-sound or the settings, which load no module.
 TEST_P(ModuleOnTheBoard, PlaysFromTheModuleOrIsSilent) {
     const ModuleCase& c = GetParam();
     EXPECT_EQ(moduleSounds->Loaded(), c.loads);
     EXPECT_EQ(moduleSounds->Audible(), c.loads);
     EXPECT_EQ(Mapped(SoundModule), c.loads);
     QTest::keyClick(board->windowHandle(), Qt::Key_M);
-    EXPECT_EQ(screens::LoadSoundSettings().muted, c.wanted);
+    EXPECT_EQ(screens::LoadSoundSettings().muted, c.wanted && c.enabled);
     EXPECT_FALSE(moduleSounds->Audible());
     QTest::keyClick(board->windowHandle(), Qt::Key_M);
     EXPECT_FALSE(screens::LoadSoundSettings().muted);
@@ -258,7 +260,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ModuleCase{"Missing", true, Where::EmptyFolder, false},
                       ModuleCase{"Broken", true, Where::BrokenFile, false},
                       ModuleCase{"RelativeFolder", true, Where::RelativeFolder, false},
-                      ModuleCase{"NoSoundOption", false, Where::BesideTheProgram, false}),
+                      ModuleCase{"NoSoundOption", false, Where::BesideTheProgram, false},
+                      ModuleCase{"SwitchedOffInTheSettings", true, Where::BesideTheProgram, false,
+                                 false}),
     CaseName<ModuleCase>);
 
 }  // namespace
