@@ -1,5 +1,6 @@
 #include "Program.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QLibraryInfo>
@@ -10,12 +11,12 @@
 #include <utility>
 
 #include "CommandLine.h"
-#include "EffectSounds.h"
 #include "FolderLock.h"
 #include "GameState.h"
 #include "Geometry.h"
 #include "MessageBoxes.h"
 #include "ModalWindow.h"
+#include "ModuleSounds.h"
 #include "RandomSource.h"
 #include "Settings.h"
 #include "StageMonitors.h"
@@ -62,6 +63,18 @@ class AfterFirstPaint final : public QObject {
     std::function<void()> task_;
 };
 
+// Where the sound module is looked for: beside the program, as in the build and the Windows
+// packages, then in the installed game's private folder, found from the program's own folder.
+// Neither the working folder nor the environment has a say in what the game loads.
+QStringList SoundModuleFolders() {
+    const QDir program(QCoreApplication::applicationDirPath());
+    QStringList folders{program.absolutePath()};
+#ifdef ZENTORRA_SOUND_MODULE_DIR
+    folders.append(QDir::cleanPath(program.filePath(QStringLiteral(ZENTORRA_SOUND_MODULE_DIR))));
+#endif
+    return folders;
+}
+
 }  // namespace
 
 void SetUpApplication(QApplication& app, QTranslator& translator) {
@@ -100,7 +113,7 @@ int RunGame(QApplication& app, const GameOptions& options, const std::function<v
     lock.RemoveLeftoverTemporaries();
     GameState state;
     SystemRandom random;
-    EffectSounds sounds(!options.noSound);
+    ModuleSounds sounds(!options.noSound, SoundModuleFolders());
     frmMain board(state, random, messageBoxes, QDir::current(), sounds);
     board.Scaling().CentreOnScreen();
     if (!board.Load()) {
@@ -114,8 +127,8 @@ int RunGame(QApplication& app, const GameOptions& options, const std::function<v
         SaveStageSettings(stageChoice);
     }
     StageMonitors stage(board, stageChoice);
-    // The sounds, and the audio system behind them, load once the board has painted, so its first
-    // frame waits for nothing; until then no key of the board has been pressed.
+    // The sound module, Qt Multimedia and the audio system behind them load once the board has
+    // painted, so its first frame waits for nothing; until then the game is silent.
     AfterFirstPaint idle(board.Board(), [&sounds, &whenIdle] {
         sounds.Load();
         if (whenIdle) {

@@ -34,6 +34,13 @@ struct SoundSettings {
 SoundSettings LoadSoundSettings();
 void SaveSoundSettings(const SoundSettings& sound);
 
+// How the sounds read and keep their settings. The sound module is given the program's own pair,
+// so that one copy of the settings code reads the file and notes a refused file once.
+struct SoundSettingsStore {
+    SoundSettings (*load)() = &LoadSoundSettings;
+    void (*save)(const SoundSettings& sound) = &SaveSoundSettings;
+};
+
 // The audience's stage on a second screen, kept beside the display settings.
 struct StageSettings {
     // False: no stage, the board shows as on one screen.

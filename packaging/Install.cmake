@@ -8,6 +8,13 @@ set(ZENTORRA_FULL_GAMESDIR ${CMAKE_INSTALL_PREFIX}/${ZENTORRA_GAMESDIR})
 set(ZENTORRA_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/zentorra)
 file(RELATIVE_PATH ZENTORRA_RELATIVE_DATADIR
      ${ZENTORRA_FULL_GAMESDIR} ${CMAKE_INSTALL_FULL_DATADIR}/zentorra)
+# The sound module is the game's own, in a private folder of the libraries; the game finds it
+# from its own folder.
+set(ZENTORRA_MODULEDIR ${CMAKE_INSTALL_LIBDIR}/zentorra)
+file(RELATIVE_PATH ZENTORRA_RELATIVE_MODULEDIR
+     ${ZENTORRA_FULL_GAMESDIR} ${CMAKE_INSTALL_PREFIX}/${ZENTORRA_MODULEDIR})
+target_compile_definitions(zentorra_program PRIVATE
+    ZENTORRA_SOUND_MODULE_DIR="${ZENTORRA_RELATIVE_MODULEDIR}")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/zentorra-launch.in
                ${PROJECT_BINARY_DIR}/zentorra-launch @ONLY)
 
@@ -21,7 +28,9 @@ file(WRITE ${PROJECT_BINARY_DIR}/${ZENTORRA_ID}.desktop "${desktop_entry}")
 # Bound at start, so that the whole table of library calls can be made read-only.
 target_link_options(zentorra PRIVATE LINKER:-z,relro,-z,now)
 target_link_options(zentorra-course PRIVATE LINKER:-z,relro,-z,now)
+target_link_options(zentorra_sounds PRIVATE LINKER:-z,relro,-z,now)
 install(TARGETS zentorra zentorra-course RUNTIME DESTINATION ${ZENTORRA_GAMESDIR})
+install(TARGETS zentorra_sounds LIBRARY DESTINATION ${ZENTORRA_MODULEDIR})
 install(PROGRAMS ${PROJECT_BINARY_DIR}/zentorra-launch DESTINATION ${ZENTORRA_GAMESDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/data/icdata.csv ${PROJECT_SOURCE_DIR}/data/carddata.csv
         DESTINATION ${CMAKE_INSTALL_DATADIR}/zentorra)
@@ -117,7 +126,7 @@ set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_STRIP_FILES ON)
-# The Qt libraries are found from the programs themselves; the font, Qt's Japanese texts, the
+# The Qt libraries are found from the programs and the sound module themselves; the font, Qt's Japanese texts, the
 # window system plugins and the media plugins that play the sounds (shipped with Qt Multimedia's
 # library) are needed at run time only.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -23,7 +23,10 @@ sudo=()
 export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get install -y -q "$(readlink -f "$package")"
 
+# The sound module in the game's private folder of the libraries.
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 for installed in /usr/games/zentorra /usr/games/zentorra-course /usr/games/zentorra-launch \
+    "/usr/lib/$multiarch/zentorra/zentorra_sounds.so" \
     /usr/share/zentorra/icdata.csv /usr/share/applications/io.github.zentorra.Zentorra.desktop \
     /usr/share/metainfo/io.github.zentorra.Zentorra.metainfo.xml \
     /usr/share/icons/hicolor/48x48/apps/io.github.zentorra.Zentorra.png \

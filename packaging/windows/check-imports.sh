@@ -2,7 +2,9 @@
 # Checks that every DLL that a program or DLL of an unpacked Windows package imports is either in
 # the package beside the programs or a DLL that Windows itself has (system-dlls.txt), so that a
 # stripped package is found here and not by a quiz master's "DLL not found" box. Plugins are
-# loaded from their folders, but their own imports are resolved from the programs' folder.
+# loaded from their folders, but their own imports are resolved from the programs' folder. The
+# game's sound module is loaded by the game at run time, so no import names it: it must be beside
+# the game, and its own imports (Qt Multimedia and what that needs) are checked as a DLL's.
 #   check-imports.sh FOLDER      prints every missing DLL with its importer; status 1 if any
 set -uo pipefail
 folder=${1:?usage: check-imports.sh FOLDER}
@@ -30,6 +32,10 @@ while IFS= read -r -d '' binary; do
     done <<<"$imports"
 done < <(find "$folder" -type f \( -iname '*.exe' -o -iname '*.dll' \) -print0)
 
+if [ -f "$folder/zentorra.exe" ] && [ ! -f "$folder/zentorra_sounds.dll" ]; then
+    echo "missing: zentorra_sounds.dll, loaded by zentorra.exe"
+    missing=$((missing + 1))
+fi
 if [ "$checked" -eq 0 ]; then
     echo "no program or DLL in $folder"
     exit 1

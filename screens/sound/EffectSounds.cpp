@@ -6,6 +6,12 @@
 
 #include <algorithm>
 
+// The sound files are a resource of the library that holds the sounds, initialised by name
+// from the global namespace before the first effect reads one.
+static void InitialiseSoundResources() {
+    Q_INIT_RESOURCE(sounds);
+}
+
 namespace zentorra::screens {
 
 namespace {
@@ -17,8 +23,9 @@ constexpr int MostPendingSteps = 12;
 
 }  // namespace
 
-EffectSounds::EffectSounds(bool wanted, WithoutOutput withoutOutput)
-    : settings_(LoadSoundSettings()),
+EffectSounds::EffectSounds(bool wanted, WithoutOutput withoutOutput, SoundSettingsStore store)
+    : store_(store),
+      settings_(store_.load()),
       wanted_(wanted),
       withoutOutput_(withoutOutput),
       stepTimer_(this) {
@@ -35,6 +42,7 @@ void EffectSounds::Load() {
     if (withoutOutput_ == WithoutOutput::Silent && QMediaDevices::audioOutputs().isEmpty()) {
         return;
     }
+    InitialiseSoundResources();
     for (int i = 0; i < SoundCount; ++i) {
         auto effect = std::make_unique<QSoundEffect>();
         effect->setSource(QUrl(QStringLiteral("qrc") + SoundFile(static_cast<Sound>(i))));
@@ -108,7 +116,7 @@ void EffectSounds::ToggleMute() {
         return;
     }
     settings_.muted = !settings_.muted;
-    SaveSoundSettings(settings_);
+    store_.save(settings_);
     for (const auto& effect : effects_) {
         if (effect) {
             effect->setMuted(settings_.muted);
@@ -118,7 +126,7 @@ void EffectSounds::ToggleMute() {
 
 void EffectSounds::SetVolume(double volume) {
     settings_.volume = std::clamp(volume, 0.0, 1.0);
-    SaveSoundSettings(settings_);
+    store_.save(settings_);
     for (const auto& effect : effects_) {
         if (effect) {
             effect->setVolume(static_cast<float>(settings_.volume));

@@ -27,8 +27,10 @@ class EffectSounds final : public QObject, public Sounds {
         LoadAnyway,
     };
 
-    // wanted is false for --no-sound: then nothing is ever loaded or played.
-    explicit EffectSounds(bool wanted, WithoutOutput withoutOutput = WithoutOutput::Silent);
+    // wanted is false for --no-sound: then nothing is ever loaded or played. The settings are
+    // read from and kept in store.
+    explicit EffectSounds(bool wanted, WithoutOutput withoutOutput = WithoutOutput::Silent,
+                          SoundSettingsStore store = {});
 
     // Loads every effect once; later calls do nothing.
     void Load();
@@ -53,6 +55,7 @@ class EffectSounds final : public QObject, public Sounds {
     QSoundEffect* EffectOf(Sound sound) const;
     void NextStep();
 
+    SoundSettingsStore store_;
     SoundSettings settings_;
     bool wanted_;
     WithoutOutput withoutOutput_;

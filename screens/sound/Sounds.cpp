@@ -2,11 +2,6 @@
 
 #include <array>
 
-// The resource of a static library is initialised by name, from the global namespace.
-static void InitialiseSoundResources() {
-    Q_INIT_RESOURCE(sounds);
-}
-
 namespace zentorra::screens {
 
 namespace {
@@ -57,8 +52,6 @@ Sound SoundOf(Message message) {
 }
 
 QString SoundFile(Sound sound) {
-    static const bool initialised = (InitialiseSoundResources(), true);
-    (void)initialised;
     return QStringLiteral(":/sounds/") +
            QString::fromLatin1(FileNames[static_cast<std::size_t>(sound)]);
 }

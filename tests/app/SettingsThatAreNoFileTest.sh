@@ -36,6 +36,9 @@ check() {
         fail "$name: no note on the settings file: $(cat "$work/$name.err")"
     sleep 0.5
     kill -0 "$pid" 2>/dev/null || fail "$name: the game ended: $(cat "$work/$name.err")"
+    # Once, though the sounds, loaded from their module by now, read the settings too.
+    [ "$(grep -c "Zentorra.conf.*既定の設定" "$work/$name.err")" -eq 1 ] ||
+        fail "$name: the note on the settings file is not written once: $(cat "$work/$name.err")"
     ls -l "/proc/$pid/fd" 2>/dev/null | grep -q "Zentorra.conf" &&
         fail "$name: the game holds the settings file open"
     [ -e "$folder/_ztbak.tmp" ] || fail "$name: the game did not start on its course"

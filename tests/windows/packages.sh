@@ -12,7 +12,7 @@ check_zip_contents() {
     note "$(basename "$zip"): $(stat -c %s "$zip") bytes; $(basename "$setup"): $(stat -c %s "$setup") bytes"
     local entries wanted missing=()
     entries=$(zip_entries "$zip") || { fail "the zip cannot be read"; return; }
-    for wanted in zentorra.exe zentorra-course.exe qt.conf portable icdata.csv carddata.csv \
+    for wanted in zentorra.exe zentorra_sounds.dll zentorra-course.exe qt.conf portable icdata.csv carddata.csv \
         Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6Multimedia.dll libstdc++-6.dll \
         libgcc_s_seh-1.dll libwinpthread-1.dll plugins/platforms/qwindows.dll \
         plugins/styles/qwindowsvistastyle.dll plugins/multimedia/windowsmediaplugin.dll \

@@ -3,7 +3,7 @@
 #   BUILD_DIR/packages/Zentorra-<version>-windows-x64.zip   a folder that runs from anywhere, with
 #                                                          its settings beside the programs
 #   BUILD_DIR/packages/Zentorra-<version>-setup.exe         a per-user installer (NSIS)
-# Both hold the two programs, the Qt and MinGW DLLs they import and the Qt plugins they load, Qt's
+# Both hold the two programs, the game's sound module, the Qt and MinGW DLLs they import and the Qt plugins they load, Qt's
 # Japanese translations, the shipped course and cards, the licences with the source offer for Qt,
 # and the Japanese guide as a page a browser opens.
 #   bash tools/windows/package.sh [BUILD_DIR]      (default build-windows)
@@ -19,7 +19,7 @@ cache="$build/CMakeCache.txt"
 cached() { sed -n "s/^$1:[A-Z]*=//p" "$cache" | head -n 1; }
 version=$(cached CMAKE_PROJECT_VERSION)
 qt=$(realpath -m "$(cached Qt6_DIR)/../../..")
-for program in app/zentorra.exe course/zentorra-course.exe; do
+for program in app/zentorra.exe app/zentorra_sounds.dll course/zentorra-course.exe; do
     [ -f "$build/$program" ] || { echo "$build/$program is missing: build it first" >&2; exit 1; }
 done
 [ -f "$qt/bin/Qt6Core.dll" ] || { echo "no Qt for Windows at $qt" >&2; exit 1; }
@@ -35,8 +35,10 @@ mkdir -p "$stage"
 # A text file for Windows: CR LF line ends (Notepad of older Windows shows nothing else well).
 crlf() { sed -e 's/\r$//' -e 's/$/\r/' "$1" >"$2"; }
 
-# The programs and the plugins Qt loads for them; the DLLs follow from what these import.
+# The programs, the game's sound module (which it loads from its own folder after the board's
+# first paint) and the plugins Qt loads for them; the DLLs follow from what these import.
 "$strip" -o "$stage/zentorra.exe" "$build/app/zentorra.exe"
+"$strip" -o "$stage/zentorra_sounds.dll" "$build/app/zentorra_sounds.dll"
 "$strip" -o "$stage/zentorra-course.exe" "$build/course/zentorra-course.exe"
 plugins=(platforms/qwindows.dll styles/qwindowsvistastyle.dll imageformats/qico.dll
          multimedia/windowsmediaplugin.dll)
