@@ -56,20 +56,9 @@ class GameRun : public ::testing::Test {
     // Runs the game in the folder as the executable does, without its sounds; whenIdle runs
     // once the board is idle on screen. A run that does not end fails instead of hanging.
     int Run(const std::function<void()>& whenIdle = {}) const {
-        QTimer guard;
-        guard.setSingleShot(true);
-        QObject::connect(&guard, &QTimer::timeout, [] {
-            ADD_FAILURE() << "the run did not end";
-            QCoreApplication::exit(-1);
-        });
-        guard.start(20000);
-        const QString home = QDir::currentPath();
-        QDir::setCurrent(dir_.path());
         screens::GameOptions options;
         options.noSound = true;
-        const int status = screens::RunGame(*qApp, options, whenIdle);
-        QDir::setCurrent(home);
-        return status;
+        return RunGameIn(dir_.path(), options, whenIdle);
     }
 
   private:

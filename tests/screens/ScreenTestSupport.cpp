@@ -8,6 +8,7 @@
 #include "TestCourse.h"
 #include "frmCard.h"
 #include "frmDice.h"
+#include "frmDlg.h"
 
 namespace zentorra::testing {
 
@@ -130,6 +131,36 @@ ModalDriver::Action BoardFixture::PressOk() {
 void BoardFixture::Answer(int team) {
     Click(board.get(), qPrintable(QStringLiteral("cmdPush(%1)").arg(team)));
     Click(board.get(), "cmdOK");
+}
+
+int RunGameIn(const QString& folder, const screens::GameOptions& options,
+              const std::function<void()>& whenIdle) {
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] {
+        ADD_FAILURE() << "the run did not end";
+        QCoreApplication::exit(-1);
+    });
+    guard.start(20000);
+    const QString home = QDir::currentPath();
+    QDir::setCurrent(folder);
+    const int status = screens::RunGame(*qApp, options, whenIdle);
+    QDir::setCurrent(home);
+    return status;
+}
+
+bool SetEndBeeps(GameState& state, QWidget* board) {
+    state.questionCount = 9;
+    bool beeps = false;
+    ModalDriver driver;
+    driver.Then([&beeps](QWidget* window) {
+        auto* dialog = qobject_cast<screens::frmDlg*>(window);
+        ASSERT_NE(dialog, nullptr) << "expected the message dialog";
+        beeps = dialog->Beeps();
+        Click(window, "cmdDlgOK");
+    });
+    Click(board, "cmdThru");
+    return beeps;
 }
 
 std::string Describe(const QRect& r) {

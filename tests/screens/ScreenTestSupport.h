@@ -17,6 +17,7 @@
 
 #include "GameState.h"
 #include "MessageBoxes.h"
+#include "Program.h"
 #include "RandomSource.h"
 #include "RecordingSounds.h"
 #include "frmMain.h"
@@ -135,6 +136,15 @@ class BoardFixture : public ::testing::Test {
     screens::Sounds* boardSounds = &sounds;
     std::unique_ptr<screens::frmMain> board;
 };
+
+// Runs the game in folder as the executable does; whenIdle runs once the board is idle on screen.
+// A run that does not end within 20 s fails instead of hanging. Returns the exit status.
+int RunGameIn(const QString& folder, const screens::GameOptions& options,
+              const std::function<void()>& whenIdle);
+
+// Whether the message dialog beeps when the set-end message opens: it does when the game's own
+// sound is not heard. Closes question 10 from the board with THRU.
+bool SetEndBeeps(GameState& state, QWidget* board);
 
 // A rectangle as "(x,y wxh)", for the messages of failed checks.
 std::string Describe(const QRect& r);

@@ -104,23 +104,12 @@ class ProgramRun : public ::testing::TestWithParam<RunCase> {
     }
     // Runs the game until it is idle, noting what is mapped then; a run that does not end fails.
     int Run(bool noSound, Libraries& atIdle) const {
-        QTimer guard;
-        guard.setSingleShot(true);
-        QObject::connect(&guard, &QTimer::timeout, [] {
-            ADD_FAILURE() << "the run did not end";
-            QCoreApplication::exit(-1);
-        });
-        guard.start(20000);
-        const QString home = QDir::currentPath();
-        QDir::setCurrent(dir_.path());
         screens::GameOptions options;
         options.noSound = noSound;
-        const int status = screens::RunGame(*qApp, options, [&atIdle] {
+        return RunGameIn(dir_.path(), options, [&atIdle] {
             atIdle = MappedNow();
             QCoreApplication::exit(0);
         });
-        QDir::setCurrent(home);
-        return status;
     }
 
   private:
@@ -214,22 +203,6 @@ class ModuleOnTheBoard : public BoardFixture, public ::testing::WithParamInterfa
     QString home_;
     QtMessageHandler previousHandler_ = nullptr;
 };
-
-// Whether the message dialog beeps when the set-end message opens: it does when the game's own
-// sound is not heard.
-bool SetEndBeeps(GameState& state, QWidget* board) {
-    state.questionCount = 9;
-    bool beeps = false;
-    ModalDriver driver;
-    driver.Then([&beeps](QWidget* window) {
-        auto* dialog = qobject_cast<screens::frmDlg*>(window);
-        ASSERT_NE(dialog, nullptr) << "expected the message dialog";
-        beeps = dialog->Beeps();
-        Click(window, "cmdDlgOK");
-    });
-    Click(board, "cmdThru");
-    return beeps;
-}
 
 // Found and loaded, the module's sounds replace the message's beep; otherwise the game is
 // silent and beeps. Either way the M key keeps the mute for the next run, unless the sounds are

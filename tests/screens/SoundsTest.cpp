@@ -231,21 +231,6 @@ const SoundCase SoundCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Moments, EverySound, ::testing::ValuesIn(SoundCases), CaseName<SoundCase>);
 
-// Whether the message dialog beeps when the set-end message opens.
-bool SetEndBeeps(GameState& state, QWidget* board) {
-    state.questionCount = 9;
-    bool beeps = false;
-    ModalDriver driver;
-    driver.Then([&beeps](QWidget* window) {
-        auto* dialog = qobject_cast<screens::frmDlg*>(window);
-        ASSERT_NE(dialog, nullptr) << "expected the message dialog";
-        beeps = dialog->Beeps();
-        Click(window, "cmdDlgOK");
-    });
-    Click(board, "cmdThru");
-    return beeps;
-}
-
 TEST_F(GameSounds, MessageBeepsOnlyWhenItsOwnSoundIsNotHeard) {
     EXPECT_FALSE(SetEndBeeps(state, board.get()));
     sounds.audible = false;
