@@ -3,23 +3,30 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: deps build play test bench clean windows windows-test
+.PHONY: deps configure build play test bench clean windows windows-test
 
 deps:
 	@bash tools/install-deps.sh
 
-build: deps
+configure: deps
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	    -DZENTORRA_WERROR=ON -DZENTORRA_BENCHMARKS=ON
+
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 # The game runs in a folder of its own, so that its backup file never lands in the source tree.
+# Only the game (and its sound module) is built. The shipped course and cards are copied there
+# only when missing, so that edits made to them in that folder survive the next run.
 PLAYDIR ?= $(BUILD)/play
 
-play: build
+play: configure
+	cmake --build $(BUILD) -j $(JOBS) --target zentorra
 	mkdir -p $(PLAYDIR)
-	cp data/icdata.csv data/carddata.csv $(PLAYDIR)/
-	cd $(PLAYDIR) && "$(CURDIR)/$(BUILD)/app/zentorra"
+	for shipped in data/icdata.csv data/carddata.csv; do \
+	    [ -e "$(PLAYDIR)/$${shipped#data/}" ] || cp "$$shipped" $(PLAYDIR)/; \
+	done
+	cd $(PLAYDIR) && "$(abspath $(BUILD))/app/zentorra"
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
