@@ -2,8 +2,11 @@
 
 #include <QDir>
 #include <QList>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QWidget>
 
+#include "HelpPlacement.h"
 #include "KeyHelp.h"
 
 namespace zentorra::screens {
@@ -17,9 +20,22 @@ class frmHelp final : public QWidget {
   public:
     frmHelp(const QList<KeyHelp>& keys, const QDir& folder, QWidget* board);
 
-    // Places the window beside the board on the board's screen: right of it where there is
-    // room, else left of it, else at the screen's right edge over the board.
-    void PlaceBeside(const QWidget* board);
+    // Places the window where it shows all of its text without covering the board (HelpRoom):
+    // beside the board where its screen has room, else in the free part of the console or on
+    // another screen that is not the stage's; else as large as the room allows, the text
+    // keeping its size and scrolling.
+    void PlaceIn(const HelpRoom& room);
+    // The window's size with all of its text in view.
+    QSize sizeHint() const override;
+
+  private:
+    void ScrollText(QPushButton* close);
+    QSize WholeSize() const;
+    QMargins Frame(const HelpRoom& room) const;
+
+    QWidget* text_;
+    QScrollArea* scroll_ = nullptr;
+    QPushButton* close_ = nullptr;
 };
 
 }  // namespace zentorra::screens
