@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,11 @@ struct PlaceCase {
     QSize whole;
     QRect expected;
 };
+
+// A failed case is named in the output by its name, not by its bytes.
+void PrintTo(const PlaceCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class HelpPlacement : public ::testing::TestWithParam<PlaceCase> {};
 
@@ -118,6 +124,10 @@ struct WindowCase {
     BoardShown shown;
     HelpOpens opens;
 };
+
+void PrintTo(const WindowCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 // Dark pixels within a rectangle of a grab: the ink of text on the window's light background.
 int InkIn(const QImage& image, const QRect& rect) {
@@ -212,7 +222,9 @@ class HelpFixture : public BoardFixture {
                 live.push_back(label);
             }
         }
-        live.pop_back();  // the heading of the keys, the last above them
+        if (!live.empty()) {
+            live.pop_back();  // the heading of the keys, the last above them
+        }
         return live;
     }
 
