@@ -2,19 +2,20 @@
 
 #include <QDir>
 #include <QList>
-#include <QPushButton>
-#include <QScrollArea>
 #include <QWidget>
 
 #include "HelpPlacement.h"
 #include "KeyHelp.h"
 
+class QPushButton;
+class QScrollArea;
+
 namespace zentorra::screens {
 
 // The quiz master's help: every key of the board and of its windows, and what the program is
-// (its version, its licence and the folder it reads and writes). It is a tool window beside the
-// board that never takes the keyboard: a team's buzzer and the judging keys go on reaching the
-// board while it is open, and the game never waits for it.
+// (its version, its licence and the folder it reads and writes). It is a tool window that never
+// covers the board and never takes the keyboard: a team's buzzer and the judging keys go on
+// reaching the board while it is open, and the game never waits for it.
 class frmHelp final : public QWidget {
     Q_OBJECT
   public:
