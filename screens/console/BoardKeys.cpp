@@ -3,6 +3,7 @@
 // as a click on its button, and only while the button is enabled, but for the team keys: the
 // first buzz wins, and a team key while a team is selected is only noted. The shortcuts belong
 // to the board's window, so nothing reaches the board while a modal window is open.
+#include <QEvent>
 #include <QShortcut>
 
 #include "BoardKeys.h"
@@ -54,9 +55,15 @@ const QList<KeyRow>& CommandKeys() {
 
 }  // namespace
 
-BoardKeys::BoardKeys(QWidget& window, BoardView& board, const QDir& folder, WindowActions actions)
-    : QObject(&window), window_(window), folder_(folder), actions_(std::move(actions)) {
+BoardKeys::BoardKeys(QWidget& window, BoardView& board, const QDir& folder, WindowActions actions,
+                     std::function<HelpRoom()> helpRoom)
+    : QObject(&window),
+      window_(window),
+      folder_(folder),
+      actions_(std::move(actions)),
+      helpRoom_(std::move(helpRoom)) {
     ConnectKeys(board);
+    window_.installEventFilter(this);
 }
 
 void BoardKeys::ClickIfEnabled(QPushButton* button) {
@@ -134,25 +141,36 @@ void BoardKeys::ConnectKeys(BoardView& board) {
                      QStringLiteral("サイコロ・カード・メッセージ画面のボタン")});
 }
 
-// The help opens beside the board, where it was last left, and takes nothing from the game.
+// The help opens where it covers nothing of the board, placed afresh at every opening since
+// the board may have moved or grown in between, and takes nothing from the game.
 void BoardKeys::ToggleHelp() {
-    const bool first = help_ == nullptr;
-    if (first) {
-        help_ = new frmHelp(keyHelp_, folder_, &window_);
-        help_->PlaceBeside(&window_);
-    }
-    if (help_->isVisible()) {
+    if (help_ != nullptr && help_->isVisible()) {
         help_->close();
-    } else {
-        help_->show();
-        // Its frame is known only once shown: placed again with it, the help keeps to the
-        // board's screen instead of reaching onto the next one, where the stage may be.
-        if (first) {
-            help_->PlaceBeside(&window_);
-        }
-        // The board keeps the keyboard, whatever the window system does with a new window.
-        window_.activateWindow();
+        return;
     }
+    if (help_ == nullptr) {
+        help_ = new frmHelp(keyHelp_, folder_, &window_);
+    }
+    help_->PlaceIn(helpRoom_());
+    help_->show();
+    // Its frame is known only once shown: placed again with it, the help keeps clear of the
+    // board and on its screen instead of reaching onto the next one, where the stage may be.
+    help_->PlaceIn(helpRoom_());
+    // The board keeps the keyboard, whatever the window system does with a new window.
+    window_.activateWindow();
+}
+
+void BoardKeys::FollowBoard() {
+    if (help_ != nullptr && help_->isVisible()) {
+        help_->PlaceIn(helpRoom_());
+    }
+}
+
+bool BoardKeys::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &window_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+        FollowBoard();
+    }
+    return false;
 }
 
 }  // namespace zentorra::screens

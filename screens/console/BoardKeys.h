@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "BoardView.h"
+#include "HelpPlacement.h"
 #include "KeyHelp.h"
 
 namespace zentorra::screens {
@@ -32,12 +33,20 @@ struct WindowActions {
 class BoardKeys final : public QObject {
     Q_OBJECT
   public:
-    BoardKeys(QWidget& window, BoardView& board, const QDir& folder, WindowActions actions);
+    // helpRoom tells where the help may stand at the moment it is asked.
+    BoardKeys(QWidget& window, BoardView& board, const QDir& folder, WindowActions actions,
+              std::function<HelpRoom()> helpRoom);
 
     // Every key of the board and of its windows, as they are bound.
     const QList<KeyHelp>& Help() const { return keyHelp_; }
     // Opens the help window beside the board's window, or closes it.
     void ToggleHelp();
+    // Places the help afresh while it is open, after the board's window or the screens changed.
+    void FollowBoard();
+
+  protected:
+    // The help follows the board's window as it moves or changes its size.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void ConnectKeys(BoardView& board);
@@ -46,6 +55,7 @@ class BoardKeys final : public QObject {
     QWidget& window_;
     QDir folder_;
     WindowActions actions_;
+    std::function<HelpRoom()> helpRoom_;
     QList<KeyHelp> keyHelp_;
     QPointer<frmHelp> help_;
 };

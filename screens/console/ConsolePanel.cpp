@@ -83,6 +83,11 @@ void ConsolePanel::AddKeys(const QList<KeyHelp>& keys) {
     }
 }
 
+QRect ConsolePanel::FreeForHelp() const {
+    const int top = Px(KeysTop);
+    return {0, top, width(), height() - top};
+}
+
 void ConsolePanel::ShowStage(const QString& stage) {
     SetFittedText(lblStage_, stage);
 }

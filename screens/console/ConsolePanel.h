@@ -37,6 +37,9 @@ class ConsolePanel final : public QWidget {
     // Which team buzzed first in the question under way or last closed, and the keys that came
     // after it with their delay in milliseconds.
     void ShowBuzzes(const BuzzRecord& buzzes);
+    // The part of the panel that the help may cover, in the panel's pixels: the list of keys,
+    // which the help repeats. Everything above it changes with the game.
+    QRect FreeForHelp() const;
 
   private:
     QLabel* AddValue(int top, const QString& heading);

@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QIcon>
 
 #include "ConsolePanel.h"
@@ -19,6 +20,11 @@ namespace {
 // The window's caption; while the backup cannot be written a mark follows it.
 QString Caption() {
     return QStringLiteral("Zentorra Ver" ZENTORRA_VERSION);
+}
+
+// A part of a widget in desktop coordinates.
+QRect GlobalRect(const QWidget& widget, const QRect& part) {
+    return {widget.mapToGlobal(part.topLeft()), part.size()};
 }
 
 }  // namespace
@@ -42,7 +48,8 @@ frmMain::frmMain(GameState& state, RandomSource& random, MessageBoxes& messageBo
                            [this] { scaling_->ToggleFullScreen(); },
                            [this](int quarters) { scaling_->StepScale(quarters); },
                            [this] { scaling_->ResetScale(); }, [this] { sounds_.ToggleMute(); },
-                           [this] { ToggleResults(); }})) {
+                           [this] { ToggleResults(); }},
+                          [this] { return RoomForHelp(); })) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(ProgramIcon());
     setWindowTitle(Caption());
@@ -107,21 +114,26 @@ bool frmMain::HasConsole() const {
     return console_ != nullptr && !console_->isHidden();
 }
 
-void frmMain::ShowConsole(const QString& stage) {
+void frmMain::ShowConsole(const QString& stage, QScreen* stageScreen) {
     if (console_ == nullptr) {
         console_ = new ConsolePanel(keys_->Help(), this);
     }
+    stageScreen_ = stageScreen;
     console_->ShowStage(stage);
     console_->show();
     UpdateConsole();
     scaling_->RelayOut();
+    // The stage may have come onto the screen the help stands on.
+    keys_->FollowBoard();
 }
 
 void frmMain::HideConsole() {
+    stageScreen_ = nullptr;
     if (HasConsole()) {
         console_->hide();
         scaling_->RelayOut();
     }
+    keys_->FollowBoard();
 }
 
 void frmMain::BusStep(int16_t /*team*/) {
@@ -216,6 +228,30 @@ void frmMain::ToggleResults() {
 
 QString frmMain::RecordPath() const {
     return game_.RecordState().path;
+}
+
+// The board view and the console's live values, each with the window's frame around it (in full
+// screen there is none); the stage's screen is left out.
+HelpRoom frmMain::RoomForHelp() const {
+    HelpRoom room;
+    room.frame = FrameMargins(frameGeometry(), geometry());
+    room.kept.append(GlobalRect(*board_, board_->rect()).marginsAdded(room.frame));
+    if (HasConsole()) {
+        QRect live = console_->rect();
+        live.setBottom(console_->FreeForHelp().top() - 1);
+        room.kept.append(GlobalRect(*console_, live).marginsAdded(room.frame));
+    }
+    room.beside = frameGeometry().topRight() + QPoint(1, 0);
+    const QScreen* home = screen();
+    if (home != nullptr) {
+        room.screens.append(home->availableGeometry());
+    }
+    for (const QScreen* other : QGuiApplication::screens()) {
+        if (other != home && other != stageScreen_) {
+            room.screens.append(other->availableGeometry());
+        }
+    }
+    return room;
 }
 
 // Closing the board ends the game: only after the quiz master confirms, and then a game that

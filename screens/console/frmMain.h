@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QList>
+#include <QPointer>
+#include <QScreen>
 #include <QWidget>
 
 #include "BoardKeys.h"
@@ -49,9 +51,10 @@ class frmMain final : public QWidget, public Screen {
     const RecordStatus& RecordState() const { return game_.RecordState(); }
 
     // Turns the window into the quiz master's console while a stage shows the board to the room:
-    // a panel beside the board tells where the stage is (stage), the last closed step, what
-    // Ctrl+Z would take back, the backup's state and the keys. The window grows by the panel.
-    void ShowConsole(const QString& stage);
+    // a panel beside the board tells where the stage is (stage, on stageScreen), the last closed
+    // step, what Ctrl+Z would take back, the backup's state and the keys. The window grows by the
+    // panel.
+    void ShowConsole(const QString& stage, QScreen* stageScreen);
     // Returns to the board alone, as with one screen.
     void HideConsole();
     // True while the console panel stands beside the board.
@@ -88,6 +91,9 @@ class frmMain final : public QWidget, public Screen {
     frmResult* Results() const { return results_; }
     // Where the game's record is written; the report is saved beside it.
     QString RecordPath() const;
+    // Where the help may stand now: what of the board it must leave uncovered, and the screens
+    // other than the stage's.
+    HelpRoom RoomForHelp() const;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -109,6 +115,7 @@ class frmMain final : public QWidget, public Screen {
     BoardScaling* scaling_;
     BoardKeys* keys_;
     frmResult* results_ = nullptr;
+    QPointer<QScreen> stageScreen_;
 };
 
 }  // namespace zentorra::screens

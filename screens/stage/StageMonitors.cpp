@@ -92,7 +92,7 @@ void StageMonitors::Follow(const QScreen* gone) {
 void StageMonitors::OpenOn(QScreen* screen) {
     stage_.reset();
     stage_ = std::make_unique<frmStage>(board_.Board(), screen);
-    board_.ShowConsole(Description(screen));
+    board_.ShowConsole(Description(screen), screen);
     // Whatever the window system does with a new window, the console keeps the keyboard.
     QWidget* active = QApplication::activeModalWidget();
     (active != nullptr ? active : static_cast<QWidget*>(&board_))->activateWindow();

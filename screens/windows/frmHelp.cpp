@@ -3,7 +3,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -17,6 +18,10 @@ namespace {
 
 constexpr double TextPoints = 10.5;
 constexpr double HeadingPoints = 12;
+// The least of the help still worth reading, in heights of its lines: twenty across (a key and
+// the start of its action), twelve down. Less is shown only where nothing larger is uncovered.
+constexpr int LeastLinesAcross = 20;
+constexpr int LeastLinesDown = 12;
 
 // The board's font at a size of its own: the help is read by the quiz master at the desk, at
 // whatever scale the board is shown for the room.
@@ -37,13 +42,15 @@ QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, bool
 }  // namespace
 
 frmHelp::frmHelp(const QList<KeyHelp>& keys, const QDir& folder, QWidget* board)
-    : QWidget(board, Qt::Tool | Qt::WindowDoesNotAcceptFocus) {
+    : QWidget(board, Qt::Tool | Qt::WindowDoesNotAcceptFocus), text_(new QWidget(this)) {
     setObjectName(QStringLiteral("frmHelp"));
     setWindowTitle(QStringLiteral("Zentorra ヘルプ"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
 
-    auto* layout = new QVBoxLayout(this);
+    // The text is laid out on a page of its own that scrolls where the help has less room; the
+    // labels made on the window go onto the page with the layout.
+    auto* layout = new QVBoxLayout(text_);
     layout->addWidget(
         AddLabel(this, QStringLiteral("lblHelpKeys"), QStringLiteral("キー操作"), true));
     auto* table = new QGridLayout;
@@ -84,28 +91,60 @@ frmHelp::frmHelp(const QList<KeyHelp>& keys, const QDir& folder, QWidget* board)
     close->setFont(HelpFont(TextPoints));
     close->setFocusPolicy(Qt::NoFocus);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
-    layout->addWidget(close, 0, Qt::AlignRight);
+    ScrollText(close);
 }
 
-void frmHelp::PlaceBeside(const QWidget* board) {
-    adjustSize();
-    const QScreen* screen = board->screen();
-    if (screen == nullptr) {
-        return;
+// The page in a scroll area without a frame, the close button below it, always in view.
+void frmHelp::ScrollText(QPushButton* close) {
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("scrHelp"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    scroll_->setWidget(text_);
+    close_ = close;
+    auto* window = new QVBoxLayout(this);
+    // The window may be made smaller than its text, which then scrolls.
+    window->setSizeConstraint(QLayout::SetNoConstraint);
+    window->addWidget(scroll_);
+    window->addWidget(close, 0, Qt::AlignRight);
+}
+
+// The page and the close button below it, within the window's margins.
+QSize frmHelp::WholeSize() const {
+    const QMargins margins = layout()->contentsMargins();
+    const QSize page = text_->sizeHint();
+    const QSize button = close_->sizeHint();
+    return {
+        std::max(page.width(), button.width()) + margins.left() + margins.right(),
+        page.height() + layout()->spacing() + button.height() + margins.top() + margins.bottom()};
+}
+
+QSize frmHelp::sizeHint() const {
+    return close_ != nullptr ? WholeSize() : QWidget::sizeHint();
+}
+
+// The frame the window system gives the help once it is shown, until then the board's.
+QMargins frmHelp::Frame(const HelpRoom& room) const {
+    if (!isVisible() || frameGeometry() == geometry()) {
+        return room.frame;
     }
-    const QRect room = screen->availableGeometry();
-    const QRect beside = board->frameGeometry();
-    const QSize outer = frameGeometry().size();
-    int left = beside.right() + 1;
-    if (left + outer.width() > room.right() + 1) {
-        left = beside.left() - outer.width();
+    return FrameMargins(frameGeometry(), geometry());
+}
+
+void frmHelp::PlaceIn(const HelpRoom& room) {
+    const QMargins frame = Frame(room);
+    const QSize edges(frame.left() + frame.right(), frame.top() + frame.bottom());
+    const int line = QFontMetrics(HelpFont(TextPoints)).height();
+    const QSize whole = WholeSize() + edges;
+    const QSize least =
+        whole.boundedTo(QSize(LeastLinesAcross * line, LeastLinesDown * line) + edges);
+    QRect place = PlaceHelp(room, whole, least);
+    if (place.size() != whole) {
+        // Scrolled, the help makes room for its scroll bars where it can.
+        const int bar = scroll_->verticalScrollBar()->sizeHint().width();
+        place = PlaceHelp(room, whole + QSize(bar, bar), least);
     }
-    if (left < room.left()) {
-        left = room.right() + 1 - outer.width();
-    }
-    const int top = std::clamp(beside.top(), room.top(),
-                               std::max(room.top(), room.bottom() + 1 - outer.height()));
-    move(left, top);
+    setGeometry(place.marginsRemoved(frame));
 }
 
 }  // namespace zentorra::screens
