@@ -35,7 +35,7 @@ TEST(ProgramIcon, OffersTheDrawnPictureAtEverySizeFrom16To256) {
                                  .toImage()
                                  .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         ASSERT_EQ(shown.size(), QSize(size, size));
-        EXPECT_EQ(shown, DrawnIcon(size));
+        EXPECT_TRUE(shown == DrawnIcon(size)) << "not the picture drawn for this size";
     }
 }
 
@@ -84,7 +84,7 @@ TEST(WindowsIcon, HoldsThePictureAtEverySizeWindowsUses) {
         ASSERT_FALSE(icon.isNull()) << reader.errorString().toStdString();
         EXPECT_EQ(icon.width(), icon.height());
         sizes.insert(icon.width());
-        EXPECT_EQ(icon, DrawnIcon(icon.width())) << icon.width();
+        EXPECT_TRUE(icon == DrawnIcon(icon.width())) << "not the drawn picture at " << icon.width();
     }
     EXPECT_EQ(sizes, (std::set<int>{16, 24, 32, 48, 64, 256}));
 }
