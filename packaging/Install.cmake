@@ -38,7 +38,11 @@ install(FILES ${PROJECT_BINARY_DIR}/${ZENTORRA_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/${ZENTORRA_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-foreach(size 16 32 48 64 128 256)
+# The icon: its drawing as the scalable icon, and the PNG sizes made from it for the desktops
+# that want a picture of the size they show.
+install(FILES ${PROJECT_SOURCE_DIR}/assets/icon.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${ZENTORRA_ID}.svg)
+foreach(size 16 24 32 48 64 128 256)
     install(FILES ${PROJECT_SOURCE_DIR}/assets/icons/zentorra-${size}.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
             RENAME ${ZENTORRA_ID}.png)

@@ -30,6 +30,7 @@ for installed in /usr/games/zentorra /usr/games/zentorra-course /usr/games/zento
     /usr/share/zentorra/icdata.csv /usr/share/applications/io.github.zentorra.Zentorra.desktop \
     /usr/share/metainfo/io.github.zentorra.Zentorra.metainfo.xml \
     /usr/share/icons/hicolor/48x48/apps/io.github.zentorra.Zentorra.png \
+    /usr/share/icons/hicolor/scalable/apps/io.github.zentorra.Zentorra.svg \
     /usr/share/man/man6/zentorra.6.gz /usr/share/man/man6/zentorra-course.6.gz \
     /usr/share/man/man6/zentorra-launch.6.gz /usr/share/doc/zentorra/copyright \
     /usr/share/doc/zentorra/changelog.gz; do

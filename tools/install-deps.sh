@@ -17,6 +17,8 @@ case "${1:-}" in
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;
     --screenshot) packages+=(xauth imagemagick) ;;
     --package) packages+=(lintian) ;;
+    # Making the icon files from their drawing (tools/make_icons.sh); a build does not need them.
+    --icons) packages+=(librsvg2-bin icoutils) ;;
     # The Windows build: MinGW-w64, GoogleTest's source, Wine to run the tests, NSIS for the
     # installer, and the host's Qt tools that building Qt for Windows needs.
     --windows)

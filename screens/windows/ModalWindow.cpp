@@ -3,22 +3,24 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 
+#include <array>
 #include <optional>
 
 namespace zentorra::screens {
 
 namespace {
 
+// The sizes of the icon's pictures in the resources, made from one drawing.
+constexpr std::array ProgramIconSizes{16, 24, 32, 48, 64, 128, 256};
+
 QIcon LoadProgramIcon() {
+    // Every size the window systems ask for: a title bar's 16 px up to the 256 px of a task
+    // switcher on a scaled display. Handing over only small sizes leaves the window system to
+    // blow them up.
     QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/icon_16.png"), QSize(16, 16));
-    icon.addFile(QStringLiteral(":/icons/icon_32.png"), QSize(32, 32));
-#ifdef Q_OS_WIN
-    // The taskbar and Alt+Tab of a Windows display scaled above 100 % show larger icons.
-    for (const int size : {48, 64, 256}) {
-        icon.addFile(QStringLiteral(":/icons/icons/zentorra-%1.png").arg(size), QSize(size, size));
+    for (const int size : ProgramIconSizes) {
+        icon.addFile(QStringLiteral(":/icons/zentorra-%1.png").arg(size), QSize(size, size));
     }
-#endif
     return icon;
 }
 

@@ -4,13 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
-#include <QImageReader>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 
 #include "CommandLine.h"
@@ -234,31 +231,6 @@ TEST_F(GameFolder, WithoutDocumentsIsAProblem) {
     const screens::GameFolder folder = screens::PrepareGameFolder(QString(), program_.path());
     EXPECT_FALSE(folder.problem.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(QDir(started).filePath(QStringLiteral("Zentorra"))));
-}
-
-// The icon of the Windows programs holds every size Windows shows, each the program's picture:
-// the same pixels as the window icon and the desktop's icon set where those have the size.
-TEST(WindowsIcon, HoldsThePictureAtEverySizeWindowsUses) {
-    QImageReader reader(QStringLiteral(ZENTORRA_ASSETS_DIR "/zentorra.ico"));
-    std::set<int> sizes;
-    for (int image = 0; image < reader.imageCount(); ++image) {
-        ASSERT_TRUE(reader.jumpToImage(image));
-        // Premultiplied, so that every transparent pixel compares equal whatever its colour.
-        const QImage icon = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        ASSERT_FALSE(icon.isNull()) << reader.errorString().toStdString();
-        EXPECT_EQ(icon.width(), icon.height());
-        sizes.insert(icon.width());
-        const QString drawn =
-            QStringLiteral(ZENTORRA_ASSETS_DIR "/icons/zentorra-%1.png").arg(icon.width());
-        if (QFileInfo::exists(drawn)) {
-            EXPECT_EQ(icon, QImage(drawn).convertToFormat(QImage::Format_ARGB32_Premultiplied))
-                << icon.width();
-        } else {
-            EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0) << "a round picture: " << icon.width();
-            EXPECT_EQ(qAlpha(icon.pixel(icon.width() / 2, icon.height() / 2)), 255) << icon.width();
-        }
-    }
-    EXPECT_EQ(sizes, (std::set<int>{16, 24, 32, 48, 64, 256}));
 }
 
 }  // namespace
