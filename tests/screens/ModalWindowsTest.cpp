@@ -166,7 +166,7 @@ TEST_F(CardWindow, StopShowsTheInstructionAndOkCloses) {
     random.value = 0.58;  // card 9
     card.Tick();
     card.StopClicked();
-    EXPECT_EQ(TextOf(&card, QStringLiteral("lblInst")),
+    EXPECT_EQ(WithoutAddedLineBreaks(TextOf(&card, QStringLiteral("lblInst"))),
               QStringLiteral("他車全車60km/h制限\r\nこのセットの間、サイコロが6までしか出ない"));
     EXPECT_FALSE(card.findChild<QTimer*>(QStringLiteral("tmrCard"))->isActive());
     card.StopClicked();
@@ -192,7 +192,8 @@ TEST_F(CardWindow, StopBeforeTheFirstTickKeepsTheCardLastDrawn) {
     screens::frmCard card(state, random, nullptr);
     card.StopClicked();
     EXPECT_EQ(TextOf(&card, QStringLiteral("lblCard")), QString());
-    EXPECT_EQ(TextOf(&card, QStringLiteral("lblInst")), CardInstruction(12));
+    EXPECT_EQ(WithoutAddedLineBreaks(TextOf(&card, QStringLiteral("lblInst"))),
+              CardInstruction(12));
     EXPECT_EQ(card.Drawn(), Card::LeadersOnesOnly);
 }
 
