@@ -38,7 +38,7 @@ const QList<KeyRow>& CommandKeys() {
         {QStringLiteral("cmdThru"),
          {QKeySequence(Qt::Key_T)},
          QStringLiteral("T"),
-         QStringLiteral("THRU（だれも答えなかった）")},
+         QStringLiteral("THRU（解答者なし）")},
         {QStringLiteral("cmdCancel"),
          {QKeySequence(Qt::Key_Escape)},
          QStringLiteral("Esc"),
@@ -90,7 +90,7 @@ void BoardKeys::ConnectKeys(BoardView& board) {
              });
     }
     keyHelp_.append({QStringLiteral("A B C D / 1 2 3 4（テンキーも）"),
-                     QStringLiteral("早押し（最初のキーのチームを選ぶ）")});
+                     QStringLiteral("早押し（最初に押したチームを選ぶ）")});
     for (const KeyRow& row : CommandKeys()) {
         QPushButton* button = board.findChild<QPushButton*>(row.button);
         bind(button, row.keys, row.hint, [button] { ClickIfEnabled(button); });
@@ -131,7 +131,7 @@ void BoardKeys::ConnectKeys(BoardView& board) {
            QStringLiteral("このヘルプを開く / 閉じる"), [this] { ToggleHelp(); });
     // The modal windows take these keys themselves.
     keyHelp_.append({QStringLiteral("Space / Enter"),
-                     QStringLiteral("サイコロ・カード・メッセージ画面のボタン")});
+                     QStringLiteral("サイコロ・カード・メッセージのボタンを押す")});
 }
 
 // The help opens beside the board, where it was last left, and takes nothing from the game.

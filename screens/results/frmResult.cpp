@@ -73,8 +73,9 @@ void frmResult::Save() {
     const RecordedGame& record = source_.record();
     const QString recordPath = source_.recordPath();
     if (recordPath.isEmpty()) {
-        messageBoxes_.Warn(this, QStringLiteral("保存できません"),
-                           QStringLiteral("このゲームには記録ファイルがありません。"));
+        messageBoxes_.Warn(
+            this, QStringLiteral("保存できません"),
+            QStringLiteral("このゲームには記録ファイルがないため、結果を保存できません。"));
         return;
     }
     const results::ReportFiles files = results::ReportFilesBeside(recordPath);
@@ -85,7 +86,7 @@ void frmResult::Save() {
     }
     messageBoxes_.Tell(
         this, QStringLiteral("保存しました"),
-        QStringLiteral("結果を保存しました:\n%1\n%2\n%3")
+        QStringLiteral("結果を次のファイルに保存しました。\n%1\n%2\n%3")
             .arg(QDir::toNativeSeparators(files.png), QDir::toNativeSeparators(files.pdf),
                  QDir::toNativeSeparators(files.html)));
 }

@@ -15,15 +15,22 @@ namespace {
 using Buttons = QMessageBox::StandardButtons;
 
 // The longest line of a message box, in full-width characters: about what a Japanese reader takes
-// in at a glance, and narrower than the box itself would wrap its text.
+// in at a glance.
 constexpr int LineCharacters = 30;
+// What the box sets beside its text, its icon and margins, in full-width characters at most.
+constexpr int IconAndMargins = 6;
 
+// The box wraps a text wider than half its screen by its own rule, which breaks words; the lines
+// given to it are narrower than that, with its icon and margins beside them.
 qreal LineWidth(const QMessageBox& box) {
-    const QFontMetricsF metrics(box.font());
-    const qreal characters = LineCharacters * metrics.horizontalAdvance(QChar(u'あ'));
+    const qreal character = QFontMetricsF(box.font()).horizontalAdvance(QChar(u'あ'));
+    const qreal longest = LineCharacters * character;
     const QScreen* screen = box.screen();
-    return screen != nullptr ? std::min(characters, screen->availableGeometry().width() / 3.0)
-                             : characters;
+    if (screen == nullptr) {
+        return longest;
+    }
+    const qreal half = screen->availableGeometry().width() / 2.0;
+    return std::clamp(half - IconAndMargins * character, character, longest);
 }
 
 QMessageBox::StandardButton Ask(QWidget* owner, const QString& caption, const QString& text,

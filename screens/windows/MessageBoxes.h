@@ -28,8 +28,8 @@ class MessageBoxes {
 };
 
 // Gives a message box its text and the details beneath, broken into lines between their phrases
-// so that the box breaks no word: lines of at most about thirty full-width characters, and no
-// wider than a third of the box's screen.
+// so that the box breaks no word: lines of at most about thirty full-width characters, and
+// narrower than the box would wrap them itself on its screen.
 void SetTextsWrappedAtPhrases(QMessageBox& box, const QString& text, const QString& details = {});
 
 // The standard message boxes, each with the warning icon but the notices.
