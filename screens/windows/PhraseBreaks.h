@@ -13,9 +13,12 @@ namespace zentorra::screens {
 // A phrase (a word with the particles and endings that follow it) ends where hiragana is followed
 // by a kanji, a katakana, a Latin letter or a digit ("自車が|前の|サービスエリアまで|戻される"),
 // after 、 and 。 and the other closing marks of a sentence, after a space, and before an opening
-// bracket. A line never begins with a closing mark, a small kana or a long vowel mark, and never
-// ends with an opening bracket. Numbers stay with their counters and units ("3回", "60km/h"),
-// and katakana words stay whole.
+// bracket. A lone kana between kanji ends a phrase only when it is a particle ("前の|車", but
+// "取り消す" whole), and a particle after a space or a closing bracket stays with what it
+// follows ("Ctrl+Z で", "「9」が"). A line never begins with a closing mark, a small kana or a
+// long vowel mark, and never ends with an opening bracket. Numbers stay with their counters and
+// units ("3回", "60km/h"), and katakana words stay whole. No dictionary is used: a text without
+// hiragana or marks between its words (a long stop name) has no phrase breaks.
 QList<qsizetype> PhraseBreaks(const QString& text);
 
 // Where a phrase too long for a line may be broken, besides the phrase breaks: between the words

@@ -57,12 +57,13 @@ frmHelp::frmHelp(const QList<KeyHelp>& keys, const QDir& folder, QWidget* board)
             static_cast<int>(row), 1);
     }
     layout->addLayout(table);
-    layout->addWidget(AddLabel(
-        this, QStringLiteral("lblHelpBuzz"),
-        QStringLiteral("早押し: チームを選ぶのは、最初に届いたキーだけです。\n"
-                       "チームの選択中に届いたほかのキーは、CANCEL を押すか問題が終わるまで\n"
-                       "無視され、届いた順と最初のキーからの遅れ（秒）がコンソールに出ます。\n"
-                       "チームのボタンをクリックすると、選択をそのチームに移せます。")));
+    layout->addWidget(
+        AddLabel(this, QStringLiteral("lblHelpBuzz"),
+                 QStringLiteral(
+                     "早押し: チームを選ぶのは、最初に届いたキーだけです。\n"
+                     "チームの選択中に届いたほかのキーは、CANCEL を押すか問題が終わるまで\n"
+                     "無視され、届いた順と最初のキーからの遅れ（秒）がコンソールに表示されます。\n"
+                     "チームのボタンをクリックすると、選択をそのチームに移せます。")));
 
     layout->addSpacing(QFontMetrics(HelpFont(TextPoints)).height());
     layout->addWidget(
