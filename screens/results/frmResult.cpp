@@ -81,7 +81,12 @@ void frmResult::Save() {
     const results::ReportFiles files = results::ReportFilesBeside(recordPath);
     const QString error = results::WriteReport(record, QFileInfo(recordPath).fileName(), files);
     if (!error.isEmpty()) {
-        messageBoxes_.Warn(this, QStringLiteral("保存できません"), error);
+        // What the system said, with what happened and what to do in the quiz master's words.
+        messageBoxes_.Warn(this, QStringLiteral("保存できません"),
+                           QStringLiteral("結果を保存できませんでした。\n%1\n"
+                                          "フォルダーに書き込めるか、ディスクに空きがあるかを"
+                                          "確かめてください。")
+                               .arg(error));
         return;
     }
     messageBoxes_.Tell(
