@@ -254,11 +254,11 @@ void SetTextWrappedAtPhrases(QLabel* label, const QString& text) {
     const QSizeF room = label->contentsRect().size() - QSize(2 * margin, 2 * margin);
     QFont font = DesignedFont(label);
     QString wrapped;
-    for (int pixels = font.pixelSize(); pixels >= SmallestPixels; --pixels) {
+    for (int pixels = font.pixelSize();; --pixels) {
         font.setPixelSize(pixels);
         const QFontMetricsF metrics(font);
         wrapped = WrapAtPhrases(text, metrics, room.width());
-        if (LinesFit(wrapped, metrics, room)) {
+        if (pixels <= SmallestPixels || LinesFit(wrapped, metrics, room)) {
             break;
         }
     }
