@@ -5,7 +5,7 @@
 namespace zentorra::results {
 
 QStringList ReportNotes(const RecordedGame& game, const QString& recordName) {
-    QStringList notes{QStringLiteral("記録: %1").arg(recordName)};
+    QStringList notes{QStringLiteral("記録ファイル: %1").arg(recordName)};
     if (!game.steps.empty()) {
         const QString format = QStringLiteral("yyyy-MM-dd HH:mm");
         notes << QStringLiteral("開始: %1　最後の記録: %2")

@@ -180,11 +180,11 @@ QString FinishText(const TeamResult& team) {
     if (team.Finished()) {
         return QStringLiteral("%1問目でゴール").arg(team.finishedAt);
     }
-    return QStringLiteral("ゴールまで あと%1").arg(GoalStop - team.pos);
+    return QStringLiteral("ゴールまで あと%1マス").arg(GoalStop - team.pos);
 }
 
 QString GoldText(int16_t gold) {
-    return QStringLiteral("金貨 %1").arg(gold);
+    return QStringLiteral("金貨 %1枚").arg(gold);
 }
 
 QRectF PlaceRowIn(const QRectF& area, int row) {

@@ -27,7 +27,7 @@ QString ResultsHeading(const GameResults& results);
 QString PlaceText(int16_t place);
 // What became of a team: the question at which it reached the goal, or how far it still has.
 QString FinishText(const TeamResult& team);
-// The team's gold: "金貨 5".
+// The team's gold: "金貨 5枚".
 QString GoldText(int16_t gold);
 
 // The picture at a size of its own, for the PNG and the report.

@@ -39,7 +39,7 @@ const QList<KeyRow>& CommandKeys() {
         {QStringLiteral("cmdThru"),
          {QKeySequence(Qt::Key_T)},
          QStringLiteral("T"),
-         QStringLiteral("THRU（だれも答えなかった）")},
+         QStringLiteral("THRU（解答者なし）")},
         {QStringLiteral("cmdCancel"),
          {QKeySequence(Qt::Key_Escape)},
          QStringLiteral("Esc"),
@@ -97,7 +97,7 @@ void BoardKeys::ConnectKeys(BoardView& board) {
              });
     }
     keyHelp_.append({QStringLiteral("A B C D / 1 2 3 4（テンキーも）"),
-                     QStringLiteral("早押し（最初のキーのチームを選ぶ）")});
+                     QStringLiteral("早押し（最初に押したチームを選ぶ）")});
     for (const KeyRow& row : CommandKeys()) {
         QPushButton* button = board.findChild<QPushButton*>(row.button);
         bind(button, row.keys, row.hint, [button] { ClickIfEnabled(button); });
@@ -138,7 +138,7 @@ void BoardKeys::ConnectKeys(BoardView& board) {
            QStringLiteral("このヘルプを開く / 閉じる"), [this] { ToggleHelp(); });
     // The modal windows take these keys themselves.
     keyHelp_.append({QStringLiteral("Space / Enter"),
-                     QStringLiteral("サイコロ・カード・メッセージ画面のボタン")});
+                     QStringLiteral("サイコロ・カード・メッセージのボタンを押す")});
 }
 
 // The help opens where it covers nothing of the board, placed afresh at every opening since

@@ -34,6 +34,15 @@ QString LocalTime(const QDateTime& utc) {
     return utc.toTimeZone(QTimeZone::systemTimeZone()).toString(QStringLiteral("HH:mm:ss"));
 }
 
+// A time in milliseconds as seconds to the hundredth, the way a quiz tells how close two buzzes
+// were: "0.09".
+QString Seconds(qint64 milliseconds) {
+    const qint64 hundredths = (milliseconds + 5) / 10;
+    return QStringLiteral("%1.%2")
+        .arg(hundredths / 100)
+        .arg(hundredths % 100, 2, 10, QLatin1Char('0'));
+}
+
 }  // namespace
 
 ConsolePanel::ConsolePanel(const QList<KeyHelp>& keys, QWidget* board) : QWidget(board) {
@@ -45,8 +54,8 @@ ConsolePanel::ConsolePanel(const QList<KeyHelp>& keys, QWidget* board) : QWidget
     lblLateBuzzes_ =
         MakeLabel(this, QStringLiteral("lblConsoleLateBuzzes"),
                   {Margin, BuzzTop + 2 * LineHeight, ValueWidth, LineHeight}, QString(), Value);
-    lblLastStep_ = AddValue(LastStepTop, QStringLiteral("最後に閉じた手順"));
-    lblUndo_ = AddValue(UndoTop, QStringLiteral("Ctrl+Z で取り消すもの"));
+    lblLastStep_ = AddValue(LastStepTop, QStringLiteral("直前の操作"));
+    lblUndo_ = AddValue(UndoTop, QStringLiteral("Ctrl+Z で取り消せる操作"));
     lblBackupTime_ = AddValue(BackupTop, QStringLiteral("バックアップ"));
     lblBackupError_ =
         MakeLabel(this, QStringLiteral("lblConsoleBackupError"),
@@ -98,11 +107,11 @@ void ConsolePanel::ShowLastStep(const QString& step, bool canUndo) {
         SetFittedText(lblUndo_, step);
     } else {
         SetFittedText(lblUndo_, step.isEmpty() ? QStringLiteral("なし")
-                                               : QStringLiteral("なし（チームの選択中）"));
+                                               : QStringLiteral("なし（チームを選択中）"));
     }
 }
 
-// "チームB（12問目）", then "あと: C +85 ms、A +240 ms", with the teams' names.
+// "チームB（12問目）", then "あと: C +0.09秒、A +0.24秒", with the teams' names.
 void ConsolePanel::ShowBuzzes(const BuzzRecord& buzzes) {
     const auto letter = [this](int16_t team) { return teamNames_[team]; };
     if (buzzes.first >= TeamCount) {
@@ -116,12 +125,12 @@ void ConsolePanel::ShowBuzzes(const BuzzRecord& buzzes) {
     QStringList later;
     for (std::size_t i = 0; i < buzzes.later.size() && i < LateBuzzesShown; ++i) {
         const LateBuzz& buzz = buzzes.later[i];
-        later << QStringLiteral("%1 +%2 ms").arg(letter(buzz.team)).arg(buzz.afterMs);
+        later << QStringLiteral("%1 +%2秒").arg(letter(buzz.team), Seconds(buzz.afterMs));
     }
     const auto unnamed =
         static_cast<qsizetype>(buzzes.later.size()) - later.size() + buzzes.moreLater;
     if (unnamed > 0) {
-        later << QStringLiteral("ほか %1 回").arg(unnamed);
+        later << QStringLiteral("ほか%1回").arg(unnamed);
     }
     SetFittedText(lblLateBuzzes_,
                   later.isEmpty() ? QStringLiteral("あと: なし")

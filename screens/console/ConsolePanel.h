@@ -35,7 +35,7 @@ class ConsolePanel final : public QWidget {
     // The teams' names, as teams.csv gives them; "A" to "D" until then.
     void SetTeamNames(const std::array<QString, TeamCount>& names) { teamNames_ = names; }
     // Which team buzzed first in the question under way or last closed, and the keys that came
-    // after it with their delay in milliseconds.
+    // after it with their delay, in seconds to the hundredth.
     void ShowBuzzes(const BuzzRecord& buzzes);
     // The part of the panel that the help may cover, in the panel's pixels: the list of keys,
     // which the help repeats. Everything above it changes with the game.

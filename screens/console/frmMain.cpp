@@ -175,7 +175,7 @@ void frmMain::ShowWarning(const QString& caption, const QString& text) {
 
 // Someone who started the game from the desktop menu learns where its files are looked for.
 void frmMain::ReportStartupFailure(const QString& text) {
-    messageBoxes_.ReportFailure(this, text + QStringLiteral("\n\nフォルダ: ") +
+    messageBoxes_.ReportFailure(this, text + QStringLiteral("\n\nフォルダー: ") +
                                           QDir::toNativeSeparators(game_.Folder().absolutePath()));
 }
 

@@ -73,19 +73,25 @@ void frmResult::Save() {
     const RecordedGame& record = source_.record();
     const QString recordPath = source_.recordPath();
     if (recordPath.isEmpty()) {
-        messageBoxes_.Warn(this, QStringLiteral("保存できません"),
-                           QStringLiteral("このゲームには記録ファイルがありません。"));
+        messageBoxes_.Warn(
+            this, QStringLiteral("保存できません"),
+            QStringLiteral("このゲームには記録ファイルがないため、結果を保存できません。"));
         return;
     }
     const results::ReportFiles files = results::ReportFilesBeside(recordPath);
     const QString error = results::WriteReport(record, QFileInfo(recordPath).fileName(), files);
     if (!error.isEmpty()) {
-        messageBoxes_.Warn(this, QStringLiteral("保存できません"), error);
+        // What the system said, with what happened and what to do in the quiz master's words.
+        messageBoxes_.Warn(this, QStringLiteral("保存できません"),
+                           QStringLiteral("結果を保存できませんでした。\n%1\n"
+                                          "フォルダーに書き込めるか、ディスクに空きがあるかを"
+                                          "確かめてください。")
+                               .arg(error));
         return;
     }
     messageBoxes_.Tell(
         this, QStringLiteral("保存しました"),
-        QStringLiteral("結果を保存しました:\n%1\n%2\n%3")
+        QStringLiteral("結果を次のファイルに保存しました。\n%1\n%2\n%3")
             .arg(QDir::toNativeSeparators(files.png), QDir::toNativeSeparators(files.pdf),
                  QDir::toNativeSeparators(files.html)));
 }

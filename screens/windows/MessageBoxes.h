@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMessageBox>
 #include <QString>
 #include <QWidget>
 
@@ -25,6 +26,11 @@ class MessageBoxes {
     // A notice for the quiz master, such as where a report was saved.
     virtual void Tell(QWidget* owner, const QString& caption, const QString& text) = 0;
 };
+
+// Gives a message box its text and the details beneath, broken into lines between their phrases
+// so that the box breaks no word: lines of at most about thirty full-width characters, and
+// narrower than the box would wrap them itself on its screen.
+void SetTextsWrappedAtPhrases(QMessageBox& box, const QString& text, const QString& details = {});
 
 // The standard message boxes, each with the warning icon but the notices.
 class StandardMessageBoxes final : public MessageBoxes {

@@ -9,6 +9,7 @@
 #include "Controls.h"
 #include "Draws.h"
 #include "OnStage.h"
+#include "PhraseBreaks.h"
 
 namespace zentorra::screens {
 
@@ -34,7 +35,6 @@ frmCard::frmCard(const GameState& state, RandomSource& random, QWidget* owner, S
                          {36, false, false, Qt::AlignHCenter, BgrBlack, BgrWhite, true});
     FitTitles();
     lblInst_ = MakeLabel(this, QStringLiteral("lblInst"), InstructionRect, QString(), {18});
-    lblInst_->setWordWrap(true);
     StartSpinning(MakeButton(this, QStringLiteral("cmdStop"), StopRect, QStringLiteral("STOP"), 24),
                   QStringLiteral("tmrCard"));
 }
@@ -57,8 +57,9 @@ void frmCard::Tick() {
 }
 
 // A STOP before the first tick keeps the card last drawn in the game, as the title stays empty.
+// The instruction wraps between its phrases, never inside a word.
 void frmCard::ShowStopped() {
-    SetFittedText(lblInst_, CardInstruction(drawn_));
+    SetTextWrappedAtPhrases(lblInst_, CardInstruction(drawn_));
 }
 
 void frmCard::reject() {

@@ -6,6 +6,7 @@
 #include "Controls.h"
 #include "ModalWindow.h"
 #include "OnStage.h"
+#include "PhraseBreaks.h"
 
 namespace zentorra::screens {
 
@@ -26,8 +27,9 @@ frmDlg::frmDlg(const QString& caption, const QString& text, QWidget* owner, bool
     ShowOnStage(this);
     lblMessage_ = MakeLabel(this, QStringLiteral("lblMessage"), MessageRect, QString(),
                             {MessagePoints, false, false, Qt::AlignHCenter});
-    // A long stop name followed by " 到着です" shrinks to fit the line rather than being cut.
-    SetFittedText(lblMessage_, text);
+    // A long stop name followed by " 到着です" shrinks to fit the label rather than being cut, on
+    // two lines broken between phrases where that shows it larger than one line would.
+    SetTextWrappedAtPhrases(lblMessage_, text);
     QPushButton* ok =
         MakeButton(this, QStringLiteral("cmdDlgOK"), OkRect, QStringLiteral("OK"), MessagePoints);
     ok->setDefault(true);

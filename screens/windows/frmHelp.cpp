@@ -67,9 +67,10 @@ frmHelp::frmHelp(const QList<KeyHelp>& keys, const QDir& folder, QWidget* board)
     layout->addWidget(
         AddLabel(this, QStringLiteral("lblHelpBuzz"),
                  QStringLiteral(
-                     "早押し: チームを選ぶのは最初に届いたキーだけです。チームの選択中に届いた\n"
-                     "ほかのキーは、CANCEL か問題が閉じるまで無視され、コンソールに届いた順と\n"
-                     "最初からのミリ秒で示されます。チームのボタンのクリックは選択を移します。")));
+                     "早押し: チームを選ぶのは、最初に届いたキーだけです。\n"
+                     "チームの選択中に届いたほかのキーは、CANCEL を押すか問題が終わるまで\n"
+                     "無視され、届いた順と最初のキーからの遅れ（秒）がコンソールに表示されます。\n"
+                     "チームのボタンをクリックすると、選択をそのチームに移せます。")));
 
     layout->addSpacing(QFontMetrics(HelpFont(TextPoints)).height());
     layout->addWidget(
@@ -80,11 +81,11 @@ frmHelp::frmHelp(const QList<KeyHelp>& keys, const QDir& folder, QWidget* board)
         AddLabel(this, QStringLiteral("lblLicence"), QStringLiteral("ライセンス: MIT")));
     layout->addWidget(AddLabel(
         this, QStringLiteral("lblFolder"),
-        QStringLiteral("フォルダ: %1").arg(QDir::toNativeSeparators(folder.absolutePath()))));
+        QStringLiteral("フォルダー: %1").arg(QDir::toNativeSeparators(folder.absolutePath()))));
     layout->addWidget(
         AddLabel(this, QStringLiteral("lblFolderUse"),
-                 QStringLiteral("コース（icdata.csv）とカード（carddata.csv）をここから読み、\n"
-                                "バックアップ（_ztbak.tmp）をここに書きます。")));
+                 QStringLiteral("コース「icdata.csv」とカード「carddata.csv」をここから読み、\n"
+                                "バックアップ「_ztbak.tmp」と記録ファイルをここに書きます。")));
 
     auto* close = new QPushButton(QStringLiteral("閉じる"), this);
     close->setObjectName(QStringLiteral("cmdHelpClose"));

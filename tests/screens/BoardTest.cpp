@@ -412,7 +412,7 @@ TEST_F(BoardStartup, FailureEndsWithALineNamingTheFolderItRead) {
     const QStringList lines = messageBoxes.failures.front().split(u'\n');
     EXPECT_THAT(lines.constFirst().toStdString(), ::testing::HasSubstr("icdata.csv"));
     EXPECT_EQ(lines.constLast(),
-              QStringLiteral("フォルダ: ") + QDir::toNativeSeparators(Folder().absolutePath()));
+              QStringLiteral("フォルダー: ") + QDir::toNativeSeparators(Folder().absolutePath()));
 }
 
 TEST_F(BoardStartup, RestoreQuestionComesFromTheBoard) {

@@ -263,7 +263,7 @@ TEST_F(Help, F1ListsEveryKeyAndWhatTheProgramIs) {
               QStringLiteral("Zentorra バージョン " ZENTORRA_PROJECT_VERSION));
     EXPECT_EQ(HelpLabel(QStringLiteral("lblLicence"))->text(), QStringLiteral("ライセンス: MIT"));
     EXPECT_EQ(HelpLabel(QStringLiteral("lblFolder"))->text(),
-              QStringLiteral("フォルダ: ") + QDir::toNativeSeparators(Folder().absolutePath()));
+              QStringLiteral("フォルダー: ") + QDir::toNativeSeparators(Folder().absolutePath()));
 }
 
 // What the window shows is read from its pixels: each line has ink, whole and in its own band,

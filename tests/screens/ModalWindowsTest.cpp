@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "CardTexts.h"
+#include "Controls.h"
 #include "ScreenTestSupport.h"
 #include "TestCourse.h"
+#include "TextFit.h"
 #include "frmAdjust.h"
 #include "frmCard.h"
 #include "frmDice.h"
@@ -166,7 +168,7 @@ TEST_F(CardWindow, StopShowsTheInstructionAndOkCloses) {
     random.value = 0.58;  // card 9
     card.Tick();
     card.StopClicked();
-    EXPECT_EQ(TextOf(&card, QStringLiteral("lblInst")),
+    EXPECT_EQ(WithoutAddedLineBreaks(TextOf(&card, QStringLiteral("lblInst"))),
               QStringLiteral("他車全車60km/h制限\r\nこのセットの間、サイコロが6までしか出ない"));
     EXPECT_FALSE(card.findChild<QTimer*>(QStringLiteral("tmrCard"))->isActive());
     card.StopClicked();
@@ -192,7 +194,8 @@ TEST_F(CardWindow, StopBeforeTheFirstTickKeepsTheCardLastDrawn) {
     screens::frmCard card(state, random, nullptr);
     card.StopClicked();
     EXPECT_EQ(TextOf(&card, QStringLiteral("lblCard")), QString());
-    EXPECT_EQ(TextOf(&card, QStringLiteral("lblInst")), CardInstruction(12));
+    EXPECT_EQ(WithoutAddedLineBreaks(TextOf(&card, QStringLiteral("lblInst"))),
+              CardInstruction(12));
     EXPECT_EQ(card.Drawn(), Card::LeadersOnesOnly);
 }
 
@@ -251,7 +254,21 @@ TEST(MessageDialog, ShrinksALongTextOntoItsLine) {
                            nullptr);
     const QLabel* label = dialog.findChild<QLabel*>(QStringLiteral("lblMessage"));
     EXPECT_LT(label->font().pixelSize(), 32);
-    EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width());
+    for (const QString& line : label->text().split(QLatin1Char('\n'))) {
+        EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(line), label->width());
+    }
+}
+
+// A name too long for one line at a size the room can read goes on a line of its own, with
+// " 到着です" below it, larger than the whole would show on one line.
+TEST(MessageDialog, PutsAVeryLongNameOnALineOfItsOwn) {
+    const QString text = QStringLiteral("中央道笹子トンネル東口パーキングエリア 到着です");
+    screens::frmDlg dialog(QString(), text, nullptr);
+    const QLabel* label = dialog.findChild<QLabel*>(QStringLiteral("lblMessage"));
+    EXPECT_EQ(label->text(), QStringLiteral("中央道笹子トンネル東口パーキングエリア \n到着です"));
+    const QFont oneLine = screens::FittedFont(screens::DesignedFont(label), text,
+                                              label->contentsRect().size(), Qt::AlignHCenter);
+    EXPECT_GT(label->font().pixelSize(), oneLine.pixelSize());
 }
 
 class AdjustWindow : public ::testing::Test {

@@ -185,6 +185,8 @@ TEST_F(ResultsWindow, AFolderThatCannotBeWrittenIsAWarning) {
     EXPECT_TRUE(messageBoxes.told.empty());
     ASSERT_EQ(messageBoxes.warnings.size(), 1U);
     EXPECT_TRUE(messageBoxes.warnings[0].contains(QStringLiteral("record-results.png")));
+    EXPECT_TRUE(messageBoxes.warnings[0].startsWith(QStringLiteral("結果を保存できませんでした。")))
+        << messageBoxes.warnings[0].toStdString();
 }
 
 // A whole race played through the windows: the results open by themselves at the last goal, on

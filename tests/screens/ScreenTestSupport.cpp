@@ -85,6 +85,16 @@ QString TextOf(const QWidget* window, const QString& name) {
     return label != nullptr ? label->text() : QStringLiteral("<no %1>").arg(name);
 }
 
+QString WithoutAddedLineBreaks(const QString& shown) {
+    QString text;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        if (shown[i] != u'\n' || (i > 0 && shown[i - 1] == u'\r')) {
+            text += shown[i];
+        }
+    }
+    return text;
+}
+
 BoardFixture::BoardFixture() {
     SetCourse(state, {});
     SetEvenCards(state);

@@ -100,6 +100,10 @@ void Click(QWidget* window, const char* name);
 // The text of a label of a window by its object name.
 QString TextOf(const QWidget* window, const QString& name);
 
+// A text without the line breaks that a window added to wrap it: every line feed but that of a
+// CR LF, which the texts of the game use for their own line breaks.
+QString WithoutAddedLineBreaks(const QString& shown);
+
 // A folder with the data files of a plain test course, and the board built on it.
 class BoardFixture : public ::testing::Test {
   protected:

@@ -503,19 +503,19 @@ TEST_F(StageTest, ConsoleTellsTheLastStepWhatUndoTakesBackAndTheBackup) {
     OpenStages();
     const auto texts = [this] { return ConsoleTexts(); };
     EXPECT_TRUE(texts().contains(QStringLiteral("画面 2: projector（1920×1080）")));
-    EXPECT_TRUE(texts().contains(QStringLiteral("最後に閉じた手順|なし")));
+    EXPECT_TRUE(texts().contains(QStringLiteral("直前の操作|なし")));
     SelectTeam(1);
     Click(board.get(), "cmdNo");
-    EXPECT_TRUE(texts().contains(QStringLiteral("最後に閉じた手順|1問目（チームBの誤答）")));
-    EXPECT_TRUE(texts().contains(QStringLiteral("Ctrl+Z で取り消すもの|1問目（チームBの誤答）")));
+    EXPECT_TRUE(texts().contains(QStringLiteral("直前の操作|1問目（チームBの誤答）")));
+    EXPECT_TRUE(texts().contains(QStringLiteral("Ctrl+Z で取り消せる操作|1問目（チームBの誤答）")));
     EXPECT_TRUE(texts().contains(QStringLiteral(" に保存")));
     SelectTeam(0);
-    EXPECT_TRUE(texts().contains(QStringLiteral("Ctrl+Z で取り消すもの|なし（チームの選択中）")));
+    EXPECT_TRUE(texts().contains(QStringLiteral("Ctrl+Z で取り消せる操作|なし（チームを選択中）")));
     EXPECT_TRUE(texts().contains(QStringLiteral("Ctrl+Shift+A")));
     Click(board.get(), "cmdCancel");
     messageBoxes.undoAnswers = {true};
     QTest::keyClick(board.get(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_TRUE(texts().contains(QStringLiteral("最後に閉じた手順|なし")));
+    EXPECT_TRUE(texts().contains(QStringLiteral("直前の操作|なし")));
 }
 
 // Asked "who was first?", the quiz master reads it on the console: the team whose key selected
@@ -529,15 +529,29 @@ TEST_F(StageTest, ConsoleTellsWhoBuzzedFirstAndWhoCameAfter) {
     QTest::keyClick(board.get(), Qt::Key_C);
     QTest::keyClick(board.get(), Qt::Key_1);
     const QRegularExpression record(
-        QStringLiteral(R"(チームB（1問目）\|あと: C \+(\d+) ms、A \+(\d+) ms\|)"));
+        QStringLiteral(R"(チームB（1問目）\|あと: C \+(\d+\.\d\d)秒、A \+(\d+\.\d\d)秒\|)"));
     QRegularExpressionMatch shown = record.match(ConsoleTexts());
     ASSERT_TRUE(shown.hasMatch()) << ConsoleTexts().toStdString();
-    EXPECT_GE(shown.captured(1).toInt(), 30);
-    EXPECT_GE(shown.captured(2).toInt(), shown.captured(1).toInt());
+    EXPECT_GE(shown.captured(1).toDouble(), 0.03);
+    EXPECT_GE(shown.captured(2).toDouble(), shown.captured(1).toDouble());
     Click(board.get(), "cmdNo");
     EXPECT_TRUE(record.match(ConsoleTexts()).hasMatch()) << "kept once the question is closed";
     QTest::keyClick(board.get(), Qt::Key_D);
     EXPECT_TRUE(ConsoleTexts().contains(QStringLiteral("チームD（2問目）|あと: なし|")));
+}
+
+// The delays read as a quiz tells how close two buzzes were, in seconds to the hundredth, rounded
+// to the nearest; the keys beyond those named are counted.
+TEST(ConsoleBuzzDelays, ShowInSecondsToTheHundredth) {
+    QWidget board;
+    screens::ConsolePanel panel({}, &board);
+    BuzzRecord buzzes{.question = 3, .first = 1, .later = {{2, 85}, {0, 1004}, {3, 4}}};
+    panel.ShowBuzzes(buzzes);
+    const auto* late = panel.findChild<QLabel*>(QStringLiteral("lblConsoleLateBuzzes"));
+    EXPECT_EQ(late->text(), QStringLiteral("あと: C +0.09秒、A +1.00秒、D +0.00秒"));
+    buzzes.moreLater = 2;
+    panel.ShowBuzzes(buzzes);
+    EXPECT_EQ(late->text(), QStringLiteral("あと: C +0.09秒、A +1.00秒、D +0.00秒、ほか2回"));
 }
 
 // A projector may come and go at any moment of a question: the game goes on where it was, and a
@@ -945,9 +959,9 @@ TEST_F(StageTest, ConsoleNamesTheStepOfEveryKind) {
     PlugMonitors({Laptop, Projector});
     OpenStages();
     const auto says = [this](const QString& step, const QString& undo) {
-        EXPECT_TRUE(ConsoleTexts().contains(QStringLiteral("最後に閉じた手順|") + step))
+        EXPECT_TRUE(ConsoleTexts().contains(QStringLiteral("直前の操作|") + step))
             << ConsoleTexts().toStdString();
-        EXPECT_TRUE(ConsoleTexts().contains(QStringLiteral("Ctrl+Z で取り消すもの|") + undo))
+        EXPECT_TRUE(ConsoleTexts().contains(QStringLiteral("Ctrl+Z で取り消せる操作|") + undo))
             << ConsoleTexts().toStdString();
     };
     Click(board.get(), "cmdThru");

@@ -158,7 +158,8 @@ TEST_P(TextFit, CardWindowShowsTitleAndInstructionWhole) {
         EXPECT_THAT(WindowTextProblems(&card, sizedBy), IsEmpty())
             << "spinning, card " << draw.card;
         card.StopClicked();
-        EXPECT_EQ(TextOf(&card, QStringLiteral("lblInst")), CardInstruction(draw.card));
+        EXPECT_EQ(WithoutAddedLineBreaks(TextOf(&card, QStringLiteral("lblInst"))),
+                  CardInstruction(draw.card));
         EXPECT_THAT(WindowTextProblems(&card, sizedBy), IsEmpty()) << "stopped, card " << draw.card;
     }
 }

@@ -190,8 +190,9 @@ TEST(StandardMessageBoxes, AskInTheStandardBoxWithTheWarningIcon) {
             auto* box = qobject_cast<QMessageBox*>(window);
             ASSERT_NE(box, nullptr);
             EXPECT_EQ(box->windowTitle(), c.title);
-            EXPECT_EQ(box->text(), c.text);
-            EXPECT_EQ(box->informativeText(), c.details);
+            // A narrow screen may wrap a question between its phrases.
+            EXPECT_EQ(WithoutAddedLineBreaks(box->text()), c.text);
+            EXPECT_EQ(WithoutAddedLineBreaks(box->informativeText()), c.details);
             EXPECT_EQ(box->icon(), QMessageBox::Warning);
             EXPECT_EQ(box->defaultButton(), box->button(c.defaultButton));
             box->button(c.press)->click();
