@@ -34,13 +34,12 @@ QString LocalTime(const QDateTime& utc) {
     return utc.toTimeZone(QTimeZone::systemTimeZone()).toString(QStringLiteral("HH:mm:ss"));
 }
 
-// A time in milliseconds as seconds to the hundredth, the way a quiz tells how close two buzzes
-// were: "0.09".
+// A time in milliseconds as seconds to the thousandth, so that keys a few milliseconds apart
+// still show which came first: "0.085".
 QString Seconds(qint64 milliseconds) {
-    const qint64 hundredths = (milliseconds + 5) / 10;
     return QStringLiteral("%1.%2")
-        .arg(hundredths / 100)
-        .arg(hundredths % 100, 2, 10, QLatin1Char('0'));
+        .arg(milliseconds / 1000)
+        .arg(milliseconds % 1000, 3, 10, QLatin1Char('0'));
 }
 
 }  // namespace
@@ -111,7 +110,7 @@ void ConsolePanel::ShowLastStep(const QString& step, bool canUndo) {
     }
 }
 
-// "チームB（12問目）", then "あと: C +0.09秒、A +0.24秒", with the teams' names.
+// "チームB（12問目）", then "あと: C +0.085秒、A +0.240秒", with the teams' names.
 void ConsolePanel::ShowBuzzes(const BuzzRecord& buzzes) {
     const auto letter = [this](int16_t team) { return teamNames_[team]; };
     if (buzzes.first >= TeamCount) {

@@ -529,7 +529,7 @@ TEST_F(StageTest, ConsoleTellsWhoBuzzedFirstAndWhoCameAfter) {
     QTest::keyClick(board.get(), Qt::Key_C);
     QTest::keyClick(board.get(), Qt::Key_1);
     const QRegularExpression record(
-        QStringLiteral(R"(チームB（1問目）\|あと: C \+(\d+\.\d\d)秒、A \+(\d+\.\d\d)秒\|)"));
+        QStringLiteral(R"(チームB（1問目）\|あと: C \+(\d+\.\d{3})秒、A \+(\d+\.\d{3})秒\|)"));
     QRegularExpressionMatch shown = record.match(ConsoleTexts());
     ASSERT_TRUE(shown.hasMatch()) << ConsoleTexts().toStdString();
     EXPECT_GE(shown.captured(1).toDouble(), 0.03);
@@ -540,18 +540,18 @@ TEST_F(StageTest, ConsoleTellsWhoBuzzedFirstAndWhoCameAfter) {
     EXPECT_TRUE(ConsoleTexts().contains(QStringLiteral("チームD（2問目）|あと: なし|")));
 }
 
-// The delays read as a quiz tells how close two buzzes were, in seconds to the hundredth, rounded
-// to the nearest; the keys beyond those named are counted.
-TEST(ConsoleBuzzDelays, ShowInSecondsToTheHundredth) {
+// The delays tell how close two buzzes were, in seconds to the thousandth, so that even keys a
+// few milliseconds apart show which came first; the keys beyond those named are counted.
+TEST(ConsoleBuzzDelays, ShowInSecondsToTheThousandth) {
     QWidget board;
     screens::ConsolePanel panel({}, &board);
     BuzzRecord buzzes{.question = 3, .first = 1, .later = {{2, 85}, {0, 1004}, {3, 4}}};
     panel.ShowBuzzes(buzzes);
     const auto* late = panel.findChild<QLabel*>(QStringLiteral("lblConsoleLateBuzzes"));
-    EXPECT_EQ(late->text(), QStringLiteral("あと: C +0.09秒、A +1.00秒、D +0.00秒"));
+    EXPECT_EQ(late->text(), QStringLiteral("あと: C +0.085秒、A +1.004秒、D +0.004秒"));
     buzzes.moreLater = 2;
     panel.ShowBuzzes(buzzes);
-    EXPECT_EQ(late->text(), QStringLiteral("あと: C +0.09秒、A +1.00秒、D +0.00秒、ほか2回"));
+    EXPECT_EQ(late->text(), QStringLiteral("あと: C +0.085秒、A +1.004秒、D +0.004秒、ほか2回"));
 }
 
 // A projector may come and go at any moment of a question: the game goes on where it was, and a
