@@ -99,7 +99,7 @@ TEST(CommandLine, ACourseThatDoesNotLoadExitsWith1AndTheGamesJapaneseError) {
     QTemporaryDir empty;
     const ToolRun run = RunTool({"check", empty.path().toUtf8().constData()});
     EXPECT_EQ(run.status, 1);
-    EXPECT_THAT(run.err, HasSubstr("icdata.csv が見つかりません"));
+    EXPECT_THAT(run.err, HasSubstr("zentorra-course: 「icdata.csv」が見つかりません。"));
 }
 
 // An unwritable spreadsheet path ends the tool before a single game is played: nothing is
