@@ -87,11 +87,16 @@ void Error(const QString& problem) {
     Err() << MessagePrefix << problem << '\n';
 }
 
-// A usage error: what is wrong, and where to read more, with the usage exit status.
-int UsageError(const QString& problem) {
-    Error(problem);
+// Where to read more after a usage error, with the usage exit status.
+int TryHelp() {
     Err() << ToolText::tr("Try \"zentorra-course --help\" for more information.") << '\n';
     return ExitUsage;
+}
+
+// A usage error: what is wrong, and where to read more.
+int UsageError(const QString& problem) {
+    Error(problem);
+    return TryHelp();
 }
 
 QDir FolderArgument(const QStringList& arguments) {
@@ -191,7 +196,7 @@ bool IsDataFile(const QString& path, const QDir& folder) {
 int Simulate(const QCommandLineParser& parser, const QStringList& arguments) {
     QuizSettings settings;
     if (!ReadSettings(parser, settings)) {
-        return ExitUsage;
+        return TryHelp();
     }
     const std::optional<CourseCheck> check = Load(arguments);
     if (!check) {
