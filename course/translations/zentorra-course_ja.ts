@@ -299,7 +299,7 @@ report のオプション:
     </message>
     <message>
         <source>under a dice status</source>
-        <translation>特殊なサイコロ（60km/h制限など）</translation>
+        <translation>特殊なサイコロ</translation>
     </message>
     <message>
         <source>team %1</source>
