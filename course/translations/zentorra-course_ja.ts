@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>%1: the game reads %2 records and ignores the %3 after them, from line %4 on</source>
-        <translation>「%1」は最初の%2件だけがゲームで使われ、その後の%3件（%4行目から）は無視されます</translation>
+        <translation>「%1」のうちゲームが使うのは最初の%2件だけで、その後の%3件（%4行目から）は無視されます</translation>
     </message>
     <message>
         <source>plain</source>
