@@ -1,6 +1,6 @@
 // The game's command line. It is read before any application object exists: --help and
 // --version answer on a machine without a display, and a mistyped option stops the program
-// before a window opens.
+// before a window opens. Its texts are in the user's language (TerminalTexts).
 #include "CommandLine.h"
 
 #include <QCommandLineParser>
@@ -12,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "ParseFault.h"
 #include "TerminalText.h"
 #include "ZentorraVersion.h"
 
@@ -19,40 +20,47 @@ namespace zentorra::screens {
 
 namespace {
 
-// One option of the game: as --help shows it, and the field of GameOptions it fills. A flag
+// One option of the game: its names and value name as --help shows them, its description (in
+// English, broken where its lines end in --help), and the field of GameOptions it fills. A flag
 // sets its bool; an option with a value name keeps the value's text in its QString.
 struct OptionRow {
-    QCommandLineOption option;
+    QStringList names;
+    const char* valueName;
+    const char* description;
     std::variant<bool GameOptions::*, QString GameOptions::*> field;
 };
 
 const std::vector<OptionRow>& GameOptionRows() {
     static const std::vector<OptionRow> rows = {
-        {QCommandLineOption(
-             QStringLiteral("no-sound"),
-             QStringLiteral("Play none of the game's sounds; messages beep instead.")),
+        {{QStringLiteral("no-sound")},
+         nullptr,
+         QT_TRANSLATE_NOOP("CommandLine", "play none of the game's sounds; messages beep instead"),
          &GameOptions::noSound},
-        {QCommandLineOption(QStringLiteral("one-screen"),
-                            QStringLiteral("Open no stage for the audience: the board alone, as "
-                                           "on one screen. Remembered for later runs.")),
+        {{QStringLiteral("one-screen")},
+         nullptr,
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "open no stage for the audience: the board alone, as on one\n"
+                           "screen; remembered for later runs"),
          &GameOptions::oneScreen},
-        {QCommandLineOption(
-             QStringLiteral("stage-screen"),
-             QStringLiteral("Open the audience's stage on SCREEN: a number counting the screens "
-                            "from 1 in the order the window system lists them, a screen's name "
-                            "(such as HDMI-1), or auto for the largest screen other than the "
-                            "primary one. A screen that is not there, or is the console's, "
-                            "gives the same choice as auto. Remembered for later runs; it also "
-                            "turns the stage back on after --one-screen."),
-             QStringLiteral("SCREEN")),
+        {{QStringLiteral("stage-screen")},
+         QT_TRANSLATE_NOOP("CommandLine", "SCREEN"),
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "open the audience's stage on SCREEN: a number counting the\n"
+                           "screens from 1 in the order the window system lists them,\n"
+                           "a screen's name (such as HDMI-1), or auto for the largest\n"
+                           "screen other than the primary one. A screen that is not\n"
+                           "there, or is the console's, gives the same choice as auto.\n"
+                           "Remembered for later runs; it also turns the stage back on\n"
+                           "after --one-screen"),
          &GameOptions::stageScreen},
 #ifdef Q_OS_WIN
-        {QCommandLineOption(
-             QStringLiteral("documents"),
-             QStringLiteral("Play in the folder Zentorra of the user's documents, made on first "
-                            "use with copies of the course and cards beside the program (a file "
-                            "already there is never overwritten). The Start menu starts the game "
-                            "so.")),
+        {{QStringLiteral("documents")},
+         nullptr,
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "play in the folder Zentorra of the user's documents, made on\n"
+                           "first use with copies of the course and cards beside the\n"
+                           "program (a file already there is never overwritten); the\n"
+                           "Start menu starts the game so"),
          &GameOptions::documents},
 #endif
     };
@@ -74,62 +82,123 @@ const QStringList QtValueOptions = {
     QStringLiteral("geometry"),      QStringLiteral("title"),
     QStringLiteral("name")};
 
-void AddQtOptions(QCommandLineParser& parser) {
+const QCommandLineOption HelpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+const QCommandLineOption VersionOption(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+
+// Every option the parser knows: help and version, the game's and Qt's.
+QList<QCommandLineOption> ParserOptions() {
+    QList<QCommandLineOption> options{HelpOption, VersionOption};
+    for (const OptionRow& row : GameOptionRows()) {
+        options.append(row.valueName != nullptr
+                           ? QCommandLineOption(row.names, QString(), QStringLiteral("value"))
+                           : QCommandLineOption(row.names));
+    }
     for (const QString& name : QtFlags) {
-        QCommandLineOption option(name);
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
+        options.append(QCommandLineOption(name));
     }
     for (const QString& name : QtValueOptions) {
-        QCommandLineOption option(name, QString(), QStringLiteral("value"));
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
+        options.append(QCommandLineOption(name, QString(), QStringLiteral("value")));
     }
+    return options;
+}
+
+// How wide a text stands on a terminal: a Japanese character takes two columns.
+int Columns(const QString& text) {
+    int columns = 0;
+    for (const QChar c : text) {
+        columns += c.isLowSurrogate() ? 0 : (c.unicode() >= 0x1100 ? 2 : 1);
+    }
+    return columns;
+}
+
+// The options as --help lists them: names and value in a column, the description beside it with
+// each of its lines indented alike.
+QString OptionList(const TerminalTexts& texts) {
+    struct Line {
+        QString names;
+        QString description;
+    };
+    std::vector<Line> lines = {
+        {QStringLiteral("-h, --help"), texts.translate("CommandLine", "show this help and exit")},
+        {QStringLiteral("-v, --version"),
+         texts.translate("CommandLine", "show the version and exit")}};
+    for (const OptionRow& row : GameOptionRows()) {
+        QString names = QStringLiteral("--") + row.names.first();
+        if (row.valueName != nullptr) {
+            names += QStringLiteral(" <%1>").arg(texts.translate("CommandLine", row.valueName));
+        }
+        lines.push_back({names, texts.translate("CommandLine", row.description)});
+    }
+    int column = 0;
+    for (const Line& line : lines) {
+        column = std::max(column, Columns(line.names) + 4);
+    }
+    QString list;
+    for (const Line& line : lines) {
+        const QString indent(column, u' ');
+        const QString first = QStringLiteral("  ") + line.names;
+        list += first + QString(column - Columns(first), u' ') +
+                QString(line.description).replace(u'\n', u'\n' + indent) + u'\n';
+    }
+    return list;
 }
 
 // How the desktop starts the game, for the description in --help.
+QString StartedFromDesktop(const TerminalTexts& texts) {
 #ifdef Q_OS_WIN
-const QString StartedFromDesktop = QStringLiteral(
-    "The Start\n"
-    "menu starts it with --documents in Documents\\Zentorra. F1 on the board lists its keys.\n");
+    return texts.translate("CommandLine",
+                           "The Start\n"
+                           "menu starts it with --documents in Documents\\Zentorra. F1 on the "
+                           "board lists its keys.\n");
 #else
-const QString StartedFromDesktop = QStringLiteral(
-    "The desktop\n"
-    "menu starts it through zentorra-launch in ~/Zentorra. F1 on the board lists its keys.\n");
+    return texts.translate("CommandLine",
+                           "The desktop\n"
+                           "menu starts it through zentorra-launch in ~/Zentorra. F1 on the "
+                           "board lists its keys.\n");
 #endif
+}
 
-const QString Description =
-    QStringLiteral("Zentorra " ZENTORRA_VERSION
-                   ": a board race game for live quiz events.\n"
-                   "\n"
-                   "Runs the board on the course (icdata.csv) and the cards (carddata.csv) of the "
-                   "folder it\n"
-                   "is started in, and keeps the backup of the running game (_ztbak.tmp) there. ") +
-    StartedFromDesktop +
-    QStringLiteral(
-        "\n"
-        "With two or more screens, the quiz master's console opens on the primary screen: the\n"
-        "board, and beside it the keys, the last closed step and what Ctrl+Z would take back,\n"
-        "and the state of the backup. The audience's stage opens full screen on the largest\n"
-        "other screen: the board alone, with the dice, card and message windows while they are\n"
-        "open, and no mouse cursor, confirmation box or adjustment window. --stage-screen\n"
-        "chooses the stage's screen and --one-screen turns the stage off; the choice is\n"
-        "remembered for later runs.");
+QString Description(const TerminalTexts& texts) {
+    return texts.translate("CommandLine", "Zentorra %1: a board race game for live quiz events.\n")
+               .arg(QStringLiteral(ZENTORRA_VERSION)) +
+           texts.translate(
+               "CommandLine",
+               "\n"
+               "Runs the board on the course (icdata.csv) and the cards (carddata.csv) of the "
+               "folder it\n"
+               "is started in, and keeps the backup of the running game (_ztbak.tmp) there. ") +
+           StartedFromDesktop(texts) +
+           texts.translate(
+               "CommandLine",
+               "\n"
+               "With two or more screens, the quiz master's console opens on the primary "
+               "screen: the\n"
+               "board, and beside it the keys, the last closed step and what Ctrl+Z would take "
+               "back,\n"
+               "and the state of the backup. The audience's stage opens full screen on the "
+               "largest\n"
+               "other screen: the board alone, with the dice, card and message windows while "
+               "they are\n"
+               "open, and no mouse cursor, confirmation box or adjustment window. --stage-screen\n"
+               "chooses the stage's screen and --one-screen turns the stage off; the choice is\n"
+               "remembered for later runs.\n");
+}
 
-const QString ExitStatuses = QStringLiteral(
-    "\n"
-    "Exit status:\n"
-    "  0  the board was closed\n"
-    "  1  the game could not start (a data file, the backup file, or a game already running\n"
-    "     in the folder); a message box says why\n"
-    "  2  a wrong command line\n");
+QString ExitStatuses(const TerminalTexts& texts) {
+    return texts.translate("CommandLine",
+                           "Exit status:\n"
+                           "  0  the board was closed\n"
+                           "  1  the game could not start (a data file, the backup file, or a "
+                           "game already running\n"
+                           "     in the folder); a message box says why\n"
+                           "  2  a wrong command line\n");
+}
 
-// Qt's text with the usage line naming the program by its file name, wherever it was started
-// from.
-QString HelpText(const QCommandLineParser& parser, const QString& program) {
-    const QString text = parser.helpText();
-    return QStringLiteral("Usage: %1 [options]").arg(program) + text.mid(text.indexOf(u'\n')) +
-           ExitStatuses;
+// The help, its usage line naming the program by its file name, wherever it was started from.
+QString HelpText(const TerminalTexts& texts, const QString& program) {
+    return texts.translate("CommandLine", "Usage: %1 [OPTION]...\n").arg(program) +
+           Description(texts) + u'\n' + texts.translate("CommandLine", "Options:\n") +
+           OptionList(texts) + u'\n' + ExitStatuses(texts);
 }
 
 CommandLine Finished(int status, const QString& output) {
@@ -139,14 +208,32 @@ CommandLine Finished(int status, const QString& output) {
     return line;
 }
 
+// What the parser refused, in the game's words.
+QString ParseProblem(const TerminalTexts& texts, const cli::ParseFault& fault) {
+    switch (fault.kind) {
+        case cli::ParseFault::Kind::UnknownOption:
+            return texts.translate("CommandLine", "unknown option \"%1\"").arg(fault.option);
+        case cli::ParseFault::Kind::MissingValue:
+            return texts.translate("CommandLine", "option \"%1\" needs a value").arg(fault.option);
+        case cli::ParseFault::Kind::UnexpectedValue:
+            return texts.translate("CommandLine", "option \"%1\" takes no value").arg(fault.option);
+        case cli::ParseFault::Kind::Other:
+            break;
+    }
+    return fault.text;
+}
+
 // What is wrong with a value of --stage-screen, or nothing.
-std::optional<QString> StageScreenProblem(const QString& value) {
+std::optional<QString> StageScreenProblem(const TerminalTexts& texts, const QString& value) {
     if (value.isEmpty()) {
-        return QStringLiteral(
-            "--stage-screen needs a screen: its number from 1, its name, or auto.");
+        return texts.translate("CommandLine",
+                               "--stage-screen needs a screen: its number from 1, its name, or "
+                               "auto");
     }
     if (!NamesAStageScreen(value)) {
-        return QStringLiteral("no screen '%1' for --stage-screen: the screens are counted from 1.")
+        return texts
+            .translate("CommandLine",
+                       "no screen \"%1\" for --stage-screen: the screens are counted from 1")
             .arg(value);
     }
     return std::nullopt;
@@ -154,18 +241,44 @@ std::optional<QString> StageScreenProblem(const QString& value) {
 
 // The two options of the stage, checked once the table has filled the options: they cannot be
 // given together, and every value of --stage-screen must name a screen (the last one counts).
-std::optional<QString> StageOptionsProblem(const QCommandLineParser& parser, GameOptions& options) {
+std::optional<QString> StageOptionsProblem(const TerminalTexts& texts,
+                                           const QCommandLineParser& parser, GameOptions& options) {
     const QString stageScreen = QStringLiteral("stage-screen");
     if (options.oneScreen && parser.isSet(stageScreen)) {
-        return QStringLiteral("--one-screen and --stage-screen cannot be given together.");
+        return texts.translate("CommandLine",
+                               "--one-screen and --stage-screen cannot be given together");
     }
     for (const QString& value : parser.values(stageScreen)) {
-        if (const std::optional<QString> problem = StageScreenProblem(value.trimmed())) {
+        if (const std::optional<QString> problem = StageScreenProblem(texts, value.trimmed())) {
             return problem;
         }
     }
     options.stageScreen = options.stageScreen.trimmed();
     return std::nullopt;
+}
+
+// A wrong command line: what is wrong, after the program's name, and where to read more.
+CommandLine UsageError(const TerminalTexts& texts, const QString& program, const QString& problem) {
+    return Finished(ExitUsage,
+                    QStringLiteral("%1: %2\n").arg(program, problem) +
+                        texts.translate("CommandLine", "Try \"%1 --help\" for more information.\n")
+                            .arg(program));
+}
+
+void FillOptions(const QCommandLineParser& parser, GameOptions& options) {
+    for (const OptionRow& row : GameOptionRows()) {
+        const QString& name = row.names.first();
+        std::visit(
+            [&](auto field) {
+                using Field = std::remove_reference_t<decltype(options.*field)>;
+                if constexpr (std::is_same_v<Field, bool>) {
+                    options.*field = parser.isSet(name);
+                } else {
+                    options.*field = parser.value(name);
+                }
+            },
+            row.field);
+    }
 }
 
 }  // namespace
@@ -193,54 +306,32 @@ void SetApplicationIdentity() {
 CommandLine ReadCommandLine(const QStringList& arguments) {
     const QString program =
         arguments.isEmpty() ? QStringLiteral("zentorra") : QFileInfo(arguments[0]).fileName();
+    const TerminalTexts texts;
     QCommandLineParser parser;
     // Qt's options are written with one dash (-platform offscreen); ours take one or two.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(Description);
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version and exit."));
-    parser.addOption(help);
-    parser.addOption(version);
-    for (const OptionRow& row : GameOptionRows()) {
-        parser.addOption(row.option);
-    }
-    AddQtOptions(parser);
-
-    const QString tryHelp = QStringLiteral("Try '%1 --help' for its options.\n").arg(program);
+    const QList<QCommandLineOption> options = ParserOptions();
+    parser.addOptions(options);
     if (!parser.parse(arguments)) {
-        return Finished(ExitUsage,
-                        QStringLiteral("%1: %2\n").arg(program, parser.errorText()) + tryHelp);
+        return UsageError(texts, program,
+                          ParseProblem(texts, cli::DescribeParseFault(parser, arguments, options)));
     }
     CommandLine line;
-    for (const OptionRow& row : GameOptionRows()) {
-        const QString name = row.option.names().constLast();
-        std::visit(
-            [&](auto field) {
-                using Field = std::remove_reference_t<decltype(line.options.*field)>;
-                if constexpr (std::is_same_v<Field, bool>) {
-                    line.options.*field = parser.isSet(name);
-                } else {
-                    line.options.*field = parser.value(name);
-                }
-            },
-            row.field);
-    }
+    FillOptions(parser, line.options);
     // A value that names no screen is as wrong as an unknown option: it wins over --help.
-    if (const std::optional<QString> problem = StageOptionsProblem(parser, line.options)) {
-        return Finished(ExitUsage, QStringLiteral("%1: %2\n").arg(program, *problem) + tryHelp);
+    if (const std::optional<QString> problem = StageOptionsProblem(texts, parser, line.options)) {
+        return UsageError(texts, program, *problem);
     }
-    if (parser.isSet(help)) {
-        return Finished(ExitSuccess, HelpText(parser, program));
+    if (parser.isSet(HelpOption)) {
+        return Finished(ExitSuccess, HelpText(texts, program));
     }
-    if (parser.isSet(version)) {
+    if (parser.isSet(VersionOption)) {
         return Finished(ExitSuccess, QStringLiteral("Zentorra " ZENTORRA_VERSION "\n"));
     }
     if (!parser.positionalArguments().isEmpty()) {
-        return Finished(ExitUsage, QStringLiteral("%1: unexpected argument '%2'.\n")
-                                           .arg(program, parser.positionalArguments().first()) +
-                                       tryHelp);
+        return UsageError(texts, program,
+                          texts.translate("CommandLine", "unexpected argument \"%1\"")
+                              .arg(parser.positionalArguments().first()));
     }
     return line;
 }

@@ -45,7 +45,7 @@ QString CopyIfMissing(const QDir& from, const QDir& to, const QString& name) {
         return {};
     }
     if (!QFile::copy(source, target)) {
-        return QStringLiteral("%1 を %2 にコピーできません。")
+        return QStringLiteral("「%1」を「%2」にコピーできません。")
             .arg(QDir::toNativeSeparators(source), QDir::toNativeSeparators(to.path()));
     }
     QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::WriteOwner);
@@ -77,7 +77,7 @@ GameFolder PrepareGameFolder(const QString& documents, const QString& programFol
     GameFolder folder{QDir(documents).filePath(GameFolderName), {}};
     const QDir game(folder.path);
     if (!game.mkpath(QStringLiteral("."))) {
-        folder.problem = QStringLiteral("データ用のフォルダー %1 を作れません。")
+        folder.problem = QStringLiteral("データ用のフォルダー「%1」を作れません。")
                              .arg(QDir::toNativeSeparators(folder.path));
         return folder;
     }
@@ -104,7 +104,7 @@ std::optional<int> EnterStartFolder(const GameOptions& options, MessageBoxes& me
         PrepareGameFolder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
                           QCoreApplication::applicationDirPath());
     if (folder.problem.isEmpty() && !QDir::setCurrent(folder.path)) {
-        folder.problem = QStringLiteral("データ用のフォルダー %1 に入れません。")
+        folder.problem = QStringLiteral("データ用のフォルダー「%1」に入れません。")
                              .arg(QDir::toNativeSeparators(folder.path));
     }
     if (!folder.problem.isEmpty()) {

@@ -1,5 +1,7 @@
 #include "TerminalText.h"
 
+#include "ProgramTranslation.h"
+
 #ifdef Q_OS_WIN
 #include <windows.h>
 
@@ -8,6 +10,15 @@
 #endif
 
 namespace zentorra::screens {
+
+TerminalTexts::TerminalTexts() {
+    cli::LoadProgramTranslation(translator_, QStringLiteral("zentorra"));
+}
+
+QString TerminalTexts::translate(const char* context, const char* source) const {
+    const QString text = translator_.translate(context, source);
+    return text.isEmpty() ? QString::fromUtf8(source) : text;
+}
 
 #ifdef Q_OS_WIN
 

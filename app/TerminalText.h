@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTranslator>
 
 #include <cstdio>
 
@@ -11,6 +12,20 @@ namespace zentorra::screens {
 // keeps them, in UTF-16, so that a folder or screen name outside the local code page arrives
 // whole; elsewhere they are decoded from the local encoding.
 QStringList ProgramArguments(int argc, char* argv[]);
+
+// The texts the game writes to a terminal, in the user's language: Japanese in a Japanese locale
+// (on Windows, under a Japanese display language), English otherwise. They are wanted before any
+// application object exists, which tr() relies on, so the translator is asked directly.
+class TerminalTexts {
+  public:
+    TerminalTexts();
+    // Named and called as Qt's own translate(context, source), so that lupdate collects the
+    // texts; one the translation lacks stays as written.
+    QString translate(const char* context, const char* source) const;
+
+  private:
+    QTranslator translator_;
+};
 
 // Connects the standard output and error of a Windows program without a console of its own to
 // the console of the command prompt that started it, so that --help, --version and the notes

@@ -7,6 +7,7 @@
 #include "Fonts.h"
 #include "GameRecord.h"
 #include "ResultsReport.h"
+#include "StandardStreams.h"
 
 namespace zentorra::course {
 
@@ -23,15 +24,17 @@ constexpr int ExitNoReport = 1;
 void WarnOfGaps(const RecordedGame& game, const QString& recordPath, QTextStream& err) {
     const QString file = QDir::toNativeSeparators(recordPath);
     if (game.tornLastLine) {
-        err << ReportCommandText::tr(
-                   "warning: the last line of %1 was cut off as it was written (a power cut or a "
-                   "crash) and is left out of the report")
+        err << MessagePrefix
+            << ReportCommandText::tr(
+                   "warning: the last line of \"%1\" was cut off as it was written (a power cut "
+                   "or a crash) and is left out of the report")
                    .arg(file)
             << '\n';
     }
     if (!ResultsOf(game).Final()) {
-        err << ReportCommandText::tr(
-                   "note: the game of %1 is not over; the report shows it as it stood at the "
+        err << MessagePrefix
+            << ReportCommandText::tr(
+                   "note: the game of \"%1\" is not over; the report shows it as it stood at the "
                    "last line, marked \"途中経過\" (standings so far)")
                    .arg(file)
             << '\n';
@@ -45,11 +48,12 @@ int MakeReport(const QString& recordPath, const QString& folder, QTextStream& ou
     RecordedGame game;
     const QString error = ReadRecord(recordPath, game);
     if (!error.isEmpty()) {
-        err << error << '\n';
+        err << MessagePrefix << error << '\n';
         return ExitNoReport;
     }
     if (!folder.isEmpty() && !QFileInfo(folder).isDir()) {
-        err << ReportCommandText::tr("%1 is no folder").arg(QDir::toNativeSeparators(folder))
+        err << MessagePrefix
+            << ReportCommandText::tr("\"%1\" is not a folder").arg(QDir::toNativeSeparators(folder))
             << '\n';
         return ExitNoReport;
     }
@@ -58,7 +62,8 @@ int MakeReport(const QString& recordPath, const QString& folder, QTextStream& ou
     const results::ReportFiles files = results::ReportFilesBeside(recordPath, folder);
     const QString failure = results::WriteReport(game, QFileInfo(recordPath).fileName(), files);
     if (!failure.isEmpty()) {
-        err << ReportCommandText::tr("cannot write the report: %1").arg(failure) << '\n';
+        err << MessagePrefix << ReportCommandText::tr("cannot write the report: %1").arg(failure)
+            << '\n';
         return ExitNoReport;
     }
     for (const QString& file : {files.png, files.pdf, files.html}) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QTextStream>
 
 namespace zentorra::course {
@@ -9,5 +10,9 @@ namespace zentorra::course {
 // so that Japanese shows whatever code page the console uses.
 QTextStream& StandardOutput();
 QTextStream& StandardError();
+
+// What every message of the tool on the standard error starts with: its name, as in
+// "zentorra-course: unknown command "chek"".
+inline const QString MessagePrefix = QStringLiteral("zentorra-course: ");
 
 }  // namespace zentorra::course

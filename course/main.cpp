@@ -5,8 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QTextStream>
 #include <QTranslator>
 
@@ -20,6 +18,8 @@
 
 #include "CourseCheck.h"
 #include "DataFiles.h"
+#include "ParseFault.h"
+#include "ProgramTranslation.h"
 #include "Report.h"
 #include "ReportCommand.h"
 #include "Simulation.h"
@@ -82,11 +82,21 @@ QString HelpText() {
         "  2  an unknown command or option, or an option's value out of its range\n");
 }
 
-// A usage error: what is wrong, and where to read more, with the usage exit status.
-int UsageError(const QString& problem) {
-    Err() << problem << '\n'
-          << ToolText::tr("Try \"zentorra-course --help\" for more information.") << '\n';
+// An error: what is wrong, after the tool's name.
+void Error(const QString& problem) {
+    Err() << MessagePrefix << problem << '\n';
+}
+
+// Where to read more after a usage error, with the usage exit status.
+int TryHelp() {
+    Err() << ToolText::tr("Try \"zentorra-course --help\" for more information.") << '\n';
     return ExitUsage;
+}
+
+// A usage error: what is wrong, and where to read more.
+int UsageError(const QString& problem) {
+    Error(problem);
+    return TryHelp();
 }
 
 QDir FolderArgument(const QStringList& arguments) {
@@ -99,7 +109,7 @@ std::optional<CourseCheck> Load(const QStringList& arguments) {
     if (check.error.isEmpty()) {
         return check;
     }
-    Err() << check.error << '\n';
+    Error(check.error);
     if (!check.warnings.isEmpty()) {
         Err() << FormatWarnings(check.warnings);
     }
@@ -147,12 +157,14 @@ bool ReadSettings(const QCommandLineParser& parser, QuizSettings& settings) {
             fine = fine && read == std::floor(read);
         }
         if (!fine) {
-            Err() << ToolText::tr("--%1 takes a number from %2 to %3, not \"%4\"")
-                         .arg(QString::fromLatin1(name))
-                         .arg(minimum, 0, 'g', 12)
-                         .arg(maximum, 0, 'g', 12)
-                         .arg(text)
-                  << '\n';
+            const QString problem =
+                std::is_integral_v<Value>
+                    ? ToolText::tr("--%1 takes an integer from %2 to %3, not \"%4\"")
+                    : ToolText::tr("--%1 takes a number from %2 to %3, not \"%4\"");
+            Error(problem.arg(QString::fromLatin1(name))
+                      .arg(minimum, 0, 'g', 12)
+                      .arg(maximum, 0, 'g', 12)
+                      .arg(text));
             ok = false;
             return;
         }
@@ -184,7 +196,7 @@ bool IsDataFile(const QString& path, const QDir& folder) {
 int Simulate(const QCommandLineParser& parser, const QStringList& arguments) {
     QuizSettings settings;
     if (!ReadSettings(parser, settings)) {
-        return ExitUsage;
+        return TryHelp();
     }
     const std::optional<CourseCheck> check = Load(arguments);
     if (!check) {
@@ -197,16 +209,13 @@ int Simulate(const QCommandLineParser& parser, const QStringList& arguments) {
     if (parser.isSet(QStringLiteral("csv"))) {
         file.setFileName(parser.value(QStringLiteral("csv")));
         if (IsDataFile(file.fileName(), FolderArgument(arguments))) {
-            Err() << ToolText::tr(
-                         "--csv %1 would overwrite the course or the cards; choose "
-                         "another file")
-                         .arg(file.fileName())
-                  << '\n';
+            Error(ToolText::tr("--csv \"%1\" would overwrite the course or the cards; choose "
+                               "another file")
+                      .arg(file.fileName()));
             return ExitNoLoad;
         }
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            Err() << ToolText::tr("cannot write %1: %2").arg(file.fileName(), file.errorString())
-                  << '\n';
+            Error(ToolText::tr("cannot write \"%1\": %2").arg(file.fileName(), file.errorString()));
             return ExitNoLoad;
         }
         csv.setDevice(&file);
@@ -226,8 +235,7 @@ int Simulate(const QCommandLineParser& parser, const QStringList& arguments) {
         csv.flush();
         if (csv.status() != QTextStream::Ok || !file.flush() ||
             file.error() != QFileDevice::NoError) {
-            Err() << ToolText::tr("cannot write %1: %2").arg(file.fileName(), file.errorString())
-                  << '\n';
+            Error(ToolText::tr("cannot write \"%1\": %2").arg(file.fileName(), file.errorString()));
             return ExitNoLoad;
         }
     }
@@ -277,17 +285,20 @@ std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char* argv[]) {
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-// Messages in the language of the user's locale: the tool's own, and Qt's for what the
-// command-line parser itself reports.
-void LoadTranslations(QCoreApplication& app, QTranslator& own, QTranslator& qt) {
-    if (own.load(QLocale(), QStringLiteral("zentorra-course"), QStringLiteral("_"),
-                 QStringLiteral(":/i18n"))) {
-        app.installTranslator(&own);
+// What the parser refused, in the tool's words, which are the game's too.
+QString ParseProblem(const zentorra::cli::ParseFault& fault) {
+    using Kind = zentorra::cli::ParseFault::Kind;
+    switch (fault.kind) {
+        case Kind::UnknownOption:
+            return ToolText::tr("unknown option \"%1\"").arg(fault.option);
+        case Kind::MissingValue:
+            return ToolText::tr("option \"%1\" needs a value").arg(fault.option);
+        case Kind::UnexpectedValue:
+            return ToolText::tr("option \"%1\" takes no value").arg(fault.option);
+        case Kind::Other:
+            break;
     }
-    if (qt.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        app.installTranslator(&qt);
-    }
+    return fault.text;
 }
 
 // Reads the command line and runs the command; returns the exit status.
@@ -296,27 +307,22 @@ int Run() {
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString());
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, QString());
-    parser.addOptions({help, version});
     const struct {
         const char* name;
         const char* fallback;
     } values[] = {{"games", "1000"},  {"questions", "100"}, {"answer-rate", "0.5"},
                   {"buzz-rate", "1"}, {"seed", "1"},        {"csv", nullptr}};
     const QCommandLineOption out(QStringLiteral("out"), QString(), QStringLiteral("folder"));
-    parser.addOption(out);
+    QList<QCommandLineOption> options{help, version, out};
     for (const auto& value : values) {
-        parser.addOption(QCommandLineOption(
+        options.append(QCommandLineOption(
             QString::fromLatin1(value.name), QString(), QStringLiteral("value"),
             value.fallback != nullptr ? QString::fromLatin1(value.fallback) : QString()));
     }
-    if (!parser.parse(QCoreApplication::arguments())) {
-        const QStringList unknown = parser.unknownOptionNames();
-        return UsageError(
-            unknown.isEmpty()
-                ? parser.errorText()
-                : ToolText::tr("unknown option: %1")
-                      .arg((unknown[0].size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) +
-                           unknown[0]));
+    parser.addOptions(options);
+    const QStringList given = QCoreApplication::arguments();
+    if (!parser.parse(given)) {
+        return UsageError(ParseProblem(zentorra::cli::DescribeParseFault(parser, given, options)));
     }
     if (parser.isSet(help)) {
         Out() << HelpText();
@@ -334,7 +340,7 @@ int Run() {
     if (command != QStringLiteral("check") && command != QStringLiteral("simulate") &&
         command != QStringLiteral("report")) {
         return UsageError(
-            ToolText::tr("unknown command: %1 (the commands are check, simulate and report)")
+            ToolText::tr("unknown command \"%1\" (the commands are check, simulate and report)")
                 .arg(command));
     }
     if (command != QStringLiteral("report")) {
@@ -371,9 +377,8 @@ int OutputWritten(int status) {
     if (Out().status() == QTextStream::Ok) {
         return status;
     }
-    Err() << ToolText::tr("cannot write %1: %2")
-                 .arg(ToolText::tr("the standard output"), Out().device()->errorString())
-          << '\n';
+    Error(
+        ToolText::tr("cannot write to the standard output: %1").arg(Out().device()->errorString()));
     return ExitNoLoad;
 }
 
@@ -383,8 +388,9 @@ int main(int argc, char* argv[]) {
     const std::unique_ptr<QCoreApplication> app = MakeApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("zentorra-course"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ZENTORRA_VERSION_TEXT));
-    QTranslator own;
-    QTranslator qt;
-    LoadTranslations(*app, own, qt);
+    QTranslator translator;
+    if (zentorra::cli::LoadProgramTranslation(translator, QStringLiteral("zentorra-course"))) {
+        app->installTranslator(&translator);
+    }
     return OutputWritten(Run());
 }

@@ -94,13 +94,13 @@ bool ReadNumbers(FieldReader& reader, int index, int end, BackupNumbers& numbers
         const BackupField field = FieldAt(index);
         const std::optional<Field> read = reader.Next();
         if (!read) {
-            problem = QStringLiteral("%1個の数のうち%2個しかありません。").arg(end).arg(index);
+            problem = QStringLiteral("%1個の整数のうち%2個しかありません。").arg(end).arg(index);
             return false;
         }
         // Written as the game writes it: no quotes, no blanks, no plus sign.
         const std::optional<int> number = ReadInteger(read->raw);
         if (!number || !Accepts(field, *number)) {
-            problem = QStringLiteral("%1「%2」が%3までの数ではありません。")
+            problem = QStringLiteral("%1「%2」が%3の整数ではありません。")
                           .arg(field.meaning, Printable(read->raw), RangeOf(field));
             return false;
         }

@@ -10,20 +10,22 @@ namespace zentorra {
 namespace {
 
 ReadOutcome TooLarge(const QString& shownName, qint64 size) {
-    return {ReadFault::TooLarge,
-            QStringLiteral("%1 が大きすぎるため読み込みません（%2 バイト。上限は %3 バイトです）。")
-                .arg(shownName)
-                .arg(size)
-                .arg(MaxReadBytes)};
+    return {
+        ReadFault::TooLarge,
+        QStringLiteral("「%1」が大きすぎるため読み込みません（%2 バイト。上限は %3 バイトです）。")
+            .arg(shownName)
+            .arg(size)
+            .arg(MaxReadBytes)};
 }
 
 ReadOutcome NotRegular(const QString& shownName) {
     return {ReadFault::NotRegular,
-            QStringLiteral("%1 は通常のファイルではないため読み込みません。").arg(shownName)};
+            QStringLiteral("「%1」は通常のファイルではないため読み込みません。").arg(shownName)};
 }
 
 ReadOutcome CannotOpen(const QString& shownName, const QString& why) {
-    return {ReadFault::CannotOpen, QStringLiteral("%1 を開けません（%2）。").arg(shownName, why)};
+    return {ReadFault::CannotOpen,
+            QStringLiteral("「%1」を開けません（%2）。").arg(shownName, why)};
 }
 
 // Opens path for reading, if it is a regular file; the open never waits.
@@ -59,8 +61,9 @@ ReadOutcome ReadBoundedFile(const QString& path, const QString& shownName, QByte
     // The file may have grown or been swapped since it was looked at: never read past the bound.
     bytes = file.read(MaxReadBytes + 1);
     if (file.error() != QFileDevice::NoError) {
-        return {ReadFault::CannotRead,
-                QStringLiteral("%1 を読み込めません（%2）。").arg(shownName, file.errorString())};
+        return {
+            ReadFault::CannotRead,
+            QStringLiteral("「%1」を読み込めません（%2）。").arg(shownName, file.errorString())};
     }
     if (bytes.size() > MaxReadBytes) {
         bytes.clear();

@@ -20,23 +20,60 @@ namespace {
 // Where a field stands in its file, for messages.
 struct FieldPlace {
     const QString& file;
-    const QString& recordName;  // "停留所" or "カード"
+    const QString& recordName;  // "マス" or "カード"
     int record;                 // counting from 0
     int fieldNumber;            // counting from 1
 };
 
-QString FieldProblem(const FieldPlace& place, const Field& field, const QString& expected) {
-    return QStringLiteral("%1 %2行目（%3%4）の%5番目の項目「%6」が読めません。%7")
-        .arg(place.file)
-        .arg(field.line)
-        .arg(place.recordName)
-        .arg(place.record)
-        .arg(place.fieldNumber)
-        .arg(Printable(field.text), expected);
+// What is wrong with a number field: its text does not read as a number, reads but lies outside
+// the values the field takes, or is written in full-width digits, as a spreadsheet's Japanese
+// input gives them.
+enum class NumberFault { Unreadable, OutOfRange, FullWidth };
+
+// The text with its full-width digits, minus sign and decimal point made half-width, or nothing
+// when it has none of them.
+std::optional<QString> HalfWidthForm(const QString& text) {
+    QString half = text;
+    bool changed = false;
+    for (QChar& c : half) {
+        const char16_t u = c.unicode();
+        if (u >= u'０' && u <= u'９') {
+            c = QChar(u'0' + (u - u'０'));
+        } else if (u == u'－' || u == u'−') {
+            c = u'-';
+        } else if (u == u'．') {
+            c = u'.';
+        } else {
+            continue;
+        }
+        changed = true;
+    }
+    return changed ? std::optional<QString>(half) : std::nullopt;
+}
+
+QString FieldProblem(const FieldPlace& place, const Field& field, NumberFault fault,
+                     const QString& expected) {
+    const QString where = QStringLiteral("「%1」%2行目（%3%4）の%5番目の項目「%6」")
+                              .arg(place.file)
+                              .arg(field.line)
+                              .arg(place.recordName)
+                              .arg(place.record)
+                              .arg(place.fieldNumber)
+                              .arg(Printable(field.text));
+    switch (fault) {
+        case NumberFault::OutOfRange:
+            return where + QStringLiteral("は範囲の外です。") + expected;
+        case NumberFault::FullWidth:
+            return where + QStringLiteral("は全角の数字です。半角数字で「%1」と書いてください。")
+                               .arg(HalfWidthForm(field.text).value_or(QString()));
+        case NumberFault::Unreadable:
+            break;
+    }
+    return where + QStringLiteral("が読めません。") + expected;
 }
 
 QString TooFewRecords(const QString& file, int found, int needed, const QString& unit) {
-    return QStringLiteral("%1: %2が%3件分しかありません。%4件分必要です。")
+    return QStringLiteral("「%1」には%2が%3件しかありません。%4件必要です。")
         .arg(file, unit)
         .arg(found)
         .arg(needed);
@@ -44,18 +81,40 @@ QString TooFewRecords(const QString& file, int found, int needed, const QString&
 
 QString Undecodable(const QString& file) {
     return QStringLiteral(
-               "%1 の文字コードを読み取れません。Shift_JIS（CP932）か UTF-8 で保存してください。")
+               "「%1」の文字コードを読み取れません。Shift_JIS（CP932）か UTF-8 "
+               "で保存してください。")
         .arg(file);
 }
 
-// The course file stores a stop's kind as its number 0..5.
-std::optional<StopKind> ParseKind(const QString& text) {
+// The course file stores a stop's kind as its number 0..5; anything else is a fault, told apart
+// so that the message can say what to write instead.
+struct KindRead {
+    std::optional<StopKind> kind;
+    NumberFault fault = NumberFault::Unreadable;
+};
+
+KindRead ParseHalfWidthKind(const QString& text) {
     const std::optional<int> value = ReadInteger(text);
-    if (!value || *value < static_cast<int>(StopKind::Plain) ||
-        *value > static_cast<int>(StopKind::Goal)) {
-        return std::nullopt;
+    if (!value) {
+        // Digits alone that do not read are a number too large for any kind.
+        const bool digits = ReadDecimal(text) && !text.contains(u'.');
+        return {std::nullopt, digits ? NumberFault::OutOfRange : NumberFault::Unreadable};
     }
-    return static_cast<StopKind>(*value);
+    if (*value < static_cast<int>(StopKind::Plain) || *value > static_cast<int>(StopKind::Goal)) {
+        return {std::nullopt, NumberFault::OutOfRange};
+    }
+    return {static_cast<StopKind>(*value)};
+}
+
+// A kind in full-width digits is refused with its half-width form when that is a kind, and
+// otherwise as what it is worth.
+KindRead ParseKind(const QString& text) {
+    const std::optional<QString> half = HalfWidthForm(text);
+    const KindRead read = ParseHalfWidthKind(half.value_or(text));
+    if (half && read.kind) {
+        return {std::nullopt, NumberFault::FullWidth};
+    }
+    return read;
 }
 
 // A threshold is taken as it stands, whatever its value; the course checker points out one
@@ -73,6 +132,9 @@ std::optional<float> ParseThreshold(const QString& text, int card) {
     return value;
 }
 
+const QString StopUnit = QStringLiteral("マス");
+const QString CardUnit = QStringLiteral("カード");
+
 // Reads the three fields of one stop; returns false when the file ends first.
 bool ReadStop(FieldReader& reader, int stop, GameState& state, QString& error) {
     const std::optional<Field> name = reader.Next();
@@ -81,15 +143,15 @@ bool ReadStop(FieldReader& reader, int stop, GameState& state, QString& error) {
     if (!kind) {
         return false;
     }
-    const std::optional<StopKind> value = ParseKind(kind->text);
-    if (!value) {
-        error = FieldProblem({CourseFileName, QStringLiteral("停留所"), stop, 3}, *kind,
-                             QStringLiteral("種類は0から5の整数で書いてください。"));
+    const KindRead read = ParseKind(kind->text);
+    if (!read.kind) {
+        error = FieldProblem({CourseFileName, StopUnit, stop, 3}, *kind, read.fault,
+                             QStringLiteral("種類は0〜5の整数を半角数字で書いてください。"));
         return true;
     }
     state.stopName[stop] = name->text;
     state.stopLabel[stop] = label->text;
-    state.stopKind[stop] = *value;
+    state.stopKind[stop] = *read.kind;
     return true;
 }
 
@@ -101,8 +163,12 @@ bool ReadCard(FieldReader& reader, int card, GameState& state, QString& error) {
     }
     const std::optional<float> value = ParseThreshold(threshold->text, card);
     if (!value) {
-        error = FieldProblem({CardFileName, QStringLiteral("カード"), card, 2}, *threshold,
-                             QStringLiteral("しきい値は数（例: 12.5）で書いてください。"));
+        const std::optional<QString> half = HalfWidthForm(threshold->text);
+        const NumberFault fault =
+            half && ReadDecimal(*half) ? NumberFault::FullWidth : NumberFault::Unreadable;
+        error =
+            FieldProblem({CardFileName, CardUnit, card, 2}, *threshold, fault,
+                         QStringLiteral("しきい値は半角数字の数値（例: 12.5）で書いてください。"));
         return true;
     }
     state.cardTitle[card] = title->text;
@@ -153,12 +219,13 @@ QString LineShapeProblem(const QString& text, const RecordsWanted& wanted) {
     if (fileEndsThere) {
         return {};  // a file cut short: the count of records says it best
     }
-    QString message = QStringLiteral("%1 %2行目の項目が%3個あります。1行に%4個（%5）のはずです。")
-                          .arg(wanted.file)
-                          .arg(wrong->first)
-                          .arg(wrong->second)
-                          .arg(wanted.fieldsPerRecord)
-                          .arg(wanted.fieldNames);
+    QString message =
+        QStringLiteral("「%1」%2行目の項目が%3個あります。1行に%4個（%5）のはずです。")
+            .arg(wanted.file)
+            .arg(wrong->first)
+            .arg(wrong->second)
+            .arg(wanted.fieldsPerRecord)
+            .arg(wanted.fieldNames);
     const bool allAlike =
         perLine.size() > 1 && std::all_of(perLine.begin(), perLine.end(), [&](const auto& line) {
             return line.second == wrong->second;
@@ -182,7 +249,7 @@ QString LineShapeProblem(const QString& text, const RecordsWanted& wanted) {
 // A header row has the right number of fields, but its number field does not read.
 QString WithHeaderHint(const QString& problem, const QString& text, const RecordsWanted& wanted) {
     const std::vector<std::pair<int, int>> first = FieldsPerLine(text, 1);
-    if (problem.contains(QStringLiteral("%1 1行目（").arg(wanted.file)) && !first.empty() &&
+    if (problem.contains(QStringLiteral("「%1」1行目（").arg(wanted.file)) && !first.empty() &&
         first.front().first == 1) {
         return problem + QStringLiteral("\n1行目が見出しの行なら、消してください。");
     }
@@ -216,22 +283,21 @@ QString ReadRecords(const QByteArray& bytes, const RecordsWanted& wanted, ReadOn
 QString OpenDataFile(const QDir& folder, const QString& name, QByteArray& bytes) {
     const QString path = folder.filePath(name);
     if (!QFileInfo::exists(path)) {
-        return QStringLiteral("%1 が見つかりません。%2 に置いてください。")
+        return QStringLiteral("「%1」が見つかりません。フォルダー「%2」に置いてください。")
             .arg(name, QDir::toNativeSeparators(folder.absolutePath()));
     }
     return ReadBoundedFile(path, name, bytes).message;
 }
 
 QString ReadCourse(const QByteArray& bytes, GameState& state) {
-    QString error = ReadRecords(bytes,
-                                {CourseFileName, QStringLiteral("停留所"), StopCount, 3,
-                                 QStringLiteral("停留所名、ラベル、種類")},
-                                [&state](FieldReader& reader, int stop, QString& problem) {
-                                    return ReadStop(reader, stop, state, problem);
-                                });
+    QString error = ReadRecords(
+        bytes, {CourseFileName, StopUnit, StopCount, 3, QStringLiteral("マス名、略称、種類")},
+        [&state](FieldReader& reader, int stop, QString& problem) {
+            return ReadStop(reader, stop, state, problem);
+        });
     if (error.isEmpty() && state.stopKind[GoalStop] != StopKind::Goal) {
         error = QStringLiteral(
-                    "%1: 最後の停留所（停留所120）の種類が%2です。ゴールの種類5にしてください。")
+                    "「%1」の最後のマス（マス120）の種類が%2です。ゴールの種類5にしてください。")
                     .arg(CourseFileName)
                     .arg(static_cast<int>(state.stopKind[GoalStop]));
     }
@@ -239,12 +305,11 @@ QString ReadCourse(const QByteArray& bytes, GameState& state) {
 }
 
 QString ReadCards(const QByteArray& bytes, GameState& state) {
-    return ReadRecords(bytes,
-                       {CardFileName, QStringLiteral("カード"), CardCount, 2,
-                        QStringLiteral("タイトル、しきい値")},
-                       [&state](FieldReader& reader, int card, QString& problem) {
-                           return ReadCard(reader, card, state, problem);
-                       });
+    return ReadRecords(
+        bytes, {CardFileName, CardUnit, CardCount, 2, QStringLiteral("カードの名前、しきい値")},
+        [&state](FieldReader& reader, int card, QString& problem) {
+            return ReadCard(reader, card, state, problem);
+        });
 }
 
 }  // namespace zentorra

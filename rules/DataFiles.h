@@ -8,7 +8,7 @@
 
 namespace zentorra {
 
-// The course file: one record per stop, name, road-strip label and kind.
+// The course file: one record per stop, name, road-strip label (its short text) and kind.
 inline const QString CourseFileName = QStringLiteral("icdata.csv");
 // The card file: one record per card, title and threshold in percent.
 inline const QString CardFileName = QStringLiteral("carddata.csv");

@@ -27,13 +27,13 @@ void Game::NoteBackupWrite(const QString& error) {
     if (error.isEmpty() && wasFailing) {
         screen_.ShowWarning(
             BackupCaption,
-            QStringLiteral("バックアップファイル %1 をまた書き込めるようになりました。")
+            QStringLiteral("バックアップファイル「%1」をまた書き込めるようになりました。")
                 .arg(BackupFileName));
     } else if (!error.isEmpty() && !wasFailing) {
         screen_.ShowWarning(
             BackupCaption,
             QStringLiteral(
-                "バックアップファイル %1 を書き込めませんでした（%2）。\n"
+                "バックアップファイル「%1」を書き込めませんでした（%2）。\n"
                 "ゲームはこのまま続けられますが、異常終了すると復元できません。\n"
                 "書き込めない間はタイトルバーとボードの下に表示し、書き込めるようになったら"
                 "お知らせします。")
@@ -47,7 +47,7 @@ bool Game::RestoreBackup() {
         const QString error = backup_.Write(GameSnapshot{});
         if (!error.isEmpty()) {
             screen_.ReportStartupFailure(
-                QStringLiteral("バックアップファイル %1 を作成できません（%2）。")
+                QStringLiteral("バックアップファイル「%1」を作成できません（%2）。")
                     .arg(QDir::toNativeSeparators(backup_.Path()), error));
             return false;
         }

@@ -119,12 +119,13 @@ QString ShownPath(const QString& path) {
 }
 
 QString NotARecord(const QString& path) {
-    return QStringLiteral("%1 はゲームの記録ではありません（1行目が記録の見出しではありません）。")
+    return QStringLiteral(
+               "「%1」はゲームの記録ではありません（1行目が記録の見出しではありません）。")
         .arg(ShownPath(path));
 }
 
 QString DamagedLine(const QString& path, int line, const QString& why) {
-    return QStringLiteral("記録 %1 の%2行目が壊れています（%3）。")
+    return QStringLiteral("記録「%1」の%2行目が壊れています（%3）。")
         .arg(ShownPath(path))
         .arg(line)
         .arg(why);
@@ -168,7 +169,7 @@ QString ParseTeam(const QStringList& fields, qsizetype first, RecordedTeam& team
     const QString& place = fields[first + 5];
     const std::optional<int> finish = place.isEmpty() ? NotFinished : NumberIn(place, 1, TeamCount);
     if (!pos || !rest || !gold || !rank || !finish) {
-        return QStringLiteral("チームの値が数でないか、範囲の外です");
+        return QStringLiteral("チームの値が整数でないか、範囲の外です");
     }
     if (!ParseStatus(fields[first + 2], team)) {
         return QStringLiteral("状態「%1」が読めません").arg(Printable(fields[first + 2]));
@@ -260,22 +261,22 @@ FileLines SplitLines(const QByteArray& bytes, qsizetype from) {
 
 QString ReadWholeFile(const QString& path, QByteArray& bytes) {
     if (!QFileInfo::exists(path)) {
-        return QStringLiteral("記録 %1 が見つかりません。").arg(ShownPath(path));
+        return QStringLiteral("記録「%1」が見つかりません。").arg(ShownPath(path));
     }
     QFile file;
     QString why;
     if (platform::OpenRegularForReading(path, file, why) != platform::OpenResult::Opened) {
-        return QStringLiteral("記録 %1 を開けません（%2）。")
+        return QStringLiteral("記録「%1」を開けません（%2）。")
             .arg(ShownPath(path),
                  why.isEmpty() ? QStringLiteral("ふつうのファイルではありません") : why);
     }
     if (file.size() > MaxRecordBytes) {
-        return QStringLiteral("記録 %1 は大きすぎて、ゲームの記録ではありません。")
+        return QStringLiteral("記録「%1」は大きすぎて、ゲームの記録ではありません。")
             .arg(ShownPath(path));
     }
     bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        return QStringLiteral("記録 %1 を読めません（%2）。")
+        return QStringLiteral("記録「%1」を読めません（%2）。")
             .arg(ShownPath(path), file.errorString());
     }
     return {};

@@ -14,7 +14,7 @@ namespace zentorra {
 namespace {
 
 QString LineProblem(int line, const QString& what) {
-    return QStringLiteral("%1 %2行目: %3").arg(TeamNamesFileName).arg(line).arg(what);
+    return QStringLiteral("「%1」%2行目: %3").arg(TeamNamesFileName).arg(line).arg(what);
 }
 
 // The name a line holds: as it stands, or unquoted when the whole line is one quoted field.

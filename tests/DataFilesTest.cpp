@@ -17,6 +17,7 @@ using ::testing::AllOf;
 using testing::CardFileText;
 using testing::CourseFileString;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using testing::SetCourse;
 using testing::SetEvenCards;
 
@@ -227,6 +228,8 @@ struct FaultCase {
     bool courseFile;
     QByteArray bytes;
     std::vector<std::string> messageParts;
+    // What the message must not say, such as "unreadable" for a number out of range.
+    const char* notSaid = nullptr;
 };
 
 class DataFileFaults : public ::testing::TestWithParam<FaultCase> {};
@@ -240,6 +243,9 @@ TEST_P(DataFileFaults, StopsWithAClearMessage) {
     ASSERT_FALSE(message.isEmpty());
     for (const std::string& part : fault.messageParts) {
         EXPECT_THAT(message.toStdString(), HasSubstr(part));
+    }
+    if (fault.notSaid != nullptr) {
+        EXPECT_THAT(message.toStdString(), Not(HasSubstr(fault.notSaid)));
     }
 }
 
@@ -264,33 +270,71 @@ QByteArray CourseTabSeparated() {
 INSTANTIATE_TEST_SUITE_P(
     Faults, DataFileFaults,
     ::testing::Values(
-        FaultCase{"CourseTooShort", true, ShortCourse(), {"icdata.csv", "120件分", "121件分"}},
-        FaultCase{
-            "CourseCutInsideARecord", true, ShortCourse() + "S120,goal", {"icdata.csv", "120件分"}},
-        FaultCase{"CardsTooShort", false, CardsOf(15), {"carddata.csv", "15件分", "16件分"}},
+        FaultCase{"CourseTooShort",
+                  true,
+                  ShortCourse(),
+                  {"「icdata.csv」", "マスが120件しか", "121件必要"}},
+        FaultCase{"CourseCutInsideARecord",
+                  true,
+                  ShortCourse() + "S120,goal",
+                  {"icdata.csv", "120件しか"}},
+        FaultCase{"CardsTooShort",
+                  false,
+                  CardsOf(15),
+                  {"「carddata.csv」", "カードが15件しか", "16件必要"}},
         FaultCase{"KindNotANumber",
                   true,
                   CourseWithRecord(4, "S4,4,x\r\n"),
-                  {"icdata.csv", "5行目", "停留所4", "3番目", "「x」"}},
+                  {"「icdata.csv」5行目（マス4）の3番目の項目「x」が読めません。",
+                   "0〜5の整数を半角数字で"}},
+        // A kind that reads as a number but is none of the kinds is out of range, not unreadable.
         FaultCase{"KindOutOfRange",
                   true,
-                  CourseWithRecord(4, "S4,4,6\r\n"),
-                  {"icdata.csv", "停留所4", "「6」"}},
-        FaultCase{"KindNegative", true, CourseWithRecord(9, "S9,9,-1\r\n"), {"停留所9", "「-1」"}},
+                  CourseWithRecord(4, "S4,4,9\r\n"),
+                  {"「icdata.csv」5行目（マス4）の3番目の項目「9」は範囲の外です。", "0〜5の整数"},
+                  "読めません"},
+        FaultCase{"KindNegative",
+                  true,
+                  CourseWithRecord(9, "S9,9,-1\r\n"),
+                  {"マス9", "「-1」は範囲の外です"},
+                  "読めません"},
+        FaultCase{"KindTooLargeForAnyNumber",
+                  true,
+                  CourseWithRecord(4, "S4,4,99999999999\r\n"),
+                  {"「99999999999」は範囲の外です"},
+                  "読めません"},
+        // Full-width digits, as a spreadsheet's Japanese input writes them, are refused with
+        // the half-width form to write instead.
+        FaultCase{"KindInFullWidthDigits",
+                  true,
+                  CourseWithRecord(4, "S4,4,３\r\n"),
+                  {"5行目（マス4）の3番目の項目「３」は全角の数字です。",
+                   "半角数字で「3」と書いてください。"},
+                  "読めません"},
+        FaultCase{"KindInFullWidthDigitsOutOfRange",
+                  true,
+                  CourseWithRecord(4, "S4,4,１２\r\n"),
+                  {"「１２」は範囲の外です"}},
+        FaultCase{"ThresholdInFullWidthDigits",
+                  false,
+                  CardsWithRecord(3, "C3,１２．５\r\n"),
+                  {"「carddata.csv」4行目（カード3）の2番目の項目「１２．５」は全角の数字です。",
+                   "半角数字で「12.5」と"}},
         FaultCase{"LastStopIsNotTheGoal",
                   true,
                   CourseWithRecord(120, "S120,G,0\r\n"),
-                  {"icdata.csv", "停留所120"}},
+                  {"「icdata.csv」の最後のマス（マス120）の種類が0です。"}},
         FaultCase{"ThresholdNotANumber",
                   false,
                   CardsWithRecord(2, "C2,abc\r\n"),
-                  {"carddata.csv", "3行目", "カード2", "2番目", "「abc」"}},
+                  {"「carddata.csv」3行目（カード2）の2番目の項目「abc」が読めません。",
+                   "しきい値は半角数字の数値"}},
         // A number field holds an optional minus sign and digits (and a threshold one decimal
         // point), nothing else: no NUL byte, no plus sign, no stray text.
         FaultCase{"KindWithANulByte",
                   true,
                   WithNul(CourseWithRecord(4, "S4,4,3#\r\n")),
-                  {"icdata.csv", "5行目", "停留所4", "3番目"}},
+                  {"icdata.csv", "5行目", "マス4", "3番目"}},
         FaultCase{"KindWithAPlusSign",
                   true,
                   CourseWithRecord(4, "S4,4,+3\r\n"),
@@ -326,35 +370,35 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"TrailingCommaOnLine51",
                   true,
                   CourseWithRecord(50, "S50,50,0,\r\n"),
-                  {"icdata.csv 51行目の項目が4個", "1行に3個"}},
+                  {"「icdata.csv」51行目の項目が4個", "1行に3個（マス名、略称、種類）"}},
         FaultCase{"FieldMissingOnLine7",
                   true,
                   CourseWithRecord(6, "S6,0\r\n"),
-                  {"icdata.csv 7行目の項目が2個"}},
+                  {"「icdata.csv」7行目の項目が2個"}},
         FaultCase{"DecimalCommaOnLine9",
                   false,
                   CardsWithRecord(8, "C8,57,5\r\n"),
-                  {"carddata.csv 9行目の項目が3個", "1行に2個"}},
+                  {"「carddata.csv」9行目の項目が3個", "1行に2個（カードの名前、しきい値）"}},
         FaultCase{"NotesColumnOnEveryLine",
                   true,
                   CourseWithNotesColumn(),
-                  {"icdata.csv 1行目の項目が4個", "備考"}},
+                  {"「icdata.csv」1行目の項目が4個", "備考"}},
         FaultCase{"TabSeparated",
                   true,
                   CourseTabSeparated(),
-                  {"icdata.csv 1行目の項目が1個", "タブ区切り"}},
+                  {"「icdata.csv」1行目の項目が1個", "タブ区切り"}},
         FaultCase{"HeaderRow",
                   true,
-                  Cp932("停留所名,ラベル,種類\r\n") + CourseWithRecord(-1, ""),
-                  {"icdata.csv 1行目", "「種類」", "見出し"}}),
+                  Cp932("マス名,略称,種類\r\n") + CourseWithRecord(-1, ""),
+                  {"「icdata.csv」1行目", "「種類」", "見出し"}}),
     CaseName<FaultCase>);
 
 TEST(DataFiles, MissingFileIsNamed) {
     QByteArray bytes;
     const QString message =
         OpenDataFile(QDir(QStringLiteral("/nonexistent-folder")), CardFileName, bytes);
-    EXPECT_THAT(message.toStdString(),
-                AllOf(HasSubstr("carddata.csv"), HasSubstr("見つかりません")));
+    EXPECT_THAT(message.toStdString(), AllOf(HasSubstr("「carddata.csv」が見つかりません。"),
+                                             HasSubstr("nonexistent-folder」に置いてください。")));
 }
 
 }  // namespace

@@ -378,7 +378,7 @@ TEST_F(Recording, ABadTeamsFileStopsTheStartNamingItsLine) {
     WriteFile(Folder(), TeamNamesFileName, "Red\n\nBlue\nYellow\n");
     EXPECT_FALSE(game.Load());
     ASSERT_THAT(screen.failures, SizeIs(1));
-    EXPECT_THAT(screen.failures[0].toStdString(), HasSubstr("teams.csv 2行目"));
+    EXPECT_THAT(screen.failures[0].toStdString(), HasSubstr("「teams.csv」2行目"));
     EXPECT_THAT(RecordFiles(), SizeIs(0));
 }
 

@@ -87,7 +87,7 @@ TEST_F(Startup, FaultyCardFileStopsBeforeTheBoard) {
     QByteArray cards = CardFileText(state);
     WriteFile(Folder(), CardFileName, cards.left(cards.lastIndexOf("Card15")));
     EXPECT_FALSE(game.Load());
-    EXPECT_THAT(Failure(), HasSubstr("15件分"));
+    EXPECT_THAT(Failure(), HasSubstr("カードが15件しかありません"));
     EXPECT_THAT(screen.Calls("FillStopColors"), IsEmpty());
 }
 

@@ -1,8 +1,14 @@
 #!/usr/bin/env bash
-# Refreshes the translation files of zentorra-course from its sources: new messages are added
-# unfinished, messages no longer in the sources are marked obsolete. Translate them with Qt
-# Linguist or any text editor; the build compiles the files.
+# Refreshes the translation files of the game's terminal texts and of zentorra-course from their
+# sources: new messages are added unfinished, messages no longer in the sources are dropped.
+# Translate them with Qt Linguist or any text editor; the build compiles the files.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 lupdate=$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)
-"$lupdate" -locations none -no-obsolete -target-language ja_JP course -ts course/translations/zentorra-course_ja.ts
+refresh() {
+    local ts=$1
+    shift
+    "$lupdate" -locations none -no-obsolete -target-language ja_JP "$@" -ts "$ts"
+}
+refresh app/translations/zentorra_ja.ts app/*.cpp app/*.h
+refresh course/translations/zentorra-course_ja.ts course

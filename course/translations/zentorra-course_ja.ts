@@ -13,31 +13,31 @@
     </message>
     <message>
         <source>stop 0 (%1) is a %2, but no bus ever lands on the start</source>
-        <translation>停留所0（%1）の種類が「%2」ですが、スタートにバスが止まることはありません</translation>
+        <translation>マス0（%1）の種類が「%2」ですが、スタートにバスが止まることはありません</translation>
     </message>
     <message>
         <source>stop %1 (%2) is not a service area, so it gives no snack break</source>
-        <translation>停留所%1（%2）がサービスエリアではないため、軽食タイムがありません</translation>
+        <translation>マス%1（%2）がサービスエリアではないため、軽食タイムになりません</translation>
     </message>
     <message>
         <source>stop %1 (%2) is a goal: a bus that reaches it finishes there</source>
-        <translation>停留所%1（%2）がゴールです。ここに着いたバスはそこでゴールします</translation>
+        <translation>マス%1（%2）の種類がゴールです。ここに着いたバスはそこでゴールします</translation>
     </message>
     <message>
         <source>the label of stop %1</source>
-        <translation>停留所%1の略称</translation>
+        <translation>マス%1の略称</translation>
     </message>
     <message>
         <source>the label &quot;%1&quot; of stop %2 is longer than about three full-width characters and may not fit its box</source>
-        <translation>停留所%2の略称「%1」は全角3文字ほどより長く、枠に収まらないことがあります</translation>
+        <translation>マス%2の略称「%1」は全角3文字より長く、枠に収まらないことがあります</translation>
     </message>
     <message>
         <source>the name of stop %1</source>
-        <translation>停留所%1の名前</translation>
+        <translation>マス%1の名前</translation>
     </message>
     <message>
         <source>stop %1 has no name</source>
-        <translation>停留所%1に名前がありません</translation>
+        <translation>マス%1に名前がありません</translation>
     </message>
     <message>
         <source>the course has no last interchange (kind 4)</source>
@@ -65,11 +65,11 @@
     </message>
     <message>
         <source>%1: line 1 (&quot;%2&quot;) looks like a header row; the game reads every line as a record, so delete it</source>
-        <translation>%1: 1行目（「%2」）は見出し行のようです。ゲームはすべての行をデータとして読むので、削除してください</translation>
+        <translation>「%1」の1行目（「%2」）は見出し行のようです。ゲームはすべての行をデータとして読むので、削除してください</translation>
     </message>
     <message>
         <source>%1: the game reads %2 records and ignores the %3 after them, from line %4 on</source>
-        <translation>%1: ゲームが読むのは%2件までで、その後の%3件（%4行目以降）は無視されます</translation>
+        <translation>「%1」のうちゲームが使うのは最初の%2件だけで、その後の%3件（%4行目から）は無視されます</translation>
     </message>
     <message>
         <source>plain</source>
@@ -105,11 +105,11 @@
     </message>
     <message>
         <source>Stops by kind</source>
-        <translation>種類ごとの停留所</translation>
+        <translation>種類ごとのマス</translation>
     </message>
     <message>
         <source>Snack stops: %1 %2, %3 %4</source>
-        <translation>軽食タイムの停留所: %1 %2、%3 %4</translation>
+        <translation>軽食タイムのマス: %1 %2、%3 %4</translation>
     </message>
     <message>
         <source>Last interchange: %1 %2</source>
@@ -133,11 +133,11 @@
     </message>
     <message>
         <source>%1: tab characters on %2 of its lines, the first on line %3; the game separates fields by commas only, so save the file as comma-separated values</source>
-        <translation>%1: タブ文字を含む行が%2行あります（最初は%3行目）。ゲームは項目をカンマでしか区切らないので、カンマ区切り（CSV）で保存してください</translation>
+        <translation>「%1」にはタブ文字を含む行が%2行あります（最初は%3行目）。ゲームは項目をカンマでしか区切らないので、CSV（カンマ区切り）で保存してください</translation>
     </message>
     <message>
         <source>the threshold of card %1 (%2) lies outside 0 to 100; the game takes it as it stands</source>
-        <translation>カード%1のしきい値（%2）が0〜100の外にあります。ゲームはそのままの値を使います</translation>
+        <translation>カード%1のしきい値（%2）が0〜100の範囲の外です。ゲームはこの値をそのまま使います</translation>
     </message>
 </context>
 <context>
@@ -148,27 +148,11 @@
     </message>
     <message>
         <source>--%1 takes a number from %2 to %3, not &quot;%4&quot;</source>
-        <translation>--%1 には %2 から %3 までの数を指定してください（「%4」は使えません）</translation>
-    </message>
-    <message>
-        <source>cannot write %1: %2</source>
-        <translation>%1 に書き込めません: %2</translation>
-    </message>
-    <message>
-        <source>unknown option: %1</source>
-        <translation>不明なオプションです: %1</translation>
+        <translation>--%1 には %2〜%3 の数値を半角数字で指定してください（「%4」は使えません）。</translation>
     </message>
     <message>
         <source>one folder at most, not also &quot;%1&quot;</source>
-        <translation>フォルダは1つだけ指定できます（「%1」は余分です）</translation>
-    </message>
-    <message>
-        <source>--csv %1 would overwrite the course or the cards; choose another file</source>
-        <translation>--csv %1 ではコースかカードのファイルが上書きされてしまいます。別のファイルを指定してください</translation>
-    </message>
-    <message>
-        <source>the standard output</source>
-        <translation>標準出力</translation>
+        <translation>フォルダーは1つだけ指定できます（「%1」は余分です）。</translation>
     </message>
     <message>
         <source>Usage: zentorra-course COMMAND [FOLDER] [OPTION]...
@@ -201,67 +185,98 @@ Exit status:
   1  the course or the cards do not load, or the CSV file or the output cannot be written; the record does not read, or the report cannot be written
   2  an unknown command or option, or an option&apos;s value out of its range
 </source>
-        <translation>使い方: zentorra-course コマンド [フォルダ] [オプション]...
-コースとカード（icdata.csv、carddata.csv）をゲームと同じ読み方で確かめ、それを使ってゲームを最後まで何度も試し、ゲームの記録から結果のレポートを作ります。
+        <translation>使い方: zentorra-course コマンド [フォルダー] [オプション]...
+コースとカード（icdata.csv、carddata.csv）をゲームと同じ読み方で確かめ、
+それでゲームを最後まで何度も試し、ゲームの記録から結果のレポートを作ります。
 
 コマンド:
-  check [フォルダ]      ゲームが止まるエラー、または概要と警告を表示します
-  simulate [フォルダ]   ゲームを何度も行い、チームがゴールする問題数を報告します
-  report 記録           記録（ゲームの記録ファイル zentorra-....csv）のゲームの結果を、
-                      PNG と、PDF・HTML のレポートにして記録の隣に書き出します
-フォルダには2つのファイルを置きます。省略すると今いるフォルダです。
+  check [フォルダー]     ゲームが止まるエラー、または概要と警告を表示します
+  simulate [フォルダー]  ゲームを何度も試し、何問目でゴールするかを報告します
+  report 記録ファイル    記録ファイル（zentorra-....csv）から結果の PNG と
+                         PDF・HTML のレポートを作り、記録ファイルの隣に置きます
+フォルダーには2つのファイルを置きます。省略すると今いるフォルダーです。
 
 simulate のオプション:
-  --games N           行うゲームの数、1 から 10000000（既定 1000）
-  --questions Q       大会の問題数、1 から 32766（既定 100）
-  --answer-rate P     正解する確率、0 から 1（既定 0.5）
-  --buzz-rate B       どこかのチームが解答する確率、0 から 1（既定 1）
-  --seed S            乱数のシード、0 から 4294967295（既定 1）
-  --csv FILE          ゲームごとの数値を FILE にも書き出します
+  --games N            試すゲームの数、1〜10000000 の整数（既定 1000）
+  --questions Q        大会の問題数、1〜32766 の整数（既定 100）
+  --answer-rate P      正解する確率、0〜1（既定 0.5）
+  --buzz-rate B        どこかのチームが解答する確率、0〜1（既定 1）
+  --seed S             乱数のシード、0〜4294967295 の整数（既定 1）
+  --csv FILE           ゲームごとの数値を FILE にも書き出します
 
 report のオプション:
-  --out フォルダ       記録の隣ではなく、このフォルダに書き出します
+  --out フォルダー     記録ファイルの隣ではなく、このフォルダーに書き出します
 
 その他のオプション:
-  -h, --help          このヘルプを表示して終了します
-  -v, --version       バージョンを表示して終了します
+  -h, --help           このヘルプを表示して終了します
+  -v, --version        バージョンを表示して終了します
 
 終了ステータス:
-  0  ファイルを読み込めた（check は警告があっても成功です）、シミュレーションを実行した、レポートを書き出した
-  1  コースかカードを読み込めない、または CSV ファイルか出力に書き込めない、記録を読めない、またはレポートを書き出せない
+  0  ファイルを読み込めた（check は警告があっても成功です）、シミュレーションを
+     実行した、レポートを書き出した
+  1  コースかカードを読み込めない、CSV ファイルか出力に書き込めない、
+     記録ファイルを読めない、またはレポートを書き出せない
   2  不明なコマンドやオプション、またはオプションの値が範囲外
 </translation>
     </message>
     <message>
         <source>report needs the record of a game: report RECORD</source>
-        <translation>report にはゲームの記録を指定してください: report 記録</translation>
+        <translation>report にはゲームの記録ファイルを指定してください（report 記録ファイル）。</translation>
     </message>
     <message>
         <source>one record at most, not also &quot;%1&quot;</source>
-        <translation>記録は1つだけ指定できます（「%1」は余分です）</translation>
+        <translation>記録ファイルは1つだけ指定できます（「%1」は余分です）。</translation>
     </message>
     <message>
         <source>a command is missing: check, simulate or report</source>
-        <translation>コマンドがありません。check、simulate、report のどれかを指定してください</translation>
-    </message>
-    <message>
-        <source>unknown command: %1 (the commands are check, simulate and report)</source>
-        <translation>不明なコマンドです: %1（コマンドは check、simulate、report です）</translation>
+        <translation>コマンドがありません。check、simulate、report のどれかを指定してください。</translation>
     </message>
     <message>
         <source>--out is an option of report, not of %1</source>
-        <translation>--out は report のオプションです。%1 では使えません</translation>
+        <translation>--out は report のオプションです。%1 では使えません。</translation>
     </message>
     <message>
         <source>--%1 is an option of simulate, not of %2</source>
-        <translation>--%1 は simulate のオプションです。%2 では使えません</translation>
+        <translation>--%1 は simulate のオプションです。%2 では使えません。</translation>
+    </message>
+    <message>
+        <source>--%1 takes an integer from %2 to %3, not &quot;%4&quot;</source>
+        <translation>--%1 には %2〜%3 の整数を半角数字で指定してください（「%4」は使えません）。</translation>
+    </message>
+    <message>
+        <source>--csv &quot;%1&quot; would overwrite the course or the cards; choose another file</source>
+        <translation>--csv の「%1」はコースかカードのファイルです。上書きしてしまうので、別のファイルを指定してください。</translation>
+    </message>
+    <message>
+        <source>cannot write &quot;%1&quot;: %2</source>
+        <translation>「%1」に書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>「%1」というオプションはありません。</translation>
+    </message>
+    <message>
+        <source>option &quot;%1&quot; needs a value</source>
+        <translation>オプション「%1」には値が必要です。</translation>
+    </message>
+    <message>
+        <source>option &quot;%1&quot; takes no value</source>
+        <translation>オプション「%1」には値を付けられません。</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot; (the commands are check, simulate and report)</source>
+        <translation>「%1」というコマンドはありません（コマンドは check、simulate、report です）。</translation>
+    </message>
+    <message>
+        <source>cannot write to the standard output: %1</source>
+        <translation>標準出力に書き込めません: %1</translation>
     </message>
 </context>
 <context>
     <name>Report</name>
     <message>
         <source>Cards drawn</source>
-        <translation>引かれたカード</translation>
+        <translation>カードを引いた回数</translation>
     </message>
     <message>
         <source>per game</source>
@@ -273,7 +288,7 @@ report のオプション:
     </message>
     <message>
         <source>Special stops landed on</source>
-        <translation>止まった特別な停留所</translation>
+        <translation>特別なマスに止まった回数</translation>
     </message>
     <message>
         <source>Questions per game</source>
@@ -285,7 +300,7 @@ report のオプション:
     </message>
     <message>
         <source>under a dice status</source>
-        <translation>サイコロの状態つき</translation>
+        <translation>特殊なサイコロ</translation>
     </message>
     <message>
         <source>team %1</source>
@@ -293,11 +308,11 @@ report のオプション:
     </message>
     <message>
         <source>%1 games of up to %2 questions: a team buzzes in on %3 % of the questions and answers correctly %4 % of the time (seed %5).</source>
-        <translation>最大%2問のゲームを%1回: 問題の%3 %でどこかのチームが解答し、正解率は%4 %です（シード %5）。</translation>
+        <translation>最大%2問のゲームを%1回試しました。どこかのチームが解答する確率は1問あたり%3 %、正解する確率は%4 %です（乱数のシード %5）。</translation>
     </message>
     <message>
         <source>Question at the goal</source>
-        <translation>ゴールした問題</translation>
+        <translation>何問目でゴールしたか</translation>
     </message>
     <message>
         <source>mean</source>
@@ -309,11 +324,11 @@ report のオプション:
     </message>
     <message>
         <source>not by Q%1</source>
-        <translation>%1問目までに未達</translation>
+        <translation>%1問までにゴールせず</translation>
     </message>
     <message>
         <source>first team</source>
-        <translation>最初のチーム</translation>
+        <translation>1着のチーム</translation>
     </message>
     <message>
         <source>last team</source>
@@ -323,24 +338,24 @@ report のオプション:
 <context>
     <name>ReportCommand</name>
     <message>
-        <source>warning: the last line of %1 was cut off as it was written (a power cut or a crash) and is left out of the report</source>
-        <translation>警告: %1 の最後の行は書き込みの途中で切れていました（停電か異常終了）。この行はレポートに入れていません</translation>
-    </message>
-    <message>
-        <source>note: the game of %1 is not over; the report shows it as it stood at the last line, marked &quot;途中経過&quot; (standings so far)</source>
-        <translation>注意: %1 のゲームはまだ終わっていません。レポートは最後の行の時点の「途中経過」です</translation>
-    </message>
-    <message>
-        <source>%1 is no folder</source>
-        <translation>%1 はフォルダではありません</translation>
-    </message>
-    <message>
         <source>cannot write the report: %1</source>
         <translation>レポートを書き出せません: %1</translation>
     </message>
     <message>
         <source>wrote %1</source>
         <translation>書き出しました: %1</translation>
+    </message>
+    <message>
+        <source>warning: the last line of &quot;%1&quot; was cut off as it was written (a power cut or a crash) and is left out of the report</source>
+        <translation>警告: 「%1」の最後の行は、書き込みの途中で切れていました（停電か異常終了）。この行は結果のレポートに入れていません。</translation>
+    </message>
+    <message>
+        <source>note: the game of &quot;%1&quot; is not over; the report shows it as it stood at the last line, marked &quot;途中経過&quot; (standings so far)</source>
+        <translation>注意: 「%1」のゲームはまだ終わっていません。レポートは最後の行の時点の結果で、「途中経過」と書かれます。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder</source>
+        <translation>「%1」はフォルダーではありません。</translation>
     </message>
 </context>
 </TS>

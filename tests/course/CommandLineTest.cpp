@@ -48,11 +48,13 @@ struct UsageCase {
 
 class UsageErrors : public ::testing::TestWithParam<UsageCase> {};
 
-// A usage error names what is wrong, in one or two lines and not the whole help, with status 2.
+// A usage error names what is wrong after the tool's name, in one or two lines and not the
+// whole help, with status 2.
 TEST_P(UsageErrors, SayWhatIsWrongWithStatus2) {
     const ToolRun run = RunTool(GetParam().arguments);
     EXPECT_EQ(run.status, 2);
-    EXPECT_THAT(run.err, HasSubstr(GetParam().message));
+    EXPECT_THAT(run.err, StartsWith(std::string("zentorra-course: ") + GetParam().message));
+    EXPECT_THAT(run.err, HasSubstr("\nTry \"zentorra-course --help\" for more information.\n"));
     EXPECT_THAT(run.err, Not(HasSubstr("Options of simulate")));
     EXPECT_THAT(run.out, IsEmpty());
 }
@@ -60,27 +62,33 @@ TEST_P(UsageErrors, SayWhatIsWrongWithStatus2) {
 INSTANTIATE_TEST_SUITE_P(
     Arguments, UsageErrors,
     ::testing::Values(
-        UsageCase{"MisspeltCommand", {"chek", "DATA"}, "unknown command: chek"},
+        UsageCase{"MisspeltCommand",
+                  {"chek", "DATA"},
+                  "unknown command \"chek\" (the commands are check, simulate and report)\n"},
         UsageCase{"NoCommand", {}, "a command is missing"},
-        UsageCase{"UnknownLongOption", {"check", "DATA", "--bogus"}, "unknown option: --bogus"},
-        UsageCase{"UnknownShortOption", {"-x", "check"}, "unknown option: -x"},
+        UsageCase{
+            "UnknownLongOption", {"check", "DATA", "--bogus"}, "unknown option \"--bogus\"\n"},
+        UsageCase{"UnknownShortOption", {"-x", "check"}, "unknown option \"-x\"\n"},
         UsageCase{"TwoFolders", {"check", "DATA", "DATA"}, "one folder at most"},
         UsageCase{"SimulateOptionGivenToCheck",
                   {"check", "DATA", "--csv", "out.csv"},
                   "--csv is an option of simulate, not of check"},
-        UsageCase{"OptionWithoutItsValue", {"simulate", "DATA", "--games"}, "--games"},
+        UsageCase{"OptionWithoutItsValue",
+                  {"simulate", "DATA", "--games"},
+                  "option \"--games\" needs a value\n"},
+        UsageCase{"FlagWithAValue", {"--help=all"}, "option \"--help\" takes no value\n"},
         UsageCase{"GamesNaN",
                   {"simulate", "DATA", "--games", "nan"},
-                  "--games takes a number from 1 to 10000000, not \"nan\""},
+                  "--games takes an integer from 1 to 10000000, not \"nan\""},
         UsageCase{"GamesFraction",
                   {"simulate", "DATA", "--games", "1.5"},
-                  "--games takes a number from 1 to 10000000, not \"1.5\""},
+                  "--games takes an integer from 1 to 10000000, not \"1.5\""},
         UsageCase{"QuestionsNaN",
                   {"simulate", "DATA", "--questions=nan"},
-                  "--questions takes a number from 1 to 32766, not \"nan\""},
+                  "--questions takes an integer from 1 to 32766, not \"nan\""},
         UsageCase{"SeedFraction",
                   {"simulate", "DATA", "--seed", "2.5"},
-                  "--seed takes a number from 0 to 4294967295"},
+                  "--seed takes an integer from 0 to 4294967295"},
         UsageCase{"AnswerRateNaN",
                   {"simulate", "DATA", "--answer-rate", "nan"},
                   "--answer-rate takes a number from 0 to 1"},
@@ -88,6 +96,33 @@ INSTANTIATE_TEST_SUITE_P(
                   {"simulate", "DATA", "--buzz-rate", "inf"},
                   "--buzz-rate takes a number from 0 to 1"}),
     testing::CaseName<UsageCase>);
+
+#ifdef ZENTORRA_GAME
+// What a program wrote on the standard error, with its own name taken out.
+std::string WithoutProgram(const std::string& text, const std::string& program) {
+    QString said = QString::fromStdString(text);
+    said.replace(QString::fromStdString(program + ": "), QStringLiteral("PROGRAM: "));
+    said.replace(QString::fromStdString(program + " --help"), QStringLiteral("PROGRAM --help"));
+    return said.toStdString();
+}
+
+// The game and the tool say a wrong option in the same words and quoting, in either language.
+TEST(CommandLine, WrongOptionsAreSaidAsTheGameSaysThem) {
+    const Strings locales[] = {{"LANG=C"}, {"LANG=ja_JP.UTF-8"}};
+    const Strings lines[] = {{"--bogus"}, {"-x"}, {"--help=all"}, {"--version=2"}};
+    for (const Strings& locale : locales) {
+        for (const Strings& words : lines) {
+            SCOPED_TRACE(std::string(locale[0]) + " " + words[0]);
+            const ToolRun tool = RunTool(words, locale);
+            const ToolRun game = RunProgram(ZENTORRA_GAME, words, locale);
+            EXPECT_EQ(tool.status, 2);
+            EXPECT_EQ(game.status, 2);
+            EXPECT_EQ(WithoutProgram(tool.err, "zentorra-course"),
+                      WithoutProgram(game.err, "zentorra"));
+        }
+    }
+}
+#endif
 
 TEST(CommandLine, WholeNumbersInAnyNotationAreCounts) {
     const ToolRun run = RunTool({"simulate", "DATA", "--games=2e1", "--questions", "30.0"});
@@ -99,7 +134,7 @@ TEST(CommandLine, ACourseThatDoesNotLoadExitsWith1AndTheGamesJapaneseError) {
     QTemporaryDir empty;
     const ToolRun run = RunTool({"check", empty.path().toUtf8().constData()});
     EXPECT_EQ(run.status, 1);
-    EXPECT_THAT(run.err, HasSubstr("icdata.csv が見つかりません"));
+    EXPECT_THAT(run.err, HasSubstr("zentorra-course: 「icdata.csv」が見つかりません。"));
 }
 
 // An unwritable spreadsheet path ends the tool before a single game is played: nothing is
@@ -108,7 +143,8 @@ TEST(CommandLine, AnUnwritableCsvPathIsRefusedBeforeTheRun) {
     const ToolRun run = RunTool(
         {"simulate", "DATA", "--games", "10000000", "--csv", "/nonexistent-folder/games.csv"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_THAT(run.err, HasSubstr("cannot write /nonexistent-folder/games.csv"));
+    EXPECT_THAT(run.err,
+                HasSubstr("zentorra-course: cannot write \"/nonexistent-folder/games.csv\": "));
     EXPECT_THAT(run.out, IsEmpty());
 }
 
@@ -136,7 +172,7 @@ TEST(CommandLine, ACsvPathOnADataFileIsRefusedAndTheFileKept) {
 TEST(CommandLine, ACsvThatCannotBeWrittenToTheEndFails) {
     const ToolRun run = RunTool({"simulate", "DATA", "--games", "50", "--csv", "/dev/full"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_THAT(run.err, HasSubstr("cannot write /dev/full"));
+    EXPECT_THAT(run.err, HasSubstr("cannot write \"/dev/full\""));
 }
 
 struct OutputCase {
@@ -160,15 +196,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(OutputCase{"Check",
                                  {"check", "DATA"},
                                  {"LANG=C"},
-                                 "cannot write the standard output: No space left on device"},
+                                 "cannot write to the standard output: No space left on device"},
                       OutputCase{"Simulate",
                                  {"simulate", "DATA", "--games", "3"},
                                  {"LANG=C"},
-                                 "cannot write the standard output"},
+                                 "zentorra-course: cannot write to the standard output"},
                       OutputCase{"HelpInJapanese",
                                  {"--help"},
                                  {"LANG=ja_JP.UTF-8"},
-                                 "標準出力 に書き込めません"}),
+                                 "zentorra-course: 標準出力に書き込めません"}),
     testing::CaseName<OutputCase>);
 
 struct LocaleCase {
@@ -198,10 +234,11 @@ TEST_P(Locales, ChooseTheLanguageOfEveryMessage) {
     EXPECT_THAT(help.out, HasSubstr(ja ? "終了ステータス:" : "Exit status:"));
     const ToolRun wrong = RunTool({"chek"}, GetParam().locale);
     EXPECT_EQ(wrong.status, 2);
-    EXPECT_THAT(wrong.err, HasSubstr(ja ? "不明なコマンドです: chek" : "unknown command: chek"));
+    EXPECT_THAT(wrong.err, HasSubstr(ja ? "zentorra-course: 「chek」というコマンドはありません"
+                                        : "zentorra-course: unknown command \"chek\""));
     const ToolRun simulate = RunTool({"simulate", "DATA", "--games", "3"}, GetParam().locale);
-    EXPECT_THAT(simulate.out, HasSubstr(ja ? "最初のチーム" : "first team"));
-    EXPECT_THAT(simulate.out, HasSubstr(ja ? "引かれたカード" : "Cards drawn"));
+    EXPECT_THAT(simulate.out, HasSubstr(ja ? "1着のチーム" : "first team"));
+    EXPECT_THAT(simulate.out, HasSubstr(ja ? "カードを引いた回数" : "Cards drawn"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Environment, Locales,
@@ -286,13 +323,13 @@ INSTANTIATE_TEST_SUITE_P(
                                         {"  Questions per game", "sat out", 1, 0}}},
                       ReportLocaleCase{"Japanese",
                                        {"LANG=ja_JP.UTF-8"},
-                                       {{"  ゴールした問題", "平均", 1, 0},
-                                        {"  ゴールした問題", "中央値", 2, 0},
-                                        {"  ゴールした問題", "90 %", 4, 0},
-                                        {"  ゴールした問題", "100問目までに未達", 5, 2},
-                                        {"  引かれたカード", "1ゲーム平均", 1, 0},
-                                        {"  引かれたカード", "割合", 2, 0},
-                                        {"  止まった特別な停留所", "1ゲーム平均", 1, 0},
+                                       {{"  何問目でゴールしたか", "平均", 1, 0},
+                                        {"  何問目でゴールしたか", "中央値", 2, 0},
+                                        {"  何問目でゴールしたか", "90 %", 4, 0},
+                                        {"  何問目でゴールしたか", "100問までにゴールせず", 5, 2},
+                                        {"  カードを引いた回数", "1ゲーム平均", 1, 0},
+                                        {"  カードを引いた回数", "割合", 2, 0},
+                                        {"  特別なマスに止まった回数", "1ゲーム平均", 1, 0},
                                         {"  1ゲームあたりの問題数", "休み", 1, 0}}}),
     testing::CaseName<ReportLocaleCase>);
 

@@ -70,12 +70,12 @@ TEST_F(CourseFolder, ReportsTheErrorTheGameWouldStopWith) {
     testing::WriteFile(QDir(dir.path()), CourseFileName, CourseFileText(tables));
     EXPECT_THAT(CheckCourse(QDir(dir.path())).error.toStdString(), HasSubstr("carddata.csv"));
     tables.stopKind[GoalStop] = StopKind::Plain;
-    EXPECT_THAT(Check().error.toStdString(), HasSubstr("停留所120"));
+    EXPECT_THAT(Check().error.toStdString(), HasSubstr("マス120"));
 }
 
 TEST_F(CourseFolder, ReportsAFaultyTeamsFileAsTheGameWould) {
     testing::WriteFile(QDir(dir.path()), TeamNamesFileName, "Red\nWhite\nRed\nBlue\n");
-    EXPECT_THAT(Check().error.toStdString(), HasSubstr("teams.csv 3行目"));
+    EXPECT_THAT(Check().error.toStdString(), HasSubstr("「teams.csv」3行目"));
     testing::WriteFile(QDir(dir.path()), TeamNamesFileName, "Red\nWhite\nGreen\nBlue\n");
     EXPECT_EQ(Check().error, QString());
 }

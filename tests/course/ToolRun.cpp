@@ -8,6 +8,11 @@
 namespace zentorra::course {
 
 ToolRun RunTool(const Strings& words, const Strings& locale, const char* output) {
+    return RunProgram(ZENTORRA_COURSE_TOOL, words, locale, output);
+}
+
+ToolRun RunProgram(const char* program, const Strings& words, const Strings& locale,
+                   const char* output) {
     QStringList arguments;
     for (const char* word : words) {
         arguments << (std::string_view(word) == "DATA" ? QStringLiteral(ZENTORRA_DATA_DIR)
@@ -27,7 +32,7 @@ ToolRun RunTool(const Strings& words, const Strings& locale, const char* output)
     if (output != nullptr) {
         process.setStandardOutputFile(QString::fromLatin1(output));
     }
-    process.start(QStringLiteral(ZENTORRA_COURSE_TOOL), arguments);
+    process.start(QString::fromUtf8(program), arguments);
     ToolRun run;
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) {
         // What went wrong with the process itself, for the failure message.

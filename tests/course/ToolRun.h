@@ -20,4 +20,8 @@ using Strings = std::vector<const char*>;
 ToolRun RunTool(const Strings& words, const Strings& locale = {"LANG=C"},
                 const char* output = nullptr);
 
+// The same for another program, such as the game.
+ToolRun RunProgram(const char* program, const Strings& words, const Strings& locale,
+                   const char* output = nullptr);
+
 }  // namespace zentorra::course

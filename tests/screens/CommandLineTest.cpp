@@ -21,10 +21,19 @@ struct Outcome {
     QString err;
 };
 
-Outcome RunGame(const QStringList& arguments) {
+// Runs the game under the given locale variables (NAME=value); every other one is removed, so
+// that the developer's own locale never leaks in.
+Outcome RunGame(const QStringList& arguments,
+                const QStringList& locale = {QStringLiteral("LANG=C")}) {
     const QTemporaryDir folder;  // no data files: a game that started would stop at once
     QProcess game;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES"}) {
+        environment.remove(QString::fromLatin1(name));
+    }
+    for (const QString& setting : locale) {
+        environment.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+    }
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
@@ -68,7 +77,7 @@ TEST_P(CommandLine, AnswersWithoutAWindow) {
 }
 
 const std::vector<std::string> HelpTexts = {
-    "Usage: zentorra [options]\n",
+    "Usage: zentorra [OPTION]...\n",
     "-h, --help",
     "-v, --version",
     "icdata.csv",
@@ -99,26 +108,37 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"UnknownOption",
                  {QStringLiteral("--no-such-option")},
                  2,
-                 {"zentorra: Unknown option 'no-such-option'.", "zentorra --help"}},
+                 {"zentorra: unknown option \"--no-such-option\"\n", "zentorra --help"}},
         LineCase{"UnknownOptionBeforeHelp",
                  {QStringLiteral("--colour"), QStringLiteral("--help")},
                  2,
-                 {"'colour'"}},
+                 {"\"--colour\""}},
         LineCase{"StrayArgument",
                  {QStringLiteral("icdata.csv")},
                  2,
-                 {"zentorra: unexpected argument 'icdata.csv'."}},
-        LineCase{"QtOptionWithoutItsValue", {QStringLiteral("-style")}, 2, {"'-style'"}},
+                 {"zentorra: unexpected argument \"icdata.csv\"\n"}},
+        LineCase{"QtOptionWithoutItsValue",
+                 {QStringLiteral("-style")},
+                 2,
+                 {"option \"-style\" needs a value"}},
+        LineCase{"FlagWithAValue",
+                 {QStringLiteral("--no-sound=yes")},
+                 2,
+                 {"zentorra: option \"--no-sound\" takes no value\n"}},
+        LineCase{"UnknownOptionWithAValue",
+                 {QStringLiteral("-colour=red")},
+                 2,
+                 {"zentorra: unknown option \"-colour\"\n"}},
         LineCase{"StageScreenWithoutItsValue",
                  {QStringLiteral("--stage-screen")},
                  2,
-                 {"zentorra: Missing value after '--stage-screen'.", "zentorra --help"}},
+                 {"zentorra: option \"--stage-screen\" needs a value\n", "zentorra --help"}},
         LineCase{"StageScreenEmpty",
                  {QStringLiteral("--stage-screen=")},
                  2,
                  {"zentorra: --stage-screen needs a screen: its number from 1, its "
-                  "name, or auto.\n",
-                  "Try 'zentorra --help' for its options.\n"}},
+                  "name, or auto\n",
+                  "Try \"zentorra --help\" for more information.\n"}},
         LineCase{"StageScreenBlank",
                  {QStringLiteral("--stage-screen= ")},
                  2,
@@ -126,28 +146,28 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"StageScreenZero",
                  {QStringLiteral("--stage-screen=0")},
                  2,
-                 {"zentorra: no screen '0' for --stage-screen: the screens are "
-                  "counted from 1.\n",
+                 {"zentorra: no screen \"0\" for --stage-screen: the screens are "
+                  "counted from 1\n",
                   "zentorra --help"}},
         LineCase{
-            "StageScreenZeros", {QStringLiteral("--stage-screen=000")}, 2, {"no screen '000'"}},
+            "StageScreenZeros", {QStringLiteral("--stage-screen=000")}, 2, {"no screen \"000\""}},
         LineCase{"StageScreenNegative",
                  {QStringLiteral("--stage-screen"), QStringLiteral("-1")},
                  2,
-                 {"no screen '-1'"}},
+                 {"no screen \"-1\""}},
         LineCase{"StageScreenWrongBeforeAGoodOne",
                  {QStringLiteral("--stage-screen=0"), QStringLiteral("--stage-screen=2")},
                  2,
-                 {"no screen '0'"}},
+                 {"no screen \"0\""}},
         LineCase{"StageScreenWrongBeforeHelp",
                  {QStringLiteral("--stage-screen=-2"), QStringLiteral("--help")},
                  2,
-                 {"no screen '-2'"}},
+                 {"no screen \"-2\""}},
         LineCase{"OneScreenAndStageScreen",
                  {QStringLiteral("--one-screen"), QStringLiteral("--stage-screen=2")},
                  2,
                  {"zentorra: --one-screen and --stage-screen cannot be given "
-                  "together.\n",
+                  "together\n",
                   "zentorra --help"}},
         LineCase{"StageScreenAutoAndOneScreen",
                  {QStringLiteral("--stage-screen=auto"), QStringLiteral("--one-screen"),
@@ -158,8 +178,55 @@ INSTANTIATE_TEST_SUITE_P(
                  {QStringLiteral("--stage-screen=HDMI-1"), QStringLiteral("--one-screen-please"),
                   QStringLiteral("--version")},
                  2,
-                 {"'one-screen-please'"}}),
+                 {"\"--one-screen-please\""}}),
     CaseName<LineCase>);
+
+struct LanguageCase {
+    const char* name;
+    QStringList locale;
+    bool japanese;
+};
+
+class Languages : public ::testing::TestWithParam<LanguageCase> {};
+
+// The game answers in Japanese in a Japanese locale and in English in any other; LC_ALL wins
+// over LANG. Its errors quote as the language does and keep the option as typed.
+TEST_P(Languages, ChooseTheLanguageOfTheHelpAndTheErrors) {
+    const bool ja = GetParam().japanese;
+    const Outcome help = RunGame({QStringLiteral("--help")}, GetParam().locale);
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.startsWith(ja ? QStringLiteral("使い方: zentorra [オプション]...\n")
+                                       : QStringLiteral("Usage: zentorra [OPTION]...\n")))
+        << help.out.toStdString();
+    EXPECT_THAT(help.out.toStdString(),
+                ::testing::HasSubstr(ja ? "  --stage-screen <画面>  観客用のステージを開く画面"
+                                        : "  --stage-screen <SCREEN>  open the audience's stage"));
+    EXPECT_THAT(help.out.toStdString(),
+                ::testing::HasSubstr(ja ? "終了ステータス:\n  0  ボードを閉じた\n"
+                                        : "Exit status:\n  0  the board was closed\n"));
+    const Outcome wrong = RunGame({QStringLiteral("-colour")}, GetParam().locale);
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_EQ(wrong.err, ja ? QStringLiteral("zentorra: 「-colour」というオプションはありません。\n"
+                                             "詳しくは「zentorra --help」を見てください。\n")
+                            : QStringLiteral("zentorra: unknown option \"-colour\"\n"
+                                             "Try \"zentorra --help\" for more information.\n"));
+    EXPECT_EQ(RunGame({QStringLiteral("-v")}, GetParam().locale).out,
+              QStringLiteral("Zentorra " ZENTORRA_PROJECT_VERSION "\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Environment, Languages,
+    ::testing::Values(
+        LanguageCase{"LangJapanese", {QStringLiteral("LANG=ja_JP.UTF-8")}, true},
+        LanguageCase{"LcAllJapaneseOverEnglishLang",
+                     {QStringLiteral("LANG=en_US.UTF-8"), QStringLiteral("LC_ALL=ja_JP.UTF-8")},
+                     true},
+        LanguageCase{"LangEnglish", {QStringLiteral("LANG=en_US.UTF-8")}, false},
+        LanguageCase{"LcAllEnglishOverJapaneseLang",
+                     {QStringLiteral("LANG=ja_JP.UTF-8"), QStringLiteral("LC_ALL=en_GB.UTF-8")},
+                     false},
+        LanguageCase{"PosixLocale", {QStringLiteral("LANG=C")}, false}),
+    CaseName<LanguageCase>);
 
 // The stage's options as the game receives them: every value that names a screen is taken as
 // typed, less the blanks around it, and only the last of several counts.
