@@ -45,7 +45,7 @@ second_build=$!
 for run in "first:$first_build" "second:$second_build"; do
     if ! wait "${run#*:}"; then
         echo "the ${run%%:*} build of the package failed:" >&2
-        tail -n 60 "$build/${run%%:*}.log" >&2
+        tail -n 20 "$build/${run%%:*}.log" >&2
         exit 1
     fi
 done
@@ -65,12 +65,20 @@ done
 echo "the two builds gave the same packages: ${debs[*]}"
 package="$build/first/zentorra_${version}_${arch}.deb"
 
-# Hardened: fortified functions, stack protector, relocations read-only and bound at start, and
-# position-independent programs, in everything the package runs.
+# Hardened. Every compiler and linker line of the build carries Debian's flags: fortified
+# functions, the strong stack protector, format checks, relocations read-only and bound at start
+# (blhc reads the build's log). The programs and the sound module show the stack protector,
+# read-only relocations and immediate binding, and the programs are position-independent
+# (hardening-check reads the binaries). Its fortify check is left to blhc: the C++ code copies
+# only through std::string and containers, whose memcpy the compiler cannot size, so no call is
+# fortified although every file is compiled for it. Debian 12's dpkg-buildflags has no stack
+# clash protection or control-flow protection to ask for, so those are not checked.
+blhc --bindnow "$build/first.log"
 unpacked="$build/unpacked"
 dpkg-deb -x "$package" "$unpacked"
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
-hardening-check "$unpacked/usr/games/zentorra" "$unpacked/usr/games/zentorra-course" \
+hardening-check --nofortify --nocfprotection \
+    "$unpacked/usr/games/zentorra" "$unpacked/usr/games/zentorra-course" \
     "$unpacked/usr/lib/$multiarch/zentorra/zentorra_sounds.so"
 
 # Every tag fails but those overridden in debian/zentorra.lintian-overrides, whose reasons are
