@@ -141,5 +141,11 @@ if [ "$alive" -ne 1 ] || [ "$(head -n 5 "$backup" 2>/dev/null)" != "$(printf '0\
     cat "$home/log" >&2
     exit 1
 fi
+# Without a sound server the game plays silently and says nothing of it.
+if grep -q PulseAudio "$home/log"; then
+    echo "the installed game tells of the missing sound server:" >&2
+    cat "$home/log" >&2
+    exit 1
+fi
 rm -rf "$home"
 echo "the installed game reached the idle board"
