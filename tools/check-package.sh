@@ -96,7 +96,7 @@ export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get install -y -q "$package"
 
 # The sound module in the game's private folder of the libraries; the guides with their
-# pictures beside the copyright (compressed, as Debian keeps documents).
+# pictures beside the copyright.
 doc=/usr/share/doc/zentorra
 for installed in /usr/games/zentorra /usr/games/zentorra-course /usr/games/zentorra-launch \
     "/usr/lib/$multiarch/zentorra/zentorra_sounds.so" \
@@ -108,7 +108,7 @@ for installed in /usr/games/zentorra /usr/games/zentorra-course /usr/games/zento
     [ -e "$installed" ] || { echo "not installed: $installed" >&2; exit 1; }
 done
 for guide in README.md README.ja.md; do
-    [ -e "$doc/$guide" ] || [ -e "$doc/$guide.gz" ] || { echo "not installed: $doc/$guide" >&2; exit 1; }
+    cmp -s "$guide" "$doc/$guide" || { echo "not installed as it is: $doc/$guide" >&2; exit 1; }
     for picture in $(grep -o 'docs/[A-Za-z0-9_.-]*\.png' "$guide" | sort -u); do
         [ -e "$doc/$picture" ] || { echo "$guide shows $picture, which is not installed" >&2; exit 1; }
     done
