@@ -105,5 +105,5 @@ install(FILES ${man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 # in the same folder below them as in the source tree, so that a Markdown viewer shows them.
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/README.ja.md
         DESTINATION ${ZENTORRA_DOCDIR})
-file(GLOB guide_pictures ${PROJECT_SOURCE_DIR}/docs/*.png)
+file(GLOB guide_pictures CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/*.png)
 install(FILES ${guide_pictures} DESTINATION ${ZENTORRA_DOCDIR}/docs)

@@ -18,7 +18,8 @@ case "${1:-}" in
     --screenshot) packages+=(xauth imagemagick) ;;
     # The Debian package built from debian/ as a packager builds it, and the checks it passes.
     # blhc checks the build's log for the hardening flags.
-    --package) packages+=(debhelper devscripts blhc lintian appstream desktop-file-utils) ;;
+    --package) packages+=(build-essential debhelper devscripts blhc lintian appstream
+        desktop-file-utils) ;;
     # The Windows build: MinGW-w64, GoogleTest's source, Wine to run the tests, NSIS for the
     # installer, and the host's Qt tools that building Qt for Windows needs.
     --windows)
