@@ -93,7 +93,8 @@ desktop-file-validate "$unpacked/usr/share/applications/io.github.zentorra.Zento
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get install -y -q "$package"
+# --reinstall: a package of the same version left by an earlier run is replaced by this build.
+"${sudo[@]}" apt-get install -y -q --reinstall "$package"
 
 # The sound module in the game's private folder of the libraries; the guides with their
 # pictures beside the copyright.
