@@ -1,4 +1,4 @@
-# Installing the game in the standard places, and its Debian package.
+# Installing the game in the standard places; debian/ builds the Debian package from this install.
 include(GNUInstallDirs)
 
 set(ZENTORRA_ID io.github.zentorra.Zentorra)
@@ -25,10 +25,6 @@ string(REPLACE "Exec=zentorra-launch" "Exec=${ZENTORRA_FULL_GAMESDIR}/zentorra-l
        desktop_entry "${desktop_entry}")
 file(WRITE ${PROJECT_BINARY_DIR}/${ZENTORRA_ID}.desktop "${desktop_entry}")
 
-# Bound at start, so that the whole table of library calls can be made read-only.
-target_link_options(zentorra PRIVATE LINKER:-z,relro,-z,now)
-target_link_options(zentorra-course PRIVATE LINKER:-z,relro,-z,now)
-target_link_options(zentorra_sounds PRIVATE LINKER:-z,relro,-z,now)
 install(TARGETS zentorra zentorra-course RUNTIME DESTINATION ${ZENTORRA_GAMESDIR})
 install(TARGETS zentorra_sounds LIBRARY DESTINATION ${ZENTORRA_MODULEDIR})
 install(PROGRAMS ${PROJECT_BINARY_DIR}/zentorra-launch DESTINATION ${ZENTORRA_GAMESDIR})
@@ -36,7 +32,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/data/icdata.csv ${PROJECT_SOURCE_DIR}/data/c
         DESTINATION ${CMAKE_INSTALL_DATADIR}/zentorra)
 install(FILES ${PROJECT_BINARY_DIR}/${ZENTORRA_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/${ZENTORRA_ID}.metainfo.xml
+install(FILES ${PROJECT_BINARY_DIR}/${ZENTORRA_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 # The icon: its drawing as the scalable icon, and the PNG sizes made from it for the desktops
 # that want a picture of the size they show.
@@ -49,30 +45,38 @@ foreach(size 16 24 32 48 64 128 256)
 endforeach()
 
 # Manual pages: the game's and zentorra-course's from their own --help and --version in the C
-# locale, so that a page always matches its program (the game's keys and files come from an
-# include file); the launcher's is written by hand.
+# locale, so that a page always matches its program, whatever language the programs speak
+# elsewhere (the game's keys and files, and the tool's file formats, come from include files);
+# the launcher's is written by hand.
 # gzip -n leaves no time stamp in the file, so a rebuild gives the same bytes.
 find_program(ZENTORRA_HELP2MAN help2man REQUIRED)
 find_program(ZENTORRA_GZIP gzip REQUIRED)
 set(man_dir ${PROJECT_BINARY_DIR}/man)
 # The pages carry the date of the release in the changelog, not of the build, so that every build
 # of one release writes the same pages.
-execute_process(COMMAND dpkg-parsechangelog -l ${CMAKE_CURRENT_LIST_DIR}/debian/changelog
+execute_process(COMMAND dpkg-parsechangelog -l ${PROJECT_SOURCE_DIR}/debian/changelog
                         -STimestamp
                 OUTPUT_VARIABLE release_time OUTPUT_STRIP_TRAILING_WHITESPACE
                 RESULT_VARIABLE release_time_status)
 if(NOT release_time_status EQUAL 0 OR release_time STREQUAL "")
-    message(FATAL_ERROR "cannot read the release date from packaging/debian/changelog")
+    message(FATAL_ERROR "cannot read the release date from debian/changelog")
 endif()
+# string(TIMESTAMP) reads the time from SOURCE_DATE_EPOCH when that is set.
+set(build_time_before $ENV{SOURCE_DATE_EPOCH})
+set(ENV{SOURCE_DATE_EPOCH} ${release_time})
+string(TIMESTAMP ZENTORRA_RELEASE_DATE "%Y-%m-%d" UTC)
+set(ENV{SOURCE_DATE_EPOCH} ${build_time_before})
+configure_file(${CMAKE_CURRENT_LIST_DIR}/${ZENTORRA_ID}.metainfo.xml
+               ${PROJECT_BINARY_DIR}/${ZENTORRA_ID}.metainfo.xml @ONLY)
 set(man_pages)
 add_custom_command(
     OUTPUT ${man_dir}/zentorra-course.6
     COMMAND ${CMAKE_COMMAND} -E make_directory ${man_dir}
     COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C LANG=C LANGUAGE= SOURCE_DATE_EPOCH=${release_time}
             ${ZENTORRA_HELP2MAN} --no-info --section=6 --manual=Games
-            "--name=check and simulate a Zentorra course, and report a game from its record" --output=${man_dir}/zentorra-course.6
-            $<TARGET_FILE:zentorra-course>
-    DEPENDS zentorra-course
+            --include=${CMAKE_CURRENT_LIST_DIR}/man/zentorra-course.h2m
+            --output=${man_dir}/zentorra-course.6 $<TARGET_FILE:zentorra-course>
+    DEPENDS zentorra-course ${CMAKE_CURRENT_LIST_DIR}/man/zentorra-course.h2m
     COMMENT "Writing the manual page of zentorra-course")
 add_custom_command(
     OUTPUT ${man_dir}/zentorra.6
@@ -98,42 +102,12 @@ foreach(page zentorra-course.6:${man_dir}/zentorra-course.6
     list(APPEND man_pages ${man_dir}/${name}.gz)
 endforeach()
 
-# The package's changelog and copyright, where Debian keeps them.
-add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/changelog.gz
-                   COMMAND ${ZENTORRA_GZIP} -9nc ${CMAKE_CURRENT_LIST_DIR}/debian/changelog
-                           > ${PROJECT_BINARY_DIR}/changelog.gz
-                   DEPENDS ${CMAKE_CURRENT_LIST_DIR}/debian/changelog
-                   VERBATIM)
-add_custom_target(zentorra_documents ALL DEPENDS ${man_pages} ${PROJECT_BINARY_DIR}/changelog.gz)
+add_custom_target(zentorra_documents ALL DEPENDS ${man_pages})
 install(FILES ${man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-install(FILES ${PROJECT_BINARY_DIR}/changelog.gz ${CMAKE_CURRENT_LIST_DIR}/debian/copyright
-        DESTINATION ${ZENTORRA_DOCDIR})
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/lintian-overrides
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME zentorra)
 
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME zentorra)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "Zentorra developers <zentorra@example.org>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "board race game for live quiz events")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "Four teams drive buses along an expressway course of 121 stops on a
-projector screen while the quiz master runs the questions from the buttons
-of the board, the keyboard or quiz buzzers. A correct answer rolls the die;
-junctions, service areas, card points and sixteen kinds of card bring stops,
-rests and new rolls along the way. The game keeps a backup after every
-question and lets the quiz master take back a mis-click.
-.
-Course authors check and simulate their own course and cards with
-zentorra-course, which speaks Japanese in a Japanese locale.")
-set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_STRIP_FILES ON)
-# The Qt libraries are found from the programs and the sound module themselves; the font, Qt's Japanese texts, the
-# window system plugins and the media plugins that play the sounds (shipped with Qt Multimedia's
-# library) are needed at run time only.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-ipafont-gothic, qt6-translations-l10n, qt6-qpa-plugins, libqt6multimedia6")
-include(CPack)
+# The guides in Japanese and English beside the package's copyright, with the pictures they show
+# in the same folder below them as in the source tree, so that a Markdown viewer shows them.
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/README.ja.md
+        DESTINATION ${ZENTORRA_DOCDIR})
+file(GLOB guide_pictures CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/*.png)
+install(FILES ${guide_pictures} DESTINATION ${ZENTORRA_DOCDIR}/docs)

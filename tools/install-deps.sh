@@ -16,7 +16,10 @@ packages=(
 case "${1:-}" in
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;
     --screenshot) packages+=(xauth imagemagick) ;;
-    --package) packages+=(lintian) ;;
+    # The Debian package built from debian/ as a packager builds it, and the checks it passes.
+    # blhc checks the build's log for the hardening flags.
+    --package) packages+=(build-essential debhelper devscripts blhc lintian appstream
+        desktop-file-utils) ;;
     # Making the icon files from their drawing (tools/make_icons.sh); a build does not need them.
     --icons) packages+=(librsvg2-bin icoutils) ;;
     # The Windows build: MinGW-w64, GoogleTest's source, Wine to run the tests, NSIS for the

@@ -24,6 +24,8 @@ SetCompressor /SOLID lzma
 !define PRODUCT "Zentorra"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Zentorra"
 !define PROGRAM "zentorra.exe"
+!define PUBLISHER "Zentorra Developers"
+!define HOMEPAGE "https://zentorra.org"
 ; What the shortcuts run: the game in the user's own data folder.
 !define PROGRAM_ARGUMENTS "--documents"
 
@@ -40,7 +42,7 @@ VIAddVersionKey /LANG=1041 "ProductName" "${PRODUCT}"
 VIAddVersionKey /LANG=1041 "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=1041 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=1041 "FileDescription" "${PRODUCT} ${VERSION} セットアップ"
-VIAddVersionKey /LANG=1041 "CompanyName" "Zentorra developers"
+VIAddVersionKey /LANG=1041 "CompanyName" "${PUBLISHER}"
 VIAddVersionKey /LANG=1041 "LegalCopyright" "Copyright (c) 2026 Zentorra developers, MIT License"
 
 !define MUI_ICON "${ICON}"
@@ -124,7 +126,8 @@ Section "Zentorra (ゲームと zentorra-course)" SectionProgram
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT} ${VERSION}"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\${PROGRAM}"
-    WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "Zentorra developers"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "URLInfoAbout" "${HOMEPAGE}"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
     WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "SoundServerMessages.h"
+
 // The sound files are a resource of the library that holds the sounds, initialised by name
 // from the global namespace before the first effect reads one.
 static void InitialiseSoundResources() {
@@ -39,6 +41,8 @@ void EffectSounds::Load() {
     if (loaded_ || !wanted_ || !settings_.enabled) {
         return;
     }
+    // Asking for the outputs connects Qt Multimedia to the sound server, or fails to.
+    DropSoundServerFailures();
     if (withoutOutput_ == WithoutOutput::Silent && QMediaDevices::audioOutputs().isEmpty()) {
         return;
     }

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The desktop launcher makes the user's game folder on first use with copies of the default
-# course and cards, starts the game in it, and never overwrites a file the user has edited.
-#   bash LauncherTest.sh LAUNCHER DATA_FOLDER
+# course and cards, starts the game in it, and never overwrites a file the user has edited. Asked
+# for the game's help or version it makes no folder, and without HOME it says what is missing.
+#   bash LauncherTest.sh LAUNCHER DATA_FOLDER GAME
 set -euo pipefail
 launcher=$1
 data=$2
+game=$3
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 root=$(mktemp -d)
@@ -39,4 +41,36 @@ ln -s "$prefix/bin/zentorra-launch" "$root/link"
 rm "$folder/carddata.csv"
 "$root/link"
 cmp -s "$folder/carddata.csv" "$data/carddata.csv" || fail "started through a link, the defaults were not found"
+
+# The real game answers --version and --help through the launcher, and no folder is made for it,
+# with HOME set or not set at all.
+mkdir -p "$root/real/bin" "$root/real/share/zentorra" "$root/fresh home"
+cp "$launcher" "$root/real/bin/zentorra-launch"
+chmod +x "$root/real/bin/zentorra-launch"
+ln -s "$(readlink -f "$game")" "$root/real/bin/zentorra"
+for option in --version -v --help; do
+    HOME="$root/fresh home" "$root/real/bin/zentorra-launch" "$option" > "$root/out" 2> "$root/err" ||
+        fail "zentorra-launch $option failed: $(cat "$root/err")"
+    grep -q "Zentorra\|zentorra" "$root/out" || fail "zentorra-launch $option printed nothing of the game"
+    [ ! -e "$root/fresh home/Zentorra" ] || fail "zentorra-launch $option made the game folder"
+    env -u HOME "$root/real/bin/zentorra-launch" "$option" > "$root/out" 2> "$root/err" ||
+        fail "zentorra-launch $option without HOME failed: $(cat "$root/err")"
+    cmp -s "$root/out" /dev/null && fail "zentorra-launch $option without HOME printed nothing"
+done
+
+# Without HOME, or with an empty one, a start says so instead of failing in the shell, and makes
+# no folder anywhere (not in the folder it was started from either).
+mkdir "$root/started here"
+for how in unset empty; do
+    status=0
+    if [ "$how" = unset ]; then
+        (cd "$root/started here" && env -u HOME "$prefix/bin/zentorra-launch") 2> "$root/err" || status=$?
+    else
+        (cd "$root/started here" && HOME= "$prefix/bin/zentorra-launch") 2> "$root/err" || status=$?
+    fi
+    [ "$status" -ne 0 ] || fail "with HOME $how the launcher reported success"
+    grep -q "HOME is not set" "$root/err" || fail "with HOME $how the message does not name HOME: $(cat "$root/err")"
+    grep -q "parameter not set\|unbound variable" "$root/err" && fail "with HOME $how the shell failed: $(cat "$root/err")"
+    [ -z "$(ls -A "$root/started here")" ] || fail "with HOME $how something was made where it started"
+done
 echo "launcher: ok"
