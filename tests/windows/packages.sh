@@ -17,7 +17,7 @@ check_zip_contents() {
         libgcc_s_seh-1.dll libwinpthread-1.dll plugins/platforms/qwindows.dll \
         plugins/styles/qwindowsvistastyle.dll plugins/multimedia/windowsmediaplugin.dll \
         plugins/imageformats/qico.dll translations/qtbase_ja.qm LICENSE.txt \
-        licenses/LGPL-3.0.txt licenses/GPL-3.0.txt licenses/QT-SOURCE.txt README.ja.html; do
+        licenses/LGPL-3.0.txt licenses/GPL-3.0.txt licenses/QT-SOURCE.txt README.ja.html README.html; do
         grep -qxF "$zip_folder_name/$wanted" <<<"$entries" || missing+=("$wanted")
     done
     if [ "${#missing[@]}" -eq 0 ]; then
@@ -39,16 +39,17 @@ check_zip_contents() {
         fail "qt.conf, the licence's line ends or the source offer are not as they should be"
     fi
     if grep -q '<h1>' "$folder/README.ja.html" && grep -q 'charset="utf-8"' "$folder/README.ja.html" &&
-        grep -q 'キー操作' "$folder/README.ja.html"; then
-        pass "the guide is an HTML page in UTF-8 with the guide's headings"
+        grep -q 'キー操作' "$folder/README.ja.html" && grep -q '<h2>Install</h2>' "$folder/README.html"; then
+        pass "the guide and the README are HTML pages in UTF-8 with their headings"
     else
-        fail "the guide is not a readable HTML page"
+        fail "the guide or the README is not a readable HTML page"
     fi
     local picture broken=0
-    for picture in $(grep -o 'src="[^"]*"' "$folder/README.ja.html" | sed 's/src="//; s/"$//'); do
-        [ -f "$folder/$picture" ] || { fail "the guide shows $picture, which the zip lacks"; broken=1; }
+    for picture in $(grep -oh 'src="[^"]*"' "$folder/README.ja.html" "$folder/README.html" |
+        sed 's/src="//; s/"$//'); do
+        [ -f "$folder/$picture" ] || { fail "the guides show $picture, which the zip lacks"; broken=1; }
     done
-    [ "$broken" -eq 0 ] && pass "every picture the guide shows is in the zip"
+    [ "$broken" -eq 0 ] && pass "every picture the guides show is in the zip"
 }
 
 check_stripped_zip_is_found() {

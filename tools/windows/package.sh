@@ -74,12 +74,15 @@ done
 # The course and cards: the game plays them from its folder, and --documents copies them.
 cp "$repo/data/icdata.csv" "$repo/data/carddata.csv" "$stage/"
 
-# The guide, with its pictures, as one page for the browser.
+# The quiz master's guide (Japanese) and the engineers' README (English), with their pictures,
+# each as one page for the browser.
 mkdir -p "$stage/docs"
 python3 "$windows/markdown_to_html.py" "$repo/README.ja.md" "$stage/README.ja.html"
-grep -o 'docs/[A-Za-z0-9_.-]*\.png' "$repo/README.ja.md" | sort -u | while read -r picture; do
-    cp "$repo/$picture" "$stage/docs/"
-done
+python3 "$windows/markdown_to_html.py" "$repo/README.md" "$stage/README.html"
+grep -oh 'docs/[A-Za-z0-9_.-]*\.png' "$repo/README.ja.md" "$repo/README.md" | sort -u |
+    while read -r picture; do
+        cp "$repo/$picture" "$stage/docs/"
+    done
 
 # The licences: this program's, Qt's LGPL v3 (with the GPL v3 it builds on) and the source offer
 # it asks for, Debian's notes of what Qt bundles under which licence, and the MinGW runtime's.
