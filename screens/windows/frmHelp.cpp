@@ -91,9 +91,9 @@ frmHelp::frmHelp(const QList<KeyHelp>& keys, const QDir& folder, QWidget* board)
     // The text is laid out on a page of its own that scrolls where the help has less room; the
     // labels made on the window go onto the page with the layout.
     auto* layout = new QVBoxLayout(text_);
-    layout->addWidget(
-        AddLabel(this, QStringLiteral("lblHelpKeys"), QStringLiteral("キー操作"), true));
+    AddParagraph(QStringLiteral("lblHelpKeys"), QStringLiteral("キー操作"), true);
     AddKeys(keys);
+    layout->addLayout(table_);
     AddParagraph(QStringLiteral("lblHelpBuzz"),
                  QStringLiteral(
                      "早押し: チームを選ぶのは、最初に届いたキーだけです。\n"
@@ -102,12 +102,10 @@ frmHelp::frmHelp(const QList<KeyHelp>& keys, const QDir& folder, QWidget* board)
                      "チームのボタンをクリックすると、選択をそのチームに移せます。"));
 
     layout->addSpacing(QFontMetrics(HelpFont(TextPoints)).height());
-    layout->addWidget(
-        AddLabel(this, QStringLiteral("lblHelpAbout"), QStringLiteral("このソフトについて"), true));
-    layout->addWidget(AddLabel(this, QStringLiteral("lblVersion"),
-                               QStringLiteral("Zentorra バージョン " ZENTORRA_VERSION)));
-    layout->addWidget(
-        AddLabel(this, QStringLiteral("lblLicence"), QStringLiteral("ライセンス: MIT")));
+    AddParagraph(QStringLiteral("lblHelpAbout"), QStringLiteral("このソフトについて"), true);
+    AddParagraph(QStringLiteral("lblVersion"),
+                 QStringLiteral("Zentorra バージョン " ZENTORRA_VERSION));
+    AddParagraph(QStringLiteral("lblLicence"), QStringLiteral("ライセンス: MIT"));
     folderLabel_ = AddLabel(this, QStringLiteral("lblFolder"), FolderLine(folder_));
     layout->addWidget(folderLabel_);
     AddParagraph(QStringLiteral("lblFolderUse"),
@@ -120,7 +118,7 @@ frmHelp::frmHelp(const QList<KeyHelp>& keys, const QDir& folder, QWidget* board)
     close->setFocusPolicy(Qt::NoFocus);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     ScrollText(close);
-    LayOutWide();
+    LayOutFor(std::numeric_limits<int>::max());
 }
 
 // The table of the keys, laid out wide until the help is placed.
@@ -135,15 +133,13 @@ void frmHelp::AddKeys(const QList<KeyHelp>& keys) {
             {AddLabel(this, QStringLiteral("lblAction(%1)").arg(index), keys[row].action),
              keys[row].action});
     }
-    qobject_cast<QBoxLayout*>(text_->layout())->addLayout(table_);
 }
 
-// A paragraph of the page, in the lines it is written in.
-QLabel* frmHelp::AddParagraph(const QString& name, const QString& text) {
-    QLabel* label = AddLabel(this, name, text);
+// A paragraph or a heading of the page, in the lines it is written in.
+void frmHelp::AddParagraph(const QString& name, const QString& text, bool heading) {
+    QLabel* label = AddLabel(this, name, text, heading);
     paragraphs_.append({label, text});
     text_->layout()->addWidget(label);
-    return label;
 }
 
 // The page in a scroll area without a frame, the close button below it, always in view.
@@ -221,7 +217,7 @@ void frmHelp::LayOutNarrow(int width) {
         table_->addWidget(action, at + 1, 0);
     }
     for (const auto& [label, text] : paragraphs_) {
-        label->setText(WrapAtPhrases(Sentences(text), metrics, lineWidth));
+        label->setText(WrapAtPhrases(Sentences(text), QFontMetricsF(label->font()), lineWidth));
     }
     const QString folder = FolderLine(folder_);
     folderLabel_->setText(metrics.horizontalAdvance(folder) <= lineWidth

@@ -44,7 +44,7 @@ class frmHelp final : public QWidget {
     };
 
     void AddKeys(const QList<KeyHelp>& keys);
-    QLabel* AddParagraph(const QString& name, const QString& text);
+    void AddParagraph(const QString& name, const QString& text, bool heading = false);
     void ScrollText(QPushButton* close);
     void LayOutWide();
     void LayOutNarrow(int width);
