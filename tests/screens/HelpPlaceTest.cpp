@@ -112,8 +112,9 @@ const FakeMonitor ProjectorBeside1920{QStringLiteral("projector"), {1920, 0, 192
 enum class BoardShown { AtDesignedSize, AtLargestStep, FullScreen };
 
 // Where the help is to open: whole beside the board, whole on another screen, or wherever the
-// most of it shows uncovered, scrolling.
-enum class HelpOpens { Beside, OnTheOtherScreen, Scrolling };
+// most of it shows uncovered, scrolling up and down; in a strip narrower than some of its
+// phrases, which has it scroll sideways too.
+enum class HelpOpens { Beside, OnTheOtherScreen, Scrolling, InAStrip };
 using enum BoardShown;
 using enum HelpOpens;
 
@@ -297,6 +298,37 @@ TEST_P(HelpOnScreens, EveryLineCanBeReadWholeOrScrolledTo) {
         << "the close button in view";
 }
 
+// With room across for its longest phrase, the help never has to be scrolled sideways: where
+// its keys and actions side by side are too wide, each key stands above its action and the lines
+// break between phrases, at the same size. Every label lies within the width in view, no text is
+// cut at its label's edge, and scrolled from top to bottom, no ink reaches the right edge.
+class HelpAcross : public HelpOnScreens {};
+
+TEST_P(HelpAcross, NeverScrollsSideways) {
+    screens::frmHelp* help = OpenHelp();
+    ASSERT_NE(help, nullptr);
+    auto* scroll = help->findChild<QScrollArea*>(QStringLiteral("scrHelp"));
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0) << "scrolls sideways";
+    QWidget* viewport = scroll->viewport();
+    for (const QLabel* line : scroll->widget()->findChildren<QLabel*>()) {
+        const std::string name = line->objectName().toStdString();
+        EXPECT_LE(line->mapTo(viewport, QPoint(line->width(), 0)).x(), viewport->width()) << name;
+        EXPECT_LE(line->fontMetrics().size(0, line->text()).width(), line->width())
+            << name << " is cut";
+    }
+    QScrollBar* down = scroll->verticalScrollBar();
+    for (int value = 0;; value += std::max(1, down->pageStep())) {
+        down->setValue(value);
+        const QImage shown = viewport->grab().toImage();
+        EXPECT_EQ(InkIn(shown, QRect(shown.width() - 1, 0, 1, shown.height())), 0)
+            << "text cut at the right edge, scrolled to " << value;
+        if (value >= down->maximum()) {
+            break;
+        }
+    }
+}
+
 // Where the board's screen has room, the help shows all of its text at once, right or left of
 // the board; else on another screen that has room; else it scrolls.
 TEST_P(HelpOnScreens, OpensBesideOnAnotherScreenOrScrolling) {
@@ -322,6 +354,7 @@ TEST_P(HelpOnScreens, OpensBesideOnAnotherScreenOrScrolling) {
             EXPECT_FALSE(scrolls);
             break;
         case HelpOpens::Scrolling:
+        case HelpOpens::InAStrip:
             EXPECT_FALSE(help->width() >= help->sizeHint().width() &&
                          help->height() >= help->sizeHint().height());
             EXPECT_TRUE(scrolls);
@@ -376,9 +409,9 @@ std::vector<WindowCase> Cases() {
         std::array<HelpOpens, 3> opens;
     };
     const std::vector<Screens> layouts = {
-        {"Laptop1280x800", {Laptop1280}, false, {Scrolling, Scrolling, Scrolling}},
-        {"Laptop1366x768", {Laptop1366}, false, {Scrolling, Scrolling, Scrolling}},
-        {"Desk1920x1080", {Desk1920}, false, {Beside, Scrolling, Scrolling}},
+        {"Laptop1280x800", {Laptop1280}, false, {Scrolling, InAStrip, InAStrip}},
+        {"Laptop1366x768", {Laptop1366}, false, {Scrolling, Scrolling, InAStrip}},
+        {"Desk1920x1080", {Desk1920}, false, {Beside, Beside, InAStrip}},
         {"Laptop1280WithStage",
          {Laptop1280, ProjectorBeside1280},
          true,
@@ -418,7 +451,16 @@ std::vector<WindowCase> GrowingCases() {
     return cases;
 }
 
+// The cases where the help has room across for its longest phrase.
+std::vector<WindowCase> CasesWithRoomAcross() {
+    std::vector<WindowCase> cases = Cases();
+    std::erase_if(cases, [](const WindowCase& c) { return c.opens == InAStrip; });
+    return cases;
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, HelpOnScreens, ::testing::ValuesIn(Cases()),
+                         CaseName<WindowCase>);
+INSTANTIATE_TEST_SUITE_P(Screens, HelpAcross, ::testing::ValuesIn(CasesWithRoomAcross()),
                          CaseName<WindowCase>);
 INSTANTIATE_TEST_SUITE_P(Screens, HelpFollowsTheBoard, ::testing::ValuesIn(GrowingCases()),
                          CaseName<WindowCase>);
