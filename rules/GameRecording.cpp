@@ -100,16 +100,17 @@ void Game::NoteRecordWrite(const QString& error) {
     const QString file = QDir::toNativeSeparators(recordStatus_.path);
     if (error.isEmpty() && wasFailing) {
         screen_.ShowWarning(RecordCaption,
-                            QStringLiteral("記録ファイル %1 にまた書き込めるようになりました。"
-                                           "書き込めなかった分も書き込みました。")
+                            QStringLiteral("記録ファイル「%1」にまた書き込めるようになりました。"
+                                           "書き込めなかった分もまとめて書き込みました。")
                                 .arg(file));
     } else if (!error.isEmpty() && !wasFailing) {
         screen_.ShowWarning(
             RecordCaption,
-            QStringLiteral("記録ファイル %1 に書き込めませんでした（%2）。\n"
-                           "ゲームはこのまま続けられます。書き込めない間の記録は覚えておき、"
-                           "書き込めるようになったらまとめて書き込みます。\n"
-                           "書き込めない間はタイトルバーとコンソールに表示します。")
+            QStringLiteral(
+                "記録ファイル「%1」に書き込めませんでした（%2）。\n"
+                "ゲームはこのまま続けられます。書き込めない間の記録はゲームが覚えておき、"
+                "書き込めるようになったらまとめて書き込みます。\n"
+                "書き込めない間はタイトルバーとコンソールに表示します。")
                 .arg(file, error));
     }
 }
@@ -124,9 +125,9 @@ void Game::NoteRecordMoved() {
     recordStatus_.path = recordFile_.Path();
     screen_.ShowRecordStatus(recordStatus_);
     screen_.ShowWarning(RecordCaption,
-                        QStringLiteral("記録ファイル %1 がほかのプログラムで書き換えられました。"
-                                       "そのファイルはそのままにして、記録をはじめから %2 に"
-                                       "書き続けます。")
+                        QStringLiteral("記録ファイル「%1」がほかのプログラムで書き換えられました。"
+                                       "そのファイルには手を付けず、記録を新しいファイル「%2」に"
+                                       "はじめから書き直して続けます。")
                             .arg(changed, QDir::toNativeSeparators(recordStatus_.path)));
 }
 
