@@ -31,8 +31,8 @@ after --one-screen</source>
 画面の名前（HDMI-1 など）、または auto
 （メイン以外でいちばん大きい画面）で指定します。
 存在しない画面やコンソールの画面を指定すると、
-auto と同じ画面になります。次回以降も同じ設定になり、
---one-screen のあとでステージを使う設定に戻すときにも使えます</translation>
+auto と同じ画面になります。次回以降も同じ設定になります。
+--one-screen のあとなら、ステージを使う設定に戻ります</translation>
     </message>
     <message>
         <source>play in the folder Zentorra of the user&apos;s documents, made on
@@ -114,7 +114,7 @@ Ctrl+Z で取り消せる操作、バックアップの状態が出ます。
 </source>
         <translation>終了ステータス:
   0  ボードを閉じた
-  1  ゲームを始められなかった（データファイルかバックアップファイルの問題、
+  1  ゲームを始められなかった（コースかカードかバックアップのファイルの問題、
      または同じフォルダーでゲームがすでに動いている）。
      理由はメッセージボックスに出ます
   2  コマンドラインの誤り

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>stop %1 (%2) is a goal: a bus that reaches it finishes there</source>
-        <translation>マス%1（%2）の種類がゴール（5）です。コースの途中でも、ここに着いたバスはそこでゴールします</translation>
+        <translation>マス%1（%2）の種類がゴール（5）です。コースの途中ですが、ここに着いたバスはゴールします</translation>
     </message>
     <message>
         <source>the label of stop %1</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>%1: the game reads %2 records and ignores the %3 after them, from line %4 on</source>
-        <translation>「%1」のうちゲームが使うのは最初の%2件だけで、その後の%3件（%4行目から）は無視されます</translation>
+        <translation>「%1」でゲームが使うのは最初の%2件だけです。%4行目からの%3件は読まれません</translation>
     </message>
     <message>
         <source>plain</source>

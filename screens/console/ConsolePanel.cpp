@@ -110,7 +110,8 @@ void ConsolePanel::ShowLastStep(const QString& step, bool canUndo) {
     }
 }
 
-// "チームB（12問目）", then "あと: C +0.085秒、A +0.240秒", with the teams' names.
+// "チームB（12問目）", then "あと: C +0.085秒、A +0.240秒". A team named in teams.csv goes by
+// its name alone ("白組（12問目）"): "チーム" belongs only before the board's letters.
 void ConsolePanel::ShowBuzzes(const BuzzRecord& buzzes) {
     const auto letter = [this](int16_t team) { return teamNames_[team]; };
     if (buzzes.first >= TeamCount) {
@@ -118,9 +119,11 @@ void ConsolePanel::ShowBuzzes(const BuzzRecord& buzzes) {
         SetFittedText(lblLateBuzzes_, QString());
         return;
     }
-    SetFittedText(
-        lblFirstBuzz_,
-        QStringLiteral("チーム%1（%2問目）").arg(letter(buzzes.first)).arg(buzzes.question));
+    const QString first = letter(buzzes.first);
+    const bool byLetter = first == QString(QChar(u'A' + buzzes.first));
+    SetFittedText(lblFirstBuzz_, QStringLiteral("%1%2（%3問目）")
+                                     .arg(byLetter ? QStringLiteral("チーム") : QString(), first)
+                                     .arg(buzzes.question));
     QStringList later;
     for (std::size_t i = 0; i < buzzes.later.size() && i < LateBuzzesShown; ++i) {
         const LateBuzz& buzz = buzzes.later[i];
