@@ -8,7 +8,9 @@ root=$1
 files=("$root/app/translations/zentorra_ja.ts" "$root/course/translations/zentorra-course_ja.ts"
        "$root/rules/DataFiles.cpp" "$root/rules/TeamNames.cpp" "$root/rules/BoundedRead.cpp"
        "$root/rules/FolderLock.cpp" "$root/rules/GameBackup.cpp" "$root/rules/GameRecording.cpp"
-       "$root/app/StartFolder.cpp" "$root/packaging/windows/zentorra.nsi" "$root/README.ja.md")
+       "$root/app/StartFolder.cpp" "$root/packaging/windows/zentorra.nsi"
+       "$root/packaging/windows/portable" "$root/packaging/io.github.zentorra.Zentorra.metainfo.xml"
+       "$root/README.ja.md")
 # タイトルバー, a window's title bar, keeps its word.
 if grep -nE '停留所|ラベル|タイトル([^バ]|$)|フォルダ([^ー]|$)' "${files[@]}"; then
     echo "older words found above" >&2
