@@ -140,11 +140,10 @@ QString Game::TakeDetails(bool withLateKeys) {
     if (withLateKeys && (!buzzes.later.empty() || buzzes.moreLater > 0)) {
         QStringList later;
         for (const LateBuzz& buzz : buzzes.later) {
-            later.push_back(
-                QStringLiteral("%1 +%2 ms").arg(record_.teamNames[buzz.team]).arg(buzz.afterMs));
+            later.push_back(record_.teamNames[buzz.team] + u' ' + LateBy(buzz));
         }
         if (buzzes.moreLater > 0) {
-            later.push_back(QStringLiteral("ほか %1 回").arg(buzzes.moreLater));
+            later.push_back(QStringLiteral("ほか%1回").arg(buzzes.moreLater));
         }
         stepDetails_.push_back(QStringLiteral("あとから届いたキー: ") +
                                later.join(QStringLiteral("、")));

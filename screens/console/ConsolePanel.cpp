@@ -34,14 +34,6 @@ QString LocalTime(const QDateTime& utc) {
     return utc.toTimeZone(QTimeZone::systemTimeZone()).toString(QStringLiteral("HH:mm:ss"));
 }
 
-// A time in milliseconds as seconds to the thousandth, so that keys a few milliseconds apart
-// still show which came first: "0.085".
-QString Seconds(qint64 milliseconds) {
-    return QStringLiteral("%1.%2")
-        .arg(milliseconds / 1000)
-        .arg(milliseconds % 1000, 3, 10, QLatin1Char('0'));
-}
-
 }  // namespace
 
 ConsolePanel::ConsolePanel(const QList<KeyHelp>& keys, QWidget* board) : QWidget(board) {
@@ -127,7 +119,7 @@ void ConsolePanel::ShowBuzzes(const BuzzRecord& buzzes) {
     QStringList later;
     for (std::size_t i = 0; i < buzzes.later.size() && i < LateBuzzesShown; ++i) {
         const LateBuzz& buzz = buzzes.later[i];
-        later << QStringLiteral("%1 +%2秒").arg(letter(buzz.team), Seconds(buzz.afterMs));
+        later << letter(buzz.team) + u' ' + LateBy(buzz);
     }
     const auto unnamed =
         static_cast<qsizetype>(buzzes.later.size()) - later.size() + buzzes.moreLater;
