@@ -39,7 +39,7 @@ QString LocalTime(const QDateTime& utc) {
 ConsolePanel::ConsolePanel(const QList<KeyHelp>& keys, QWidget* board) : QWidget(board) {
     setObjectName(QStringLiteral("console"));
     PlaceAt(this, {BoardWidth, 0, ConsolePanelWidth, BoardHeight});
-    lblStage_ = AddValue(StageTop, QStringLiteral("ステージ（客席の画面）"));
+    lblStage_ = AddValue(StageTop, QStringLiteral("ステージ（会場の画面）"));
     lblFirstBuzz_ =
         AddValue(BuzzTop, QStringLiteral("早押し（最初のチームと、あとから届いたキー）"));
     lblLateBuzzes_ =
