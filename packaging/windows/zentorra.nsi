@@ -101,7 +101,7 @@ Function .onVerifyInstDir
     ${EndIf}
 FunctionEnd
 
-Section "Zentorra (ゲームと zentorra-course)" SectionProgram
+Section "Zentorra（ゲームと zentorra-course）" SectionProgram
     SectionIn RO
     ; A silent install skips the directory page, so the same check runs here once more.
     Call IsDataFolder
