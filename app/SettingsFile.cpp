@@ -41,9 +41,11 @@ void NoteRefusedOnce(const QString& path, const QString& why) {
         return;
     }
     noted.insert(path);
-    WriteText(stderr,
-              QStringLiteral("zentorra: 設定ファイル: %1 既定の設定で始め、設定は保存しません。\n")
-                  .arg(why));
+    WriteText(
+        stderr,
+        QStringLiteral(
+            "zentorra: 設定ファイル: %1最初の設定で始めます。この設定ファイルには保存しません。\n")
+            .arg(why));
 }
 
 }  // namespace

@@ -69,15 +69,14 @@ bool RunsFromUnextractedZip(const QString& programFolder, const QString& tempFol
 GameFolder PrepareGameFolder(const QString& documents, const QString& programFolder) {
     // Without a documents folder the game's folder would be made wherever the program started.
     if (documents.isEmpty()) {
-        return {
-            {},
-            QStringLiteral(
-                "ドキュメント フォルダーが見つからないため、データ用のフォルダーを作れません。")};
+        return {{},
+                QStringLiteral(
+                    "ドキュメントフォルダーが見つからないため、ゲームのフォルダーを作れません。")};
     }
     GameFolder folder{QDir(documents).filePath(GameFolderName), {}};
     const QDir game(folder.path);
     if (!game.mkpath(QStringLiteral("."))) {
-        folder.problem = QStringLiteral("データ用のフォルダー「%1」を作れません。")
+        folder.problem = QStringLiteral("ゲームのフォルダー「%1」を作れません。")
                              .arg(QDir::toNativeSeparators(folder.path));
         return folder;
     }
@@ -104,7 +103,7 @@ std::optional<int> EnterStartFolder(const GameOptions& options, MessageBoxes& me
         PrepareGameFolder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
                           QCoreApplication::applicationDirPath());
     if (folder.problem.isEmpty() && !QDir::setCurrent(folder.path)) {
-        folder.problem = QStringLiteral("データ用のフォルダー「%1」に入れません。")
+        folder.problem = QStringLiteral("ゲームのフォルダー「%1」を使えません。")
                              .arg(QDir::toNativeSeparators(folder.path));
     }
     if (!folder.problem.isEmpty()) {

@@ -168,7 +168,7 @@ QString Contradiction(const GameSnapshot& values) {
 bool NothingFollows(FieldReader reader, int count, QString& problem) {
     const std::optional<Field> extra = reader.Next();
     if (extra) {
-        problem = QStringLiteral("%1個の数のあと、%2行目に余分な「%3」があります。")
+        problem = QStringLiteral("%1個の整数のあと、%2行目に余分な「%3」があります。")
                       .arg(count)
                       .arg(extra->line)
                       .arg(Printable(extra->raw));
@@ -247,9 +247,9 @@ QString DescribeBackup(const std::optional<GameSnapshot>& values, const QDateTim
     if (!values) {
         what = QStringLiteral("内容を読み取れません");
     } else if (values->questionCount == 0) {
-        what = QStringLiteral("最初の問題の前");
+        what = QStringLiteral("1問目の前");
     } else {
-        what = QStringLiteral("問題 %1 まで").arg(values->questionCount);
+        what = QStringLiteral("%1問目まで").arg(values->questionCount);
     }
     if (!saved.isValid()) {
         return what;

@@ -28,7 +28,7 @@ QByteArray FormatBackup(const GameSnapshot& values);
 std::optional<GameSnapshot> ParseBackup(const QByteArray& bytes, QString& problem);
 
 // What the restore question shows beneath it: the last question the file holds and when it was
-// saved, e.g. "問題 24 まで（12月20日 14:03 保存）". values is empty for a damaged file.
+// saved, e.g. "24問目まで（12月20日 14:03 保存）". values is empty for a damaged file.
 QString DescribeBackup(const std::optional<GameSnapshot>& values, const QDateTime& saved,
                        const QDateTime& now = QDateTime::currentDateTime());
 

@@ -2,6 +2,12 @@
 
 namespace zentorra {
 
+QString LateBy(const LateBuzz& buzz) {
+    return QStringLiteral("+%1.%2秒")
+        .arg(buzz.afterMs / 1000)
+        .arg(buzz.afterMs % 1000, 3, 10, QLatin1Char('0'));
+}
+
 void FirstBuzz::Begin(int16_t team, int32_t question, qint64 atMs) {
     record_ = {question, team, {}, 0};
     firstAtMs_ = atMs;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 #include <cstdint>
@@ -16,6 +17,11 @@ struct LateBuzz {
     qint64 afterMs = 0;
     bool operator==(const LateBuzz&) const = default;
 };
+
+// How long after the first key a late one came, as the console and the record show it: seconds
+// to the thousandth, so that keys a few milliseconds apart still show which came first
+// ("+0.085秒").
+QString LateBy(const LateBuzz& buzz);
 
 // Who buzzed first in a question and which team keys came after it, as the quiz master may be
 // asked "who was first?".

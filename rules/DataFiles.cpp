@@ -69,7 +69,7 @@ QString FieldProblem(const FieldPlace& place, const Field& field, NumberFault fa
         case NumberFault::Unreadable:
             break;
     }
-    return where + QStringLiteral("が読めません。") + expected;
+    return where + QStringLiteral("は数値として読めません。") + expected;
 }
 
 QString TooFewRecords(const QString& file, int found, int needed, const QString& unit) {

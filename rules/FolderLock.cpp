@@ -82,9 +82,9 @@ QString FolderLock::Acquire() {
 
 QString FolderLock::RunningMessage() const {
     return QStringLiteral(
-               "このフォルダではすでにゲームが実行中です。\n"
-               "フォルダ: %1\n"
-               "同じフォルダで二つ目のゲームは始められません。実行中のゲームの"
+               "このフォルダーではすでにゲームが実行中です。\n"
+               "フォルダー: %1\n"
+               "同じフォルダーで2つ目のゲームは始められません。実行中のゲームの"
                "ウィンドウを使ってください。")
         .arg(QDir::toNativeSeparators(folder_.absolutePath()));
 }
@@ -93,16 +93,17 @@ QString FolderLock::RunningMessage() const {
 // written (a full disk, a folder made read-only). No game is running there.
 QString FolderLock::StaleLockMessage() const {
     return QStringLiteral(
-               "フォルダ %1 に、終了したゲームのロックファイル %2 が"
-               "残っていますが、消せないためゲームを始められません。"
-               "フォルダに書き込めるか（ディスクの空き、書き込み禁止）を確かめてください。")
+               "フォルダー「%1」に、前のゲームが残したファイル「%2」があり、"
+               "消せないためゲームを始められません。"
+               "ディスクに空きがあるか、フォルダーが書き込み禁止になっていないかを確かめてください"
+               "。")
         .arg(QDir::toNativeSeparators(folder_.absolutePath()), LockFileName);
 }
 
 QString FolderLock::CannotCreateMessage() const {
     return QStringLiteral(
-               "フォルダ %1 にロックファイル %2 を作れないため、ゲームを始められません。"
-               "書き込めるフォルダで起動してください。")
+               "フォルダー「%1」にファイル「%2」を作れないため、ゲームを始められません。"
+               "書き込めるフォルダーで起動してください。")
         .arg(QDir::toNativeSeparators(folder_.absolutePath()), LockFileName);
 }
 

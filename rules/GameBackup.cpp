@@ -56,8 +56,8 @@ bool Game::RestoreBackup() {
     }
     if (!opened->refused.isEmpty()) {
         screen_.ReportStartupFailure(
-            QStringLiteral("%1\nバックアップファイルとして使えません。確かめて、移すか消してから"
-                           "起動してください。")
+            QStringLiteral("%1\nこのファイルはバックアップファイルとして使えません。中身を確かめ、"
+                           "別の場所に移すか消してから、もう一度起動してください。")
                 .arg(opened->refused));
         return false;
     }

@@ -268,10 +268,10 @@ QString ReadWholeFile(const QString& path, QByteArray& bytes) {
     if (platform::OpenRegularForReading(path, file, why) != platform::OpenResult::Opened) {
         return QStringLiteral("記録「%1」を開けません（%2）。")
             .arg(ShownPath(path),
-                 why.isEmpty() ? QStringLiteral("ふつうのファイルではありません") : why);
+                 why.isEmpty() ? QStringLiteral("通常のファイルではありません") : why);
     }
     if (file.size() > MaxRecordBytes) {
-        return QStringLiteral("記録「%1」は大きすぎて、ゲームの記録ではありません。")
+        return QStringLiteral("記録「%1」は大きすぎるため、ゲームの記録として読めません。")
             .arg(ShownPath(path));
     }
     bytes = file.readAll();

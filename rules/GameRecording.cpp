@@ -100,16 +100,17 @@ void Game::NoteRecordWrite(const QString& error) {
     const QString file = QDir::toNativeSeparators(recordStatus_.path);
     if (error.isEmpty() && wasFailing) {
         screen_.ShowWarning(RecordCaption,
-                            QStringLiteral("記録ファイル %1 にまた書き込めるようになりました。"
-                                           "書き込めなかった分も書き込みました。")
+                            QStringLiteral("記録ファイル「%1」にまた書き込めるようになりました。"
+                                           "書き込めなかった分もまとめて書き込みました。")
                                 .arg(file));
     } else if (!error.isEmpty() && !wasFailing) {
         screen_.ShowWarning(
             RecordCaption,
-            QStringLiteral("記録ファイル %1 に書き込めませんでした（%2）。\n"
-                           "ゲームはこのまま続けられます。書き込めない間の記録は覚えておき、"
-                           "書き込めるようになったらまとめて書き込みます。\n"
-                           "書き込めない間はタイトルバーとコンソールに表示します。")
+            QStringLiteral(
+                "記録ファイル「%1」に書き込めませんでした（%2）。\n"
+                "ゲームはこのまま続けられます。書き込めない間の記録はゲームが覚えておき、"
+                "書き込めるようになったらまとめて書き込みます。\n"
+                "書き込めない間はタイトルバーとコンソールに表示します。")
                 .arg(file, error));
     }
 }
@@ -124,9 +125,9 @@ void Game::NoteRecordMoved() {
     recordStatus_.path = recordFile_.Path();
     screen_.ShowRecordStatus(recordStatus_);
     screen_.ShowWarning(RecordCaption,
-                        QStringLiteral("記録ファイル %1 がほかのプログラムで書き換えられました。"
-                                       "そのファイルはそのままにして、記録をはじめから %2 に"
-                                       "書き続けます。")
+                        QStringLiteral("記録ファイル「%1」がほかのプログラムで書き換えられました。"
+                                       "そのファイルには手を付けず、記録を新しいファイル「%2」に"
+                                       "はじめから書き直して続けます。")
                             .arg(changed, QDir::toNativeSeparators(recordStatus_.path)));
 }
 
@@ -139,11 +140,10 @@ QString Game::TakeDetails(bool withLateKeys) {
     if (withLateKeys && (!buzzes.later.empty() || buzzes.moreLater > 0)) {
         QStringList later;
         for (const LateBuzz& buzz : buzzes.later) {
-            later.push_back(
-                QStringLiteral("%1 +%2 ms").arg(record_.teamNames[buzz.team]).arg(buzz.afterMs));
+            later.push_back(record_.teamNames[buzz.team] + u' ' + LateBy(buzz));
         }
         if (buzzes.moreLater > 0) {
-            later.push_back(QStringLiteral("ほか %1 回").arg(buzzes.moreLater));
+            later.push_back(QStringLiteral("ほか%1回").arg(buzzes.moreLater));
         }
         stepDetails_.push_back(QStringLiteral("あとから届いたキー: ") +
                                later.join(QStringLiteral("、")));

@@ -66,7 +66,7 @@ QString ParseTeamNames(const QByteArray& bytes, std::array<QString, TeamCount>& 
     const std::optional<QString> text = DecodeDataText(bytes);
     if (!text) {
         return QStringLiteral(
-                   "%1 の文字コードを読み取れません。Shift_JIS（CP932）か UTF-8 "
+                   "「%1」の文字コードを読み取れません。Shift_JIS（CP932）か UTF-8 "
                    "で保存してください。")
             .arg(TeamNamesFileName);
     }
@@ -92,11 +92,12 @@ QString ParseTeamNames(const QByteArray& bytes, std::array<QString, TeamCount>& 
         read[index] = *name;
     }
     if (lines.size() < TeamCount) {
-        return QStringLiteral(
-                   "%1: チーム名が%2つしかありません。4チームの名前を1行に1つずつ書いて"
-                   "ください。")
-            .arg(TeamNamesFileName)
-            .arg(lines.size());
+        // "0つ" is no Japanese: an empty file has no names at all.
+        const QString found =
+            lines.isEmpty() ? QStringLiteral("チーム名がありません")
+                            : QStringLiteral("チーム名が%1つしかありません").arg(lines.size());
+        return QStringLiteral("「%1」には%2。4チームの名前を1行に1つずつ書いてください。")
+            .arg(TeamNamesFileName, found);
     }
     names = read;
     return {};

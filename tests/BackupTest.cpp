@@ -169,10 +169,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "チームCの金貨"},
         DamagedCase{"SeventhLineWithFiveNumbers",
                     QByteArray(SavedGame).replace("-1,0,0,0\r\n", "-1,0,0,0,0\r\n"),
-                    "26個の数のあと、7行目に余分な「0」"},
-        DamagedCase{"EighthLine", SavedGame + "7\r\n", "26個の数のあと、8行目に余分な「7」"},
+                    "26個の整数のあと、7行目に余分な「0」"},
+        DamagedCase{"EighthLine", SavedGame + "7\r\n", "26個の整数のあと、8行目に余分な「7」"},
         DamagedCase{"TrailingComma", QByteArray(SavedGame).replace("-1,0,0,0\r\n", "-1,0,0,0,\r\n"),
-                    "26個の数のあと、7行目"},
+                    "26個の整数のあと、7行目"},
         DamagedCase{"PlaceZero", WithTail({0, 5, 5, 5, 0}, {0, 0, 0, 0}), "チームAの順位"},
         DamagedCase{"PlaceSix", WithTail({6, 5, 5, 5, 0}, {0, 0, 0, 0}), "チームAの順位"},
         DamagedCase{"CountFive", WithTail({5, 5, 5, 5, 5}, {0, 0, 0, 0}), "ゴールしたチームの数"},
@@ -213,16 +213,16 @@ TEST_P(RestoreDetails, NameTheLastQuestionAndTheTimeOfSaving) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, RestoreDetails,
     ::testing::Values(DescriptionCase{"ThisYear", 24, QDateTime(QDate(2026, 12, 20), QTime(14, 3)),
-                                      "問題 24 まで（12月20日 14:03 保存）"},
+                                      "24問目まで（12月20日 14:03 保存）"},
                       DescriptionCase{"AnotherYearShowsTheYear", 24,
                                       QDateTime(QDate(2025, 3, 2), QTime(9, 5)),
-                                      "問題 24 まで（2025年3月2日 09:05 保存）"},
+                                      "24問目まで（2025年3月2日 09:05 保存）"},
                       DescriptionCase{"BeforeTheFirstQuestion", 0,
                                       QDateTime(QDate(2026, 12, 20), QTime(14, 3)),
-                                      "最初の問題の前（12月20日 14:03 保存）"},
+                                      "1問目の前（12月20日 14:03 保存）"},
                       DescriptionCase{"Damaged", -1, QDateTime(QDate(2026, 12, 20), QTime(14, 3)),
                                       "内容を読み取れません（12月20日 14:03 保存）"},
-                      DescriptionCase{"TimeUnknown", 24, QDateTime(), "問題 24 まで"}),
+                      DescriptionCase{"TimeUnknown", 24, QDateTime(), "24問目まで"}),
     CaseName<DescriptionCase>);
 
 class BackupAtStartup : public GameFixture {
@@ -259,7 +259,7 @@ TEST_F(BackupAtStartup, TheQuestionShowsWhatTheFileHolds) {
     screen.restoreAnswers = {false};
     StartNewGame();
     ASSERT_EQ(screen.restoreDetails.size(), 1U);
-    EXPECT_THAT(screen.restoreDetails.front().toStdString(), HasSubstr("問題 34 まで（"));
+    EXPECT_THAT(screen.restoreDetails.front().toStdString(), HasSubstr("34問目まで（"));
     EXPECT_THAT(screen.restoreDetails.front().toStdString(), HasSubstr(" 保存）"));
 }
 

@@ -285,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"KindNotANumber",
                   true,
                   CourseWithRecord(4, "S4,4,x\r\n"),
-                  {"「icdata.csv」5行目（マス4）の3番目の項目「x」が読めません。",
+                  {"「icdata.csv」5行目（マス4）の3番目の項目「x」は数値として読めません。",
                    "0〜5の整数を半角数字で"}},
         // A kind that reads as a number but is none of the kinds is out of range, not unreadable.
         FaultCase{"KindOutOfRange",
@@ -327,7 +327,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"ThresholdNotANumber",
                   false,
                   CardsWithRecord(2, "C2,abc\r\n"),
-                  {"「carddata.csv」3行目（カード2）の2番目の項目「abc」が読めません。",
+                  {"「carddata.csv」3行目（カード2）の2番目の項目「abc」は数値として読めません。",
                    "しきい値は半角数字の数値"}},
         // A number field holds an optional minus sign and digits (and a threshold one decimal
         // point), nothing else: no NUL byte, no plus sign, no stray text.

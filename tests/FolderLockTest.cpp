@@ -92,7 +92,7 @@ TEST_F(FolderLockTest, SecondCopyIsRefusedAndTouchesNoFile) {
     const QStringList before = Listing(Folder());
     FolderLock second(Folder());
     const QString message = second.Acquire();
-    EXPECT_THAT(message.toStdString(), HasSubstr("このフォルダではすでにゲームが実行中です。"));
+    EXPECT_THAT(message.toStdString(), HasSubstr("このフォルダーではすでにゲームが実行中です。"));
     EXPECT_THAT(message.toStdString(),
                 HasSubstr(QDir::toNativeSeparators(Folder().absolutePath()).toStdString()));
     EXPECT_FALSE(second.Held());
@@ -119,7 +119,7 @@ TEST_F(FolderLockTest, StaleLockThatCannotBeRemovedIsNotTakenForARunningGame) {
     const std::string message = next.Acquire().toStdString();
     EXPECT_FALSE(next.Held());
     EXPECT_THAT(message, ::testing::Not(HasSubstr("実行中")));
-    EXPECT_THAT(message, HasSubstr("終了したゲームのロックファイル"));
+    EXPECT_THAT(message, HasSubstr("前のゲームが残したファイル"));
     EXPECT_THAT(message, HasSubstr(LockFileName.toStdString()));
     EXPECT_THAT(message,
                 HasSubstr(QDir::toNativeSeparators(Folder().absolutePath()).toStdString()));
@@ -160,7 +160,7 @@ TEST_F(FolderLockTest, TwoCopiesStartedTogetherOverAStaleLockLeaveTheLoserSaying
         ASSERT_NE(first.Held(), second.Held()) << "round " << round << ": exactly one copy wins";
         const QString& loser = first.Held() ? verdicts[1] : verdicts[0];
         EXPECT_EQ(first.Held() ? verdicts[0] : verdicts[1], QString());
-        if (!loser.contains(QStringLiteral("このフォルダではすでにゲームが実行中です。"))) {
+        if (!loser.contains(QStringLiteral("このフォルダーではすでにゲームが実行中です。"))) {
             firstWrong = firstWrong.isEmpty() ? loser : firstWrong;
             ++wrongVerdicts;
         }
@@ -185,7 +185,7 @@ TEST_F(FolderLockTest, LockOfAnEarlierProcessWithOurIdIsTakenOver) {
     // Held now by this game, the folder is refused to a second lock of the same process.
     FolderLock second(Folder());
     EXPECT_THAT(second.Acquire().toStdString(),
-                HasSubstr("このフォルダではすでにゲームが実行中です。"));
+                HasSubstr("このフォルダーではすでにゲームが実行中です。"));
 }
 
 TEST_F(FolderLockTest, LockIsGoneAfterANormalEnd) {

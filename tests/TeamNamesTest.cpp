@@ -68,7 +68,7 @@ TEST_P(BadTeamNames, AreRefusedNamingTheFileAndLine) {
 INSTANTIATE_TEST_SUITE_P(
     Files, BadTeamNames,
     ::testing::Values(BadCase{"ThreeNames", "Red\r\nWhite\r\nBlue\r\n", "3つしかありません"},
-                      BadCase{"EmptyFile", "", "0つしかありません"},
+                      BadCase{"EmptyFile", "", "「teams.csv」にはチーム名がありません。"},
                       BadCase{"FiveNames", "a\nb\nc\nd\ne\n", "5行目"},
                       BadCase{"EmptyNameBetween", "a\n\nc\nd\n", "2行目: チーム名が空です"},
                       BadCase{"OverLong", "a\nb\nc\n" + QByteArray(21, 'x') + "\n", "4行目"},

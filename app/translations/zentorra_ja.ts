@@ -5,13 +5,13 @@
     <name>CommandLine</name>
     <message>
         <source>play none of the game&apos;s sounds; messages beep instead</source>
-        <translation>ゲームの音を鳴らしません。メッセージでは
-ビープ音が鳴ります</translation>
+        <translation>ゲームの音を出しません。メッセージのときは
+ビープ音だけが鳴ります</translation>
     </message>
     <message>
         <source>open no stage for the audience: the board alone, as on one
 screen; remembered for later runs</source>
-        <translation>観客用のステージを開かず、1画面のときと同じく
+        <translation>会場用のステージを開かず、画面が1つのときと同じく
 ボードだけを表示します。次回以降も同じ設定になります</translation>
     </message>
     <message>
@@ -26,24 +26,24 @@ screen other than the primary one. A screen that is not
 there, or is the console&apos;s, gives the same choice as auto.
 Remembered for later runs; it also turns the stage back on
 after --one-screen</source>
-        <translation>観客用のステージを開く画面を指定します。
+        <translation>会場用のステージを開く画面を指定します。
 ウィンドウシステムが並べる順に1から数えた番号、
 画面の名前（HDMI-1 など）、または auto
-（プライマリ以外でいちばん大きい画面）で指定します。
+（メイン以外でいちばん大きい画面）で指定します。
 存在しない画面やコンソールの画面を指定すると、
-auto と同じ画面になります。次回以降も同じ設定になり、
---one-screen の後にステージを戻すときにも使えます</translation>
+auto と同じ画面になります。次回以降も同じ設定になります。
+--one-screen のあとなら、ステージを使う設定に戻ります</translation>
     </message>
     <message>
         <source>play in the folder Zentorra of the user&apos;s documents, made on
 first use with copies of the course and cards beside the
 program (a file already there is never overwritten); the
 Start menu starts the game so</source>
-        <translation>ユーザーのドキュメント内の Zentorra フォルダーで
-ゲームを行います。初めて使うときにフォルダーを作り、
+        <translation>ドキュメントの「Zentorra」フォルダーで
+ゲームを始めます。初めて使うときにフォルダーを作り、
 プログラムと同じ場所にあるコースとカードをコピー
 します（すでにあるファイルは上書きしません）。
-スタートメニューからはこの形で起動します</translation>
+スタートメニューからの起動はこのオプションを使います</translation>
     </message>
     <message>
         <source>show this help and exit</source>
@@ -57,7 +57,7 @@ Start menu starts the game so</source>
         <source>The Start
 menu starts it with --documents in Documents\Zentorra. F1 on the board lists its keys.
 </source>
-        <translation>スタートメニューからは --documents を付けて Documents\Zentorra で起動します。
+        <translation>スタートメニューからは --documents を付けて、ドキュメントの「Zentorra」フォルダーで起動します。
 ボードで F1 を押すと、キーの一覧が出ます。
 </translation>
     </message>
@@ -65,14 +65,14 @@ menu starts it with --documents in Documents\Zentorra. F1 on the board lists its
         <source>The desktop
 menu starts it through zentorra-launch in ~/Zentorra. F1 on the board lists its keys.
 </source>
-        <translation>デスクトップのメニューからは zentorra-launch を通して ~/Zentorra で起動します。
+        <translation>デスクトップのメニューからは zentorra-launch を通して、~/Zentorra で起動します。
 ボードで F1 を押すと、キーの一覧が出ます。
 </translation>
     </message>
     <message>
         <source>Zentorra %1: a board race game for live quiz events.
 </source>
-        <translation>Zentorra %1: クイズ大会のためのボードレースゲームです。
+        <translation>Zentorra %1: クイズ大会のための、すごろく型のバスレースゲームです。
 </translation>
     </message>
     <message>
@@ -81,7 +81,7 @@ Runs the board on the course (icdata.csv) and the cards (carddata.csv) of the fo
 is started in, and keeps the backup of the running game (_ztbak.tmp) there. </source>
         <translation>
 起動したフォルダーにあるコース（icdata.csv）とカード（carddata.csv）で
-ボードを動かし、進行中のゲームのバックアップ（_ztbak.tmp）もそこに置きます。
+ゲームを行い、進行中のゲームのバックアップ（_ztbak.tmp）もそこに保存します。
 </translation>
     </message>
     <message>
@@ -95,14 +95,14 @@ chooses the stage&apos;s screen and --one-screen turns the stage off; the choice
 remembered for later runs.
 </source>
         <translation>
-画面が2つ以上あると、司会者用のコンソールがプライマリ画面に開きます。
+画面が2つ以上あると、司会者用のコンソールがメインのディスプレイに開きます。
 コンソールにはボードと、その横にキーの一覧、直前の操作、
 Ctrl+Z で取り消せる操作、バックアップの状態が出ます。
-観客用のステージは、ほかの画面のうちいちばん大きい画面に全画面で開きます。
+会場用のステージは、ほかの画面のうちいちばん大きい画面に全画面で開きます。
 ステージに映るのはボードと、サイコロ・カード・メッセージの各ウィンドウ
-（開いている間）だけです。マウスカーソル、確認の画面、修正ウィンドウは
-映りません。--stage-screen でステージの画面を選び、--one-screen で
-ステージを止められます。この選択は次回以降も使われます。
+（開いている間）だけです。マウスカーソル、確認のウィンドウ、ADJUST の
+ウィンドウは映りません。--stage-screen でステージの画面を選び、--one-screen で
+ステージを使わないようにできます。この設定は次回以降も使われます。
 </translation>
     </message>
     <message>
@@ -114,7 +114,7 @@ Ctrl+Z で取り消せる操作、バックアップの状態が出ます。
 </source>
         <translation>終了ステータス:
   0  ボードを閉じた
-  1  ゲームを始められなかった（データファイルかバックアップファイルの問題、
+  1  ゲームを始められなかった（コースかカードかバックアップのファイルの問題、
      または同じフォルダーでゲームがすでに動いている）。
      理由はメッセージボックスに出ます
   2  コマンドラインの誤り
@@ -164,7 +164,7 @@ Ctrl+Z で取り消せる操作、バックアップの状態が出ます。
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;</source>
-        <translation>余計な引数「%1」があります。</translation>
+        <translation>不要な引数「%1」があります。</translation>
     </message>
 </context>
 </TS>

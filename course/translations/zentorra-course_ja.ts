@@ -5,11 +5,11 @@
     <name>CourseCheck</name>
     <message>
         <source>%1 &quot;%2&quot; is %3 half-width characters long; even shrunk, no more than %4 can show, and the rest is cut off</source>
-        <translation>%1「%2」は半角 %3 文字分の長さです。縮小しても半角 %4 文字分までしか表示できず、残りは切れます</translation>
+        <translation>%1「%2」は半角%3文字分の長さです。縮小しても半角%4文字分までしか表示できず、残りは切れます</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot; is as wide as %3 half-width characters; even shrunk, no more than %4 can show, and the rest is cut off</source>
-        <translation>%1「%2」は半角 %3 文字分の幅です。縮小しても半角 %4 文字分までしか表示できず、残りは切れます</translation>
+        <translation>%1「%2」は半角%3文字分の幅です。縮小しても半角%4文字分までしか表示できず、残りは切れます</translation>
     </message>
     <message>
         <source>stop 0 (%1) is a %2, but no bus ever lands on the start</source>
@@ -17,11 +17,11 @@
     </message>
     <message>
         <source>stop %1 (%2) is not a service area, so it gives no snack break</source>
-        <translation>マス%1（%2）がサービスエリアではないため、軽食タイムになりません</translation>
+        <translation>マス%1（%2）はサービスエリアではないので、軽食タイムはありません</translation>
     </message>
     <message>
         <source>stop %1 (%2) is a goal: a bus that reaches it finishes there</source>
-        <translation>マス%1（%2）の種類がゴールです。ここに着いたバスはそこでゴールします</translation>
+        <translation>マス%1（%2）の種類がゴール（5）です。コースの途中ですが、ここに着いたバスはゴールします</translation>
     </message>
     <message>
         <source>the label of stop %1</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>the threshold of card 0 (%1) is never consulted: card 0 starts at 0 %</source>
-        <translation>カード0のしきい値（%1）は使われません。カード0は常に0 %から始まります</translation>
+        <translation>カード0のしきい値（%1）は使われません。カード0は必ず0%から始まります</translation>
     </message>
     <message>
         <source>not a number</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>%1: the game reads %2 records and ignores the %3 after them, from line %4 on</source>
-        <translation>「%1」のうちゲームが使うのは最初の%2件だけで、その後の%3件（%4行目から）は無視されます</translation>
+        <translation>「%1」でゲームが使うのは最初の%2件だけです。%4行目からの%3件は読まれません</translation>
     </message>
     <message>
         <source>plain</source>
@@ -186,11 +186,12 @@ Exit status:
   2  an unknown command or option, or an option&apos;s value out of its range
 </source>
         <translation>使い方: zentorra-course コマンド [フォルダー] [オプション]...
-コースとカード（icdata.csv、carddata.csv）をゲームと同じ読み方で確かめ、
-それでゲームを最後まで何度も試し、ゲームの記録から結果のレポートを作ります。
+コースとカード（icdata.csv、carddata.csv）をゲームと同じ読み方で確かめます。
+そのコースでゲームを何度も最後まで試したり、ゲームの記録から結果のレポートを
+作ったりもできます。
 
 コマンド:
-  check [フォルダー]     ゲームが止まるエラー、または概要と警告を表示します
+  check [フォルダー]     ゲームが起動できない誤り、または概要と警告を表示します
   simulate [フォルダー]  ゲームを何度も試し、何問目でゴールするかを報告します
   report 記録ファイル    記録ファイル（zentorra-....csv）から結果の PNG と
                          PDF・HTML のレポートを作り、記録ファイルの隣に置きます
@@ -202,7 +203,7 @@ simulate のオプション:
   --answer-rate P      正解する確率、0〜1（既定 0.5）
   --buzz-rate B        どこかのチームが解答する確率、0〜1（既定 1）
   --seed S             乱数のシード、0〜4294967295 の整数（既定 1）
-  --csv FILE           ゲームごとの数値を FILE にも書き出します
+  --csv ファイル       ゲームごとの数値をこのファイルにも書き出します
 
 report のオプション:
   --out フォルダー     記録ファイルの隣ではなく、このフォルダーに書き出します
@@ -308,7 +309,7 @@ report のオプション:
     </message>
     <message>
         <source>%1 games of up to %2 questions: a team buzzes in on %3 % of the questions and answers correctly %4 % of the time (seed %5).</source>
-        <translation>最大%2問のゲームを%1回試しました。どこかのチームが解答する確率は1問あたり%3 %、正解する確率は%4 %です（乱数のシード %5）。</translation>
+        <translation>最大%2問のゲームを%1回試しました。どこかのチームが解答する確率は1問あたり%3%、正解する確率は%4%です（乱数のシード%5）。</translation>
     </message>
     <message>
         <source>Question at the goal</source>

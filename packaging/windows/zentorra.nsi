@@ -58,10 +58,11 @@ VIAddVersionKey /LANG=1041 "LegalCopyright" "Copyright (c) 2026 Zentorra develop
 
 ; The pages wrap their texts themselves: line breaks only between paragraphs.
 !define MUI_WELCOMEPAGE_TEXT "クイズ大会のバスレースゲーム Zentorra ${VERSION} を、このユーザーのために\
-    インストールします。管理者の権限はいりません。$\r$\n$\r$\n\
-    スタートメニューから起動すると、ドキュメントの「Zentorra」フォルダでゲームが始まります。\
-    最初の起動のときに、付属のコース (icdata.csv) とカード (carddata.csv) がそこにコピーされます。\
-    $\r$\n$\r$\nそのフォルダのファイルは、インストール、更新、アンインストールのどれでも変更されません。"
+    インストールします。管理者権限は要りません。$\r$\n$\r$\n\
+    スタートメニューから起動すると、ドキュメントの「Zentorra」フォルダーでゲームが始まります。\
+    最初の起動のときに、付属のコース（icdata.csv）とカード（carddata.csv）がそこにコピーされます。\
+    $\r$\n$\r$\nこのフォルダーのファイルは、インストールでも更新でもアンインストールでも\
+    変更されません。"
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_COMPONENTS
 !insertmacro MUI_PAGE_DIRECTORY
@@ -69,7 +70,7 @@ VIAddVersionKey /LANG=1041 "LegalCopyright" "Copyright (c) 2026 Zentorra develop
 !insertmacro MUI_PAGE_FINISH
 
 !define MUI_UNCONFIRMPAGE_TEXT_TOP "Zentorra をこのコンピューターから削除します。\
-    ドキュメントの「Zentorra」フォルダ（コース、カード、バックアップ）と設定は残ります。"
+    ドキュメントの「Zentorra」フォルダー（コース、カード、バックアップ、記録）と設定は残ります。"
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 
@@ -100,13 +101,13 @@ Function .onVerifyInstDir
     ${EndIf}
 FunctionEnd
 
-Section "Zentorra (ゲームと zentorra-course)" SectionProgram
+Section "Zentorra（ゲームと zentorra-course）" SectionProgram
     SectionIn RO
     ; A silent install skips the directory page, so the same check runs here once more.
     Call IsDataFolder
     ${If} $0 == 1
-        MessageBox MB_ICONSTOP "このフォルダにはコースかカードのファイルがあるため、$\r$\n\
-            Zentorra をインストールできません:$\r$\n$INSTDIR" /SD IDOK
+        MessageBox MB_ICONSTOP "このフォルダーにはコースかカードのファイルがあるため、$\r$\n\
+            Zentorra をインストールできません。別のフォルダーを選んでください。$\r$\n$INSTDIR" /SD IDOK
         SetErrorLevel 2
         Quit
     ${EndIf}

@@ -96,7 +96,7 @@ void BoardKeys::ConnectKeys(BoardView& board) {
                  }
              });
     }
-    keyHelp_.append({QStringLiteral("A B C D / 1 2 3 4（テンキーも）"),
+    keyHelp_.append({QStringLiteral("A B C D / 1 2 3 4（テンキーも可）"),
                      QStringLiteral("早押し（最初に押したチームを選ぶ）")});
     for (const KeyRow& row : CommandKeys()) {
         QPushButton* button = board.findChild<QPushButton*>(row.button);

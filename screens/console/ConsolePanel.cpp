@@ -34,20 +34,12 @@ QString LocalTime(const QDateTime& utc) {
     return utc.toTimeZone(QTimeZone::systemTimeZone()).toString(QStringLiteral("HH:mm:ss"));
 }
 
-// A time in milliseconds as seconds to the thousandth, so that keys a few milliseconds apart
-// still show which came first: "0.085".
-QString Seconds(qint64 milliseconds) {
-    return QStringLiteral("%1.%2")
-        .arg(milliseconds / 1000)
-        .arg(milliseconds % 1000, 3, 10, QLatin1Char('0'));
-}
-
 }  // namespace
 
 ConsolePanel::ConsolePanel(const QList<KeyHelp>& keys, QWidget* board) : QWidget(board) {
     setObjectName(QStringLiteral("console"));
     PlaceAt(this, {BoardWidth, 0, ConsolePanelWidth, BoardHeight});
-    lblStage_ = AddValue(StageTop, QStringLiteral("ステージ（客席の画面）"));
+    lblStage_ = AddValue(StageTop, QStringLiteral("ステージ（会場の画面）"));
     lblFirstBuzz_ =
         AddValue(BuzzTop, QStringLiteral("早押し（最初のチームと、あとから届いたキー）"));
     lblLateBuzzes_ =
@@ -110,7 +102,8 @@ void ConsolePanel::ShowLastStep(const QString& step, bool canUndo) {
     }
 }
 
-// "チームB（12問目）", then "あと: C +0.085秒、A +0.240秒", with the teams' names.
+// "チームB（12問目）", then "あと: C +0.085秒、A +0.240秒". A team named in teams.csv goes by
+// its name alone ("白組（12問目）"): "チーム" belongs only before the board's letters.
 void ConsolePanel::ShowBuzzes(const BuzzRecord& buzzes) {
     const auto letter = [this](int16_t team) { return teamNames_[team]; };
     if (buzzes.first >= TeamCount) {
@@ -118,13 +111,15 @@ void ConsolePanel::ShowBuzzes(const BuzzRecord& buzzes) {
         SetFittedText(lblLateBuzzes_, QString());
         return;
     }
-    SetFittedText(
-        lblFirstBuzz_,
-        QStringLiteral("チーム%1（%2問目）").arg(letter(buzzes.first)).arg(buzzes.question));
+    const QString first = letter(buzzes.first);
+    const bool byLetter = first == QString(QChar(u'A' + buzzes.first));
+    SetFittedText(lblFirstBuzz_, QStringLiteral("%1%2（%3問目）")
+                                     .arg(byLetter ? QStringLiteral("チーム") : QString(), first)
+                                     .arg(buzzes.question));
     QStringList later;
     for (std::size_t i = 0; i < buzzes.later.size() && i < LateBuzzesShown; ++i) {
         const LateBuzz& buzz = buzzes.later[i];
-        later << QStringLiteral("%1 +%2秒").arg(letter(buzz.team), Seconds(buzz.afterMs));
+        later << letter(buzz.team) + u' ' + LateBy(buzz);
     }
     const auto unnamed =
         static_cast<qsizetype>(buzzes.later.size()) - later.size() + buzzes.moreLater;

@@ -41,8 +41,12 @@ QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, bool
     return label;
 }
 
+QString FolderHeading() {
+    return QStringLiteral("ゲームのフォルダー:");
+}
+
 QString FolderLine(const QString& folder) {
-    return QStringLiteral("フォルダー: %1").arg(folder);
+    return FolderHeading() + u' ' + folder;
 }
 
 // The lines of a sentence joined again, where they were broken only to keep the wide page
@@ -94,12 +98,13 @@ frmHelp::frmHelp(const QList<KeyHelp>& keys, const QDir& folder, QWidget* board)
     AddParagraph(QStringLiteral("lblHelpKeys"), QStringLiteral("キー操作"), true);
     AddKeys(keys);
     layout->addLayout(table_);
-    AddParagraph(QStringLiteral("lblHelpBuzz"),
-                 QStringLiteral(
-                     "早押し: チームを選ぶのは、最初に届いたキーだけです。\n"
-                     "チームの選択中に届いたほかのキーは、CANCEL を押すか問題が終わるまで\n"
-                     "無視され、届いた順と最初のキーからの遅れ（秒）がコンソールに表示されます。\n"
-                     "チームのボタンをクリックすると、選択をそのチームに移せます。"));
+    AddParagraph(
+        QStringLiteral("lblHelpBuzz"),
+        QStringLiteral(
+            "早押し: チームを選ぶのは、最初に届いたキーだけです。\n"
+            "チームを選んでいる間に届いたほかのキーは、CANCEL を押すか問題が終わるまで\n"
+            "無視されます。届いた順と、最初のキーから何秒遅れたかは、コンソールに出ます。\n"
+            "チームのボタンをクリックすると、そのチームに選び直せます。"));
 
     layout->addSpacing(QFontMetrics(HelpFont(TextPoints)).height());
     AddParagraph(QStringLiteral("lblHelpAbout"), QStringLiteral("このソフトについて"), true);
@@ -110,7 +115,7 @@ frmHelp::frmHelp(const QList<KeyHelp>& keys, const QDir& folder, QWidget* board)
     layout->addWidget(folderLabel_);
     AddParagraph(QStringLiteral("lblFolderUse"),
                  QStringLiteral("コース「icdata.csv」とカード「carddata.csv」をここから読み、\n"
-                                "バックアップ「_ztbak.tmp」と記録ファイルをここに書きます。"));
+                                "バックアップ「_ztbak.tmp」と記録ファイルをここに保存します。"));
 
     auto* close = new QPushButton(QStringLiteral("閉じる"), this);
     close->setObjectName(QStringLiteral("cmdHelpClose"));
@@ -222,8 +227,7 @@ void frmHelp::LayOutNarrow(int width) {
     const QString folder = FolderLine(folder_);
     folderLabel_->setText(metrics.horizontalAdvance(folder) <= lineWidth
                               ? folder
-                              : QStringLiteral("フォルダー:\n") +
-                                    WrapPath(folder_, metrics, lineWidth));
+                              : FolderHeading() + u'\n' + WrapPath(folder_, metrics, lineWidth));
 }
 
 void frmHelp::LayOutFor(int width) {

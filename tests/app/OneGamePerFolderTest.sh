@@ -42,7 +42,7 @@ before=$(listing)
 
 start_copy second
 second=$last
-wait_for 'grep -q "このフォルダではすでにゲームが実行中です。" "$errors/second.err"' ||
+wait_for 'grep -q "このフォルダーではすでにゲームが実行中です。" "$errors/second.err"' ||
     fail "the second copy did not say that a game is running: $(cat "$errors/second.err")"
 sleep 0.5
 [ "$(listing)" = "$before" ] || fail "the second copy touched the folder"

@@ -28,16 +28,16 @@ check() {
     (cd "$folder" && XDG_CONFIG_HOME="$config" exec "$game" 2>"$work/$name.err") &
     pid=$!
     for _ in $(seq 200); do
-        grep -q "Zentorra.conf.*既定の設定" "$work/$name.err" && break
+        grep -q "Zentorra.conf.*最初の設定で始めます" "$work/$name.err" && break
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.05
     done
-    grep -q "Zentorra.conf.*既定の設定" "$work/$name.err" ||
+    grep -q "Zentorra.conf.*最初の設定で始めます" "$work/$name.err" ||
         fail "$name: no note on the settings file: $(cat "$work/$name.err")"
     sleep 0.5
     kill -0 "$pid" 2>/dev/null || fail "$name: the game ended: $(cat "$work/$name.err")"
     # Once, though the sounds, loaded from their module by now, read the settings too.
-    [ "$(grep -c "Zentorra.conf.*既定の設定" "$work/$name.err")" -eq 1 ] ||
+    [ "$(grep -c "Zentorra.conf.*最初の設定で始めます" "$work/$name.err")" -eq 1 ] ||
         fail "$name: the note on the settings file is not written once: $(cat "$work/$name.err")"
     ls -l "/proc/$pid/fd" 2>/dev/null | grep -q "Zentorra.conf" &&
         fail "$name: the game holds the settings file open"

@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # The programs' Japanese texts use one word for one thing: マス for a stop of the course, 略称 for
 # its short text, カードの名前 for a card's name, フォルダー with its long mark. Fails, naming the
-# lines, when an older word comes back into the translations or the data-file messages.
+# lines, when an older word comes back into the translations, the messages of the data files,
+# the folder's lock, the backup and the record, the installer or the guide.
 set -uo pipefail
 root=$1
 files=("$root/app/translations/zentorra_ja.ts" "$root/course/translations/zentorra-course_ja.ts"
-       "$root/rules/DataFiles.cpp" "$root/rules/TeamNames.cpp" "$root/rules/BoundedRead.cpp")
+       "$root/rules/DataFiles.cpp" "$root/rules/TeamNames.cpp" "$root/rules/BoundedRead.cpp"
+       "$root/rules/FolderLock.cpp" "$root/rules/GameBackup.cpp" "$root/rules/GameRecording.cpp"
+       "$root/app/StartFolder.cpp" "$root/packaging/windows/zentorra.nsi"
+       "$root/packaging/windows/portable" "$root/packaging/io.github.zentorra.Zentorra.metainfo.xml"
+       "$root/README.ja.md")
 # タイトルバー, a window's title bar, keeps its word.
 if grep -nE '停留所|ラベル|タイトル([^バ]|$)|フォルダ([^ー]|$)' "${files[@]}"; then
     echo "older words found above" >&2

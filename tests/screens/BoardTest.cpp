@@ -428,7 +428,7 @@ TEST_F(BoardStartup, RestoreQuestionComesFromTheBoard) {
         << "a team still resting when the question closed sits the next one out";
     EXPECT_TRUE(ButtonNamed(QStringLiteral("cmdPush(1)"))->isEnabled());
     ASSERT_EQ(messageBoxes.restoreDetails.size(), 1U);
-    EXPECT_TRUE(messageBoxes.restoreDetails.front().startsWith(QStringLiteral("問題 4 まで（")));
+    EXPECT_TRUE(messageBoxes.restoreDetails.front().startsWith(QStringLiteral("4問目まで（")));
 }
 
 }  // namespace

@@ -199,7 +199,7 @@ TEST_P(Languages, ChooseTheLanguageOfTheHelpAndTheErrors) {
                                        : QStringLiteral("Usage: zentorra [OPTION]...\n")))
         << help.out.toStdString();
     EXPECT_THAT(help.out.toStdString(),
-                ::testing::HasSubstr(ja ? "  --stage-screen <画面>  観客用のステージを開く画面"
+                ::testing::HasSubstr(ja ? "  --stage-screen <画面>  会場用のステージを開く画面"
                                         : "  --stage-screen <SCREEN>  open the audience's stage"));
     EXPECT_THAT(help.out.toStdString(),
                 ::testing::HasSubstr(ja ? "終了ステータス:\n  0  ボードを閉じた\n"

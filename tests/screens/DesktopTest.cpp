@@ -262,8 +262,9 @@ TEST_F(Help, F1ListsEveryKeyAndWhatTheProgramIs) {
     EXPECT_EQ(HelpLabel(QStringLiteral("lblVersion"))->text(),
               QStringLiteral("Zentorra バージョン " ZENTORRA_PROJECT_VERSION));
     EXPECT_EQ(HelpLabel(QStringLiteral("lblLicence"))->text(), QStringLiteral("ライセンス: MIT"));
-    EXPECT_EQ(HelpLabel(QStringLiteral("lblFolder"))->text(),
-              QStringLiteral("フォルダー: ") + QDir::toNativeSeparators(Folder().absolutePath()));
+    EXPECT_EQ(
+        HelpLabel(QStringLiteral("lblFolder"))->text(),
+        QStringLiteral("ゲームのフォルダー: ") + QDir::toNativeSeparators(Folder().absolutePath()));
 }
 
 // What the window shows is read from its pixels: each line has ink, whole and in its own band,

@@ -210,17 +210,17 @@ TEST(CardWindowPixels, FirstLineEndsWhereItsLastPhraseEnds) {
 // between phrases, and shows each line the layout gives as one line of pixels.
 const Marked MessageTexts[] = {
     {"GameRunningInTheFolder",
-     u"この|フォルダでは|すでに|ゲームが|実行中です。\n"
-     u"フォルダ: |/home/quiz/Zentorra\n"
-     u"同じ|フォルダで|二つ目の|ゲームは|始められません。|実行中の|ゲームの|ウィンドウを|"
+     u"この|フォルダーでは|すでに|ゲームが|実行中です。\n"
+     u"フォルダー: |/home/quiz/Zentorra\n"
+     u"同じ|フォルダーで|2つ目の|ゲームは|始められません。|実行中の|ゲームの|ウィンドウを|"
      u"使ってください。"},
     {"KindOutOfRange",
-     u"icdata.csv |38行目|（停留所37）の|3番目の|項目|「9」が|読めません。|種類は|0から|5の|"
-     u"整数で|書いてください。\n\nフォルダー: |/home/quiz/Zentorra"},
+     u"「icdata.csv」|38行目|（マス37）の|3番目の|項目|「9」は|範囲の|外です。|種類は|0〜5の|"
+     u"整数を|半角数字で|書いてください。\n\nフォルダー: |/home/quiz/Zentorra"},
     {"StaleLock",
-     u"フォルダ |/home/quiz/Zentorra に、|終了した|ゲームの|ロックファイル |zentorra.lock が|"
-     u"残っていますが、|消せないため|ゲームを|始められません。|フォルダに|書き込めるか|"
-     u"（ディスクの|空き、|書き込み禁止）を|確かめてください。"},
+     u"フォルダー|「/home/quiz/Zentorra」に、|前の|ゲームが|残した|ファイル|「_ztbak.lock」が|"
+     u"あり、|消せないため|ゲームを|始められません。|ディスクに|空きが|あるか、|フォルダーが|"
+     u"書き込み禁止に|なっていないかを|確かめてください。"},
 };
 
 class MessageBoxTexts : public ::testing::TestWithParam<Marked> {};

@@ -1020,7 +1020,7 @@ TEST_F(StageTest, ConsoleNamesTheTeamsAndTellsHowTheRecordStands) {
         << ConsoleTexts().toStdString();
     Click(board.get(), "cmdPush(1)");
     QTest::keyClick(board.get(), Qt::Key_C);
-    EXPECT_TRUE(ConsoleTexts().contains(QStringLiteral("チーム白組（1問目）|あと: 青組 +")))
+    EXPECT_TRUE(ConsoleTexts().contains(QStringLiteral("|白組（1問目）|あと: 青組 +")))
         << ConsoleTexts().toStdString();
     EXPECT_EQ(ButtonNamed(QStringLiteral("cmdPush(1)"))->text(), QStringLiteral("B"));
     // The record's line takes room from the keys: every line of the panel still lies within it.

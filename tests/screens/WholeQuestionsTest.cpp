@@ -168,11 +168,11 @@ TEST(StandardMessageBoxes, AskInTheStandardBoxWithTheWarningIcon) {
          QStringLiteral("終了させます。よろしいですか？"), QMessageBox::Cancel, QMessageBox::Cancel,
          false},
         {[](auto& q) {
-             return q.AskRestore(nullptr, QStringLiteral("問題 24 まで（12月20日 14:03 保存）"));
+             return q.AskRestore(nullptr, QStringLiteral("24問目まで（12月20日 14:03 保存）"));
          },
          QStringLiteral("バックアップファイル"),
          QStringLiteral("バックアップファイルがあります。復元しますか？"), QMessageBox::Yes,
-         QMessageBox::No, false, QStringLiteral("問題 24 まで（12月20日 14:03 保存）")},
+         QMessageBox::No, false, QStringLiteral("24問目まで（12月20日 14:03 保存）")},
         {[](auto& q) {
              return q.ConfirmUndo(nullptr,
                                   QStringLiteral("3問目（THRU）を取り消します。よろしいですか？"));

@@ -84,7 +84,7 @@ play_question() {
 
 # The message of a second copy, which prints it in the system's code page (932) as well.
 second_copy_said_running() {
-    iconv -f CP932 -t UTF-8 "$work/$1.err" 2>/dev/null | grep -q "このフォルダではすでにゲームが実行中です。"
+    iconv -f CP932 -t UTF-8 "$work/$1.err" 2>/dev/null | grep -q "このフォルダーではすでにゲームが実行中です。"
 }
 
 check_second_copy() {
@@ -94,7 +94,7 @@ check_second_copy() {
     start_windows_game "$label-second" "$program" "$cwd" "$@"
     second=$game_pid
     if wait_for "$start_seconds" 'second_copy_said_running "$label-second"'; then
-        pass "a second copy in the same folder says 「このフォルダではすでにゲームが実行中です。」"
+        pass "a second copy in the same folder says 「このフォルダーではすでにゲームが実行中です。」"
     else
         fail "a second copy did not say that a game is running: $(head -c 300 "$work/$label-second.err")"
     fi
