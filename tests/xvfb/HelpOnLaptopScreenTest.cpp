@@ -1,17 +1,13 @@
 // The real game on one X screen of a laptop's size, with no window manager: every window lies
 // over whatever is under it, so the screen's pixels tell what the help covers. F1 opens the help
 // with its text on show, and every pixel of the board stays as it was.
-#include <QDir>
-#include <QFile>
 #include <QGuiApplication>
-#include <QProcess>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <optional>
 
+#include "GameUnderX.h"
 #include "ScreenInk.h"
 #include "XDisplay.h"
 
@@ -31,34 +27,11 @@ constexpr double LeastInkShare = 0.005;
 class HelpOnLaptopScreen : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(folder_.isValid());
-        for (const char* name : {"icdata.csv", "carddata.csv"}) {
-            ASSERT_TRUE(QFile::copy(
-                QDir(QStringLiteral(ZENTORRA_DATA_DIR)).filePath(QString::fromLatin1(name)),
-                folder_.filePath(QString::fromLatin1(name))));
-        }
-        // Settings of its own, so that no scale remembered from another run decides the board's.
-        ASSERT_TRUE(QDir(folder_.path()).mkpath(QStringLiteral("config")));
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
-                           folder_.filePath(QStringLiteral("config")));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        game_.setProcessEnvironment(environment);
-        game_.setWorkingDirectory(folder_.path());
-        game_.setProcessChannelMode(QProcess::ForwardedChannels);
-        game_.start(QStringLiteral(ZENTORRA_GAME), {QStringLiteral("--no-sound")});
-        ASSERT_TRUE(game_.waitForStarted(StartMilliseconds));
+        ASSERT_TRUE(game_.Prepare());
+        ASSERT_TRUE(game_.Start({QStringLiteral("--no-sound")}));
     }
-    void TearDown() override {
-        game_.kill();
-        game_.waitForFinished(StartMilliseconds);
-    }
+    void TearDown() override { game_.Kill(); }
 
-    bool Waits(const std::function<bool()>& condition, int milliseconds) {
-        return WaitUntil([&] { return game_.state() != QProcess::Running || condition(); },
-                         milliseconds) &&
-               game_.state() == QProcess::Running;
-    }
     // The one window of the game besides the board: the help.
     std::optional<XWindow> OtherWindow(const XWindow& console) const {
         for (const XWindow& window : VisibleWindows()) {
@@ -69,18 +42,18 @@ class HelpOnLaptopScreen : public ::testing::Test {
         return std::nullopt;
     }
 
-    QTemporaryDir folder_;
-    QProcess game_;
+    GameUnderX game_;
 };
 
 TEST_F(HelpOnLaptopScreen, F1ShowsTheHelpAndLeavesEveryPixelOfTheBoard) {
-    ASSERT_TRUE(Waits([&] { return WindowNamed(ConsoleCaption).has_value(); }, StartMilliseconds))
+    ASSERT_TRUE(
+        game_.Waits([&] { return WindowNamed(ConsoleCaption).has_value(); }, StartMilliseconds))
         << "the board did not open";
     const XWindow console = *WindowNamed(ConsoleCaption);
     ASSERT_EQ(console.screen, Screen);
     // The idle board stands still once it has painted: two grabs a moment apart agree.
     QImage board;
-    ASSERT_TRUE(Waits(
+    ASSERT_TRUE(game_.Waits(
         [&] {
             const QImage earlier = GrabScreen(Screen);
             WaitUntil([] { return false; }, 200);
@@ -95,7 +68,7 @@ TEST_F(HelpOnLaptopScreen, F1ShowsTheHelpAndLeavesEveryPixelOfTheBoard) {
     ASSERT_TRUE(Focus(console));
     ASSERT_TRUE(PressKey(QStringLiteral("F1")));
     std::optional<XWindow> help;
-    ASSERT_TRUE(Waits(
+    ASSERT_TRUE(game_.Waits(
         [&] {
             help = OtherWindow(console);
             return help.has_value() &&

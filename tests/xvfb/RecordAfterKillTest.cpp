@@ -6,14 +6,13 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
 #include "GameRecord.h"
+#include "GameUnderX.h"
 #include "XDisplay.h"
 
 namespace zentorra::xvfb {
@@ -29,42 +28,21 @@ constexpr int Rounds = 3;
 class RecordAfterKill : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(folder_.isValid());
-        for (const char* name : {"icdata.csv", "carddata.csv"}) {
-            ASSERT_TRUE(QFile::copy(
-                QDir(QStringLiteral(ZENTORRA_DATA_DIR)).filePath(QString::fromLatin1(name)),
-                folder_.filePath(QString::fromLatin1(name))));
-        }
-        ASSERT_TRUE(QDir(folder_.path()).mkpath(QStringLiteral("config")));
+        ASSERT_TRUE(game_.Prepare());
         const QByteArray seed = qgetenv("ZENTORRA_KILL_SEED");
         seed_ = seed.isEmpty() ? QRandomGenerator::global()->generate() : seed.toUInt();
         random_.seed(seed_);
         std::printf("ZENTORRA_KILL_SEED=%u\n", seed_);
     }
     void TearDown() override {
-        Kill();
+        game_.Kill();
         if (HasFailure()) {
             std::printf("The record:\n%s\n", RecordBytes().constData());
         }
     }
 
     void StartGame() {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
-                           folder_.filePath(QStringLiteral("config")));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        game_.setProcessEnvironment(environment);
-        game_.setWorkingDirectory(folder_.path());
-        game_.setProcessChannelMode(QProcess::ForwardedChannels);
-        game_.start(QStringLiteral(ZENTORRA_GAME),
-                    {QStringLiteral("--no-sound"), QStringLiteral("--one-screen")});
-        ASSERT_TRUE(game_.waitForStarted(StartMilliseconds));
-    }
-    void Kill() {
-        if (game_.state() != QProcess::NotRunning) {
-            game_.kill();
-            game_.waitForFinished(StartMilliseconds);
-        }
+        ASSERT_TRUE(game_.Start({QStringLiteral("--no-sound"), QStringLiteral("--one-screen")}));
     }
 
     std::optional<XWindow> Console() const {
@@ -92,47 +70,43 @@ class RecordAfterKill : public ::testing::Test {
     }
 
     QStringList RecordFiles() const {
-        return QDir(folder_.path())
-            .entryList({QStringLiteral("zentorra-*.csv")}, QDir::Files, QDir::Name);
+        return game_.Folder().entryList({QStringLiteral("zentorra-*.csv")}, QDir::Files,
+                                        QDir::Name);
     }
     QByteArray RecordBytes() const {
         const QStringList files = RecordFiles();
-        QFile file(files.isEmpty() ? QString() : folder_.filePath(files.back()));
+        QFile file(files.isEmpty() ? QString() : game_.Folder().filePath(files.back()));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     RecordedGame Record() const {
         RecordedGame game;
         const QStringList files = RecordFiles();
         if (!files.isEmpty()) {
-            ReadRecord(folder_.filePath(files.back()), game);
+            ReadRecord(game_.Folder().filePath(files.back()), game);
         }
         return game;
     }
     // The number of questions the backup counts as closed.
     int QuestionsClosed() const {
-        QFile backup(folder_.filePath(QStringLiteral("_ztbak.tmp")));
+        QFile backup(game_.Folder().filePath(QStringLiteral("_ztbak.tmp")));
         return backup.open(QIODevice::ReadOnly) ? backup.readLine().trimmed().toInt() : -1;
     }
 
     // Runs the event loop until condition holds, answering every window that opens meanwhile
     // with Space (a spinning die or card stops) and then Enter (OK).
     bool SettleUntil(const std::function<bool()>& condition) {
-        return WaitUntil(
-                   [&] {
-                       if (game_.state() != QProcess::Running) {
-                           return true;
-                       }
-                       if (const std::optional<XWindow> modal = ModalWindow()) {
-                           Focus(*modal);
-                           PressKey(QStringLiteral("space"));
-                           PressKey(QStringLiteral("Return"));
-                           WaitUntil([&] { return !ModalWindow().has_value(); }, 500);
-                           return false;
-                       }
-                       return condition();
-                   },
-                   StepMilliseconds) &&
-               game_.state() == QProcess::Running;
+        return game_.Waits(
+            [&] {
+                if (const std::optional<XWindow> modal = ModalWindow()) {
+                    Focus(*modal);
+                    PressKey(QStringLiteral("space"));
+                    PressKey(QStringLiteral("Return"));
+                    WaitUntil([&] { return !ModalWindow().has_value(); }, 500);
+                    return false;
+                }
+                return condition();
+            },
+            StepMilliseconds);
     }
 
     // A team that may answer now, by the teams' values on the record's last line.
@@ -188,7 +162,7 @@ class RecordAfterKill : public ::testing::Test {
     // still there, and every question the backup counts has its closing line.
     void CheckRecordAfterKill(const QByteArray& before) {
         ASSERT_EQ(RecordFiles().size(), 1U) << RecordFiles().join(u' ').toStdString();
-        const QString path = folder_.filePath(RecordFiles().front());
+        const QString path = game_.Folder().filePath(RecordFiles().front());
         ReadRecordResult read = ReadRecordFile(path);
         ASSERT_EQ(read.error, QString());
         EXPECT_FALSE(read.game.tornLastLine) << "a line is written in one piece";
@@ -234,8 +208,7 @@ class RecordAfterKill : public ::testing::Test {
         EXPECT_EQ(Record().steps.back().question, closed + 1);
     }
 
-    QTemporaryDir folder_;
-    QProcess game_;
+    GameUnderX game_;
     quint32 seed_ = 0;
     QRandomGenerator random_;
 };
@@ -259,7 +232,7 @@ TEST_F(RecordAfterKill, EveryClosedStepIsThereAndTheRestoredGameGoesOnInTheSameF
         // The kill comes at once, amid the step's windows or its writing, or once it is done.
         PlayStep(false);
         QThread::msleep(random_.bounded(400));
-        Kill();
+        game_.Kill();
         CheckRecordAfterKill(before);
         const QByteArray killed = RecordBytes();
         RestoreAndCheck(killed);

@@ -4,11 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QProcess>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include "GameUnderX.h"
 #include "ScreenInk.h"
 #include "XDisplay.h"
 
@@ -32,35 +31,20 @@ class StageOnSecondScreen : public ::testing::Test {
         ASSERT_GE(QGuiApplication::screens().size(), 2) << "the display has no second X screen";
         bareStage_ = GrabScreen(StageScreen);
         ASSERT_FALSE(bareStage_.isNull());
-        ASSERT_TRUE(folder_.isValid());
-        for (const char* name : {"icdata.csv", "carddata.csv"}) {
-            ASSERT_TRUE(QFile::copy(QDir(QStringLiteral(ZENTORRA_DATA_DIR)).filePath(name),
-                                    folder_.filePath(QLatin1String(name))));
-        }
-        ASSERT_TRUE(QDir(folder_.path()).mkpath(QStringLiteral("config")));
-        ASSERT_TRUE(QDir(folder_.path()).mkpath(QStringLiteral("runtime")));
-        QFile::setPermissions(folder_.filePath(QStringLiteral("runtime")),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        // Settings of its own, so that nothing remembered from another run decides the screens.
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder_.filePath("config"));
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder_.filePath("runtime"));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        game_.setProcessEnvironment(environment);
-        game_.setWorkingDirectory(folder_.path());
-        game_.setProcessChannelMode(QProcess::ForwardedChannels);
-        game_.start(QStringLiteral(ZENTORRA_GAME), {QStringLiteral("--no-sound")});
-        ASSERT_TRUE(game_.waitForStarted(StartMilliseconds));
+        ASSERT_TRUE(game_.Prepare());
+        // Besides its settings, a runtime folder of its own, open to its owner only.
+        ASSERT_TRUE(game_.Folder().mkpath(QStringLiteral("runtime")));
+        const QString runtime = game_.Folder().filePath(QStringLiteral("runtime"));
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        ASSERT_TRUE(game_.Start({QStringLiteral("--no-sound")},
+                                {{QStringLiteral("XDG_RUNTIME_DIR"), runtime}}));
     }
 
-    void TearDown() override {
-        game_.kill();
-        game_.waitForFinished(StartMilliseconds);
-    }
+    void TearDown() override { game_.Kill(); }
 
     // The first line of the backup: the number of questions closed so far.
     QString QuestionsClosed() const {
-        QFile backup(folder_.filePath(QStringLiteral("_ztbak.tmp")));
+        QFile backup(game_.Folder().filePath(QStringLiteral("_ztbak.tmp")));
         return backup.open(QIODevice::ReadOnly) ? QString::fromLatin1(backup.readLine()).trimmed()
                                                 : QString();
     }
@@ -75,14 +59,7 @@ class StageOnSecondScreen : public ::testing::Test {
         return std::nullopt;
     }
 
-    bool Waits(const std::function<bool()>& condition, int milliseconds) {
-        return WaitUntil([&] { return game_.state() != QProcess::Running || condition(); },
-                         milliseconds) &&
-               game_.state() == QProcess::Running;
-    }
-
-    QTemporaryDir folder_;
-    QProcess game_;
+    GameUnderX game_;
     QImage bareStage_;
     XWindow console_;
     XWindow stage_;
@@ -90,9 +67,11 @@ class StageOnSecondScreen : public ::testing::Test {
 
 TEST_F(StageOnSecondScreen, AQuestionRunFromTheConsoleKeysShowsItsDieOnTheStage) {
     // The console opens on the first X screen, the stage full screen on the second.
-    ASSERT_TRUE(Waits([&] { return WindowNamed(ConsoleCaption).has_value(); }, StartMilliseconds))
+    ASSERT_TRUE(
+        game_.Waits([&] { return WindowNamed(ConsoleCaption).has_value(); }, StartMilliseconds))
         << "the console did not open";
-    ASSERT_TRUE(Waits([&] { return WindowNamed(StageCaption).has_value(); }, StartMilliseconds))
+    ASSERT_TRUE(
+        game_.Waits([&] { return WindowNamed(StageCaption).has_value(); }, StartMilliseconds))
         << "the stage did not open";
     console_ = *WindowNamed(ConsoleCaption);
     stage_ = *WindowNamed(StageCaption);
@@ -101,7 +80,7 @@ TEST_F(StageOnSecondScreen, AQuestionRunFromTheConsoleKeysShowsItsDieOnTheStage)
 
     // The stage shows the board filling its screen.
     QString fault;
-    ASSERT_TRUE(Waits(
+    ASSERT_TRUE(game_.Waits(
         [&] {
             fault = BoardFillingScreen(GrabScreen(StageScreen), bareStage_);
             return fault.isEmpty();
@@ -116,14 +95,15 @@ TEST_F(StageOnSecondScreen, AQuestionRunFromTheConsoleKeysShowsItsDieOnTheStage)
     ASSERT_TRUE(Focus(console_));
     ASSERT_TRUE(PressKey(QStringLiteral("a")));
     ASSERT_TRUE(PressKey(QStringLiteral("Return")));
-    ASSERT_TRUE(Waits([&] { return WindowNamed(DiceCaption).has_value(); }, WindowMilliseconds))
+    ASSERT_TRUE(
+        game_.Waits([&] { return WindowNamed(DiceCaption).has_value(); }, WindowMilliseconds))
         << "Enter after A opened no dice window";
     EXPECT_EQ(WindowNamed(DiceCaption)->screen, ConsoleScreen) << "the die opened off the console";
     EXPECT_NE(FocusedWindow(), stage_.id) << "the stage took the keyboard";
 
     // While the die spins, the stage's centre shows its face, and the face changes.
     QImage spinning;
-    ASSERT_TRUE(Waits(
+    ASSERT_TRUE(game_.Waits(
         [&] {
             spinning = GrabScreen(StageScreen);
             fault = DieAtCentre(spinning, board);
@@ -132,7 +112,7 @@ TEST_F(StageOnSecondScreen, AQuestionRunFromTheConsoleKeysShowsItsDieOnTheStage)
         WindowMilliseconds))
         << "the stage shows no die while it spins: " << fault.toStdString();
     const QRect face = DieFaceArea(spinning);
-    ASSERT_TRUE(Waits(
+    ASSERT_TRUE(game_.Waits(
         [&] {
             const QImage later = GrabScreen(StageScreen);
             return DieAtCentre(later, board).isEmpty() &&
@@ -144,7 +124,7 @@ TEST_F(StageOnSecondScreen, AQuestionRunFromTheConsoleKeysShowsItsDieOnTheStage)
     // Space stops the die; Enter takes the face and then closes whatever messages follow,
     // until the question is closed (the backup counts it).
     ASSERT_TRUE(PressKey(QStringLiteral("space")));
-    ASSERT_TRUE(Waits(
+    ASSERT_TRUE(game_.Waits(
         [&] {
             if (QuestionsClosed() == QLatin1String("1")) {
                 return true;
@@ -160,13 +140,13 @@ TEST_F(StageOnSecondScreen, AQuestionRunFromTheConsoleKeysShowsItsDieOnTheStage)
         },
         StartMilliseconds))
         << "the question did not close from the keys";
-    ASSERT_TRUE(Waits([&] { return !OpenModalWindow().has_value(); }, WindowMilliseconds))
+    ASSERT_TRUE(game_.Waits([&] { return !OpenModalWindow().has_value(); }, WindowMilliseconds))
         << "a window is left open on the idle board: "
         << OpenModalWindow().value_or(XWindow{}).name.toStdString();
 
     // The stage shows the board again, without the die, with the bus moved.
     QImage after;
-    ASSERT_TRUE(Waits(
+    ASSERT_TRUE(game_.Waits(
         [&] {
             after = GrabScreen(StageScreen);
             fault = BoardFillingScreen(after, bareStage_);
