@@ -7,20 +7,9 @@
 set -u
 game=$1
 data=$2
-folder=$(mktemp -d)
-pid=
-cleanup() {
-    [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null
-    rm -rf "$folder"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/GameInFolder.sh"
 
-mkdir "$folder/game" "$folder/home"
-cp "$data/icdata.csv" "$data/carddata.csv" "$folder/game/"
-(cd "$folder/game" && HOME="$folder/home" XDG_CONFIG_HOME="$folder/home/.config" \
-    PULSE_SERVER="unix:$folder/no-sound-server" exec "$game" 2>"$folder/err") &
-pid=$!
+start_game "$data" PULSE_SERVER="unix:$folder/no-sound-server" "$game"
 
 # The module loads right after the board's first paint; Qt Multimedia then asks for the outputs.
 for _ in $(seq 100); do

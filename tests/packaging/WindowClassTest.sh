@@ -6,22 +6,11 @@ set -u
 entry=$1
 game=$2
 data=$3
-folder=$(mktemp -d)
-pid=
-cleanup() {
-    [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null
-    rm -rf "$folder"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/../app/GameInFolder.sh"
 
 class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 [ -n "$class" ] || fail "the desktop entry has no StartupWMClass"
-mkdir "$folder/game" "$folder/home"
-cp "$data/icdata.csv" "$data/carddata.csv" "$folder/game/"
-(cd "$folder/game" && HOME="$folder/home" XDG_CONFIG_HOME="$folder/home/.config" \
-    QT_QPA_PLATFORM=xcb exec "$game" --no-sound 2>"$folder/err") &
-pid=$!
+start_game "$data" QT_QPA_PLATFORM=xcb "$game" --no-sound
 
 board=
 for _ in $(seq 100); do
