@@ -12,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "CommandLineWords.h"
 #include "ParseFault.h"
 #include "TerminalText.h"
 #include "ZentorraVersion.h"
@@ -208,21 +209,6 @@ CommandLine Finished(int status, const QString& output) {
     return line;
 }
 
-// What the parser refused, in the game's words.
-QString ParseProblem(const TerminalTexts& texts, const cli::ParseFault& fault) {
-    switch (fault.kind) {
-        case cli::ParseFault::Kind::UnknownOption:
-            return texts.translate("CommandLine", "unknown option \"%1\"").arg(fault.option);
-        case cli::ParseFault::Kind::MissingValue:
-            return texts.translate("CommandLine", "option \"%1\" needs a value").arg(fault.option);
-        case cli::ParseFault::Kind::UnexpectedValue:
-            return texts.translate("CommandLine", "option \"%1\" takes no value").arg(fault.option);
-        case cli::ParseFault::Kind::Other:
-            break;
-    }
-    return fault.text;
-}
-
 // What is wrong with a value of --stage-screen, or nothing.
 std::optional<QString> StageScreenProblem(const TerminalTexts& texts, const QString& value) {
     if (value.isEmpty()) {
@@ -259,10 +245,8 @@ std::optional<QString> StageOptionsProblem(const TerminalTexts& texts,
 
 // A wrong command line: what is wrong, after the program's name, and where to read more.
 CommandLine UsageError(const TerminalTexts& texts, const QString& program, const QString& problem) {
-    return Finished(ExitUsage,
-                    QStringLiteral("%1: %2\n").arg(program, problem) +
-                        texts.translate("CommandLine", "Try \"%1 --help\" for more information.\n")
-                            .arg(program));
+    return Finished(ExitUsage, QStringLiteral("%1: %2\n").arg(program, problem) +
+                                   cli::TryHelp(texts.Translation(), program) + u'\n');
 }
 
 void FillOptions(const QCommandLineParser& parser, GameOptions& options) {
@@ -314,7 +298,8 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     parser.addOptions(options);
     if (!parser.parse(arguments)) {
         return UsageError(texts, program,
-                          ParseProblem(texts, cli::DescribeParseFault(parser, arguments, options)));
+                          cli::ParseProblem(texts.Translation(),
+                                            cli::DescribeParseFault(parser, arguments, options)));
     }
     CommandLine line;
     FillOptions(parser, line.options);

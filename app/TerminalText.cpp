@@ -1,7 +1,5 @@
 #include "TerminalText.h"
 
-#include "ProgramTranslation.h"
-
 #ifdef Q_OS_WIN
 #include <windows.h>
 
@@ -11,13 +9,10 @@
 
 namespace zentorra::screens {
 
-TerminalTexts::TerminalTexts() {
-    cli::LoadProgramTranslation(translator_, QStringLiteral("zentorra"));
-}
+TerminalTexts::TerminalTexts() : translation_(QStringLiteral("zentorra")) {}
 
 QString TerminalTexts::translate(const char* context, const char* source) const {
-    const QString text = translator_.translate(context, source);
-    return text.isEmpty() ? QString::fromUtf8(source) : text;
+    return translation_.translate(context, source);
 }
 
 #ifdef Q_OS_WIN

@@ -2,9 +2,10 @@
 
 #include <QString>
 #include <QStringList>
-#include <QTranslator>
 
 #include <cstdio>
+
+#include "ProgramTranslation.h"
 
 namespace zentorra::screens {
 
@@ -15,16 +16,18 @@ QStringList ProgramArguments(int argc, char* argv[]);
 
 // The texts the game writes to a terminal, in the user's language: Japanese in a Japanese locale
 // (on Windows, under a Japanese display language), English otherwise. They are wanted before any
-// application object exists, which tr() relies on, so the translator is asked directly.
+// application object exists, which tr() relies on, so the translations are asked directly.
 class TerminalTexts {
   public:
     TerminalTexts();
     // Named and called as Qt's own translate(context, source), so that lupdate collects the
     // texts; one the translation lacks stays as written.
     QString translate(const char* context, const char* source) const;
+    // The translations themselves, for the words the game shares with zentorra-course.
+    const cli::ProgramTranslation& Translation() const { return translation_; }
 
   private:
-    QTranslator translator_;
+    cli::ProgramTranslation translation_;
 };
 
 // Connects the standard output and error of a Windows program without a console of its own to

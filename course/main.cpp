@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QTextStream>
-#include <QTranslator>
 
 #include <unistd.h>
 #include <algorithm>
@@ -16,6 +15,7 @@
 #include <optional>
 #include <string_view>
 
+#include "CommandLineWords.h"
 #include "CourseCheck.h"
 #include "DataFiles.h"
 #include "ParseFault.h"
@@ -38,6 +38,13 @@ struct ToolText {
 constexpr int ExitFine = 0;
 constexpr int ExitNoLoad = 1;
 constexpr int ExitUsage = 2;
+
+// The tool's messages and the words it shares with the game, in the user's language. main()
+// installs them into the application object, so that tr() finds the tool's own.
+zentorra::cli::ProgramTranslation& Translation() {
+    static zentorra::cli::ProgramTranslation translation(QStringLiteral("zentorra-course"));
+    return translation;
+}
 
 QTextStream& Out() {
     return StandardOutput();
@@ -89,7 +96,7 @@ void Error(const QString& problem) {
 
 // Where to read more after a usage error, with the usage exit status.
 int TryHelp() {
-    Err() << ToolText::tr("Try \"zentorra-course --help\" for more information.") << '\n';
+    Err() << zentorra::cli::TryHelp(Translation(), QStringLiteral("zentorra-course")) << '\n';
     return ExitUsage;
 }
 
@@ -285,22 +292,6 @@ std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char* argv[]) {
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-// What the parser refused, in the tool's words, which are the game's too.
-QString ParseProblem(const zentorra::cli::ParseFault& fault) {
-    using Kind = zentorra::cli::ParseFault::Kind;
-    switch (fault.kind) {
-        case Kind::UnknownOption:
-            return ToolText::tr("unknown option \"%1\"").arg(fault.option);
-        case Kind::MissingValue:
-            return ToolText::tr("option \"%1\" needs a value").arg(fault.option);
-        case Kind::UnexpectedValue:
-            return ToolText::tr("option \"%1\" takes no value").arg(fault.option);
-        case Kind::Other:
-            break;
-    }
-    return fault.text;
-}
-
 // Reads the command line and runs the command; returns the exit status.
 int Run() {
     QCommandLineParser parser;
@@ -322,7 +313,8 @@ int Run() {
     parser.addOptions(options);
     const QStringList given = QCoreApplication::arguments();
     if (!parser.parse(given)) {
-        return UsageError(ParseProblem(zentorra::cli::DescribeParseFault(parser, given, options)));
+        return UsageError(zentorra::cli::ParseProblem(
+            Translation(), zentorra::cli::DescribeParseFault(parser, given, options)));
     }
     if (parser.isSet(help)) {
         Out() << HelpText();
@@ -388,9 +380,6 @@ int main(int argc, char* argv[]) {
     const std::unique_ptr<QCoreApplication> app = MakeApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("zentorra-course"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ZENTORRA_VERSION_TEXT));
-    QTranslator translator;
-    if (zentorra::cli::LoadProgramTranslation(translator, QStringLiteral("zentorra-course"))) {
-        app->installTranslator(&translator);
-    }
+    Translation().Install();
     return OutputWritten(Run());
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Refreshes the translation files of the game's terminal texts and of zentorra-course from their
-# sources: new messages are added unfinished, messages no longer in the sources are dropped.
+# Refreshes the translation files of the game's terminal texts, of zentorra-course and of the
+# command-line words both share (cli/) from their sources: new messages are added unfinished,
+# messages no longer in the sources are dropped.
 # Translate them with Qt Linguist or any text editor; the build compiles the files.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,3 +13,4 @@ refresh() {
 }
 refresh app/translations/zentorra_ja.ts app/*.cpp app/*.h
 refresh course/translations/zentorra-course_ja.ts course
+refresh cli/translations/zentorra-cli_ja.ts cli

@@ -133,18 +133,6 @@ Ctrl+Z で取り消せる操作、バックアップの状態が出ます。
 </translation>
     </message>
     <message>
-        <source>unknown option &quot;%1&quot;</source>
-        <translation>「%1」というオプションはありません。</translation>
-    </message>
-    <message>
-        <source>option &quot;%1&quot; needs a value</source>
-        <translation>オプション「%1」には値が必要です。</translation>
-    </message>
-    <message>
-        <source>option &quot;%1&quot; takes no value</source>
-        <translation>オプション「%1」には値を付けられません。</translation>
-    </message>
-    <message>
         <source>--stage-screen needs a screen: its number from 1, its name, or auto</source>
         <translation>--stage-screen には画面を指定してください（1から数えた番号、画面の名前、または auto）。</translation>
     </message>
@@ -155,12 +143,6 @@ Ctrl+Z で取り消せる操作、バックアップの状態が出ます。
     <message>
         <source>--one-screen and --stage-screen cannot be given together</source>
         <translation>--one-screen と --stage-screen は一緒には指定できません。</translation>
-    </message>
-    <message>
-        <source>Try &quot;%1 --help&quot; for more information.
-</source>
-        <translation>詳しくは「%1 --help」を見てください。
-</translation>
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;</source>

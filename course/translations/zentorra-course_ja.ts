@@ -143,10 +143,6 @@
 <context>
     <name>CourseTool</name>
     <message>
-        <source>Try &quot;zentorra-course --help&quot; for more information.</source>
-        <translation>詳しくは「zentorra-course --help」を見てください。</translation>
-    </message>
-    <message>
         <source>--%1 takes a number from %2 to %3, not &quot;%4&quot;</source>
         <translation>--%1 には %2〜%3 の数値を半角数字で指定してください（「%4」は使えません）。</translation>
     </message>
@@ -251,18 +247,6 @@ report のオプション:
     <message>
         <source>cannot write &quot;%1&quot;: %2</source>
         <translation>「%1」に書き込めません: %2</translation>
-    </message>
-    <message>
-        <source>unknown option &quot;%1&quot;</source>
-        <translation>「%1」というオプションはありません。</translation>
-    </message>
-    <message>
-        <source>option &quot;%1&quot; needs a value</source>
-        <translation>オプション「%1」には値が必要です。</translation>
-    </message>
-    <message>
-        <source>option &quot;%1&quot; takes no value</source>
-        <translation>オプション「%1」には値を付けられません。</translation>
     </message>
     <message>
         <source>unknown command &quot;%1&quot; (the commands are check, simulate and report)</source>

@@ -236,6 +236,14 @@ TEST_P(Locales, ChooseTheLanguageOfEveryMessage) {
     EXPECT_EQ(wrong.status, 2);
     EXPECT_THAT(wrong.err, HasSubstr(ja ? "zentorra-course: 「chek」というコマンドはありません"
                                         : "zentorra-course: unknown command \"chek\""));
+    // The words the tool shares with the game come from a translation of their own.
+    const ToolRun option = RunTool({"check", "DATA", "--bogus"}, GetParam().locale);
+    EXPECT_EQ(option.status, 2);
+    EXPECT_THAT(option.err,
+                HasSubstr(ja ? "zentorra-course: 「--bogus」というオプションはありません。\n"
+                               "詳しくは「zentorra-course --help」を見てください。\n"
+                             : "zentorra-course: unknown option \"--bogus\"\n"
+                               "Try \"zentorra-course --help\" for more information.\n"));
     const ToolRun simulate = RunTool({"simulate", "DATA", "--games", "3"}, GetParam().locale);
     EXPECT_THAT(simulate.out, HasSubstr(ja ? "1着のチーム" : "first team"));
     EXPECT_THAT(simulate.out, HasSubstr(ja ? "カードを引いた回数" : "Cards drawn"));

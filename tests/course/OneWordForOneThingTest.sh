@@ -6,6 +6,7 @@
 set -uo pipefail
 root=$1
 files=("$root/app/translations/zentorra_ja.ts" "$root/course/translations/zentorra-course_ja.ts"
+       "$root/cli/translations/zentorra-cli_ja.ts"
        "$root/rules/DataFiles.cpp" "$root/rules/TeamNames.cpp" "$root/rules/BoundedRead.cpp"
        "$root/rules/FolderLock.cpp" "$root/rules/GameBackup.cpp" "$root/rules/GameRecording.cpp"
        "$root/app/StartFolder.cpp" "$root/packaging/windows/zentorra.nsi"
