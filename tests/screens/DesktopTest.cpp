@@ -206,18 +206,6 @@ TEST_F(Desktop, NextRunShowsTheBoardAsTheLastWasLeft) {
     EXPECT_FALSE(screens::LoadDisplaySettings().fullScreen) << "leaving it is kept as well";
 }
 
-// Dark pixels of a grab within a rectangle: the ink of text on the window's light background.
-int InkIn(const QImage& image, const QRect& rect) {
-    int ink = 0;
-    const QRect inside = rect.intersected(image.rect());
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        for (int x = inside.left(); x <= inside.right(); ++x) {
-            ink += qGray(image.pixel(x, y)) < 96 ? 1 : 0;
-        }
-    }
-    return ink;
-}
-
 class Help : public Desktop {
   protected:
     void SetUp() override {

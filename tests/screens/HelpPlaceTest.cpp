@@ -130,18 +130,6 @@ void PrintTo(const WindowCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-// Dark pixels within a rectangle of a grab: the ink of text on the window's light background.
-int InkIn(const QImage& image, const QRect& rect) {
-    int ink = 0;
-    const QRect inside = rect.intersected(image.rect());
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        for (int x = inside.left(); x <= inside.right(); ++x) {
-            ink += qGray(image.pixel(x, y)) < 96 ? 1 : 0;
-        }
-    }
-    return ink;
-}
-
 QRect Global(const QWidget* widget) {
     return {widget->mapToGlobal(QPoint(0, 0)), widget->size()};
 }

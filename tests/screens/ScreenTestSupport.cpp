@@ -173,6 +173,17 @@ bool SetEndBeeps(GameState& state, QWidget* board) {
     return beeps;
 }
 
+int InkIn(const QImage& image, const QRect& rect) {
+    int ink = 0;
+    const QRect inside = rect.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            ink += qGray(image.pixel(x, y)) < 96 ? 1 : 0;
+        }
+    }
+    return ink;
+}
+
 std::string Describe(const QRect& r) {
     return QStringLiteral("(%1,%2 %3x%4)")
         .arg(r.x())

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -103,6 +104,9 @@ QString TextOf(const QWidget* window, const QString& name);
 // A text without the line breaks that a window added to wrap it: every line feed but that of a
 // CR LF, which the texts of the game use for their own line breaks.
 QString WithoutAddedLineBreaks(const QString& shown);
+
+// Dark pixels of a grab within a rectangle: the ink of text on a window's light background.
+int InkIn(const QImage& image, const QRect& rect);
 
 // A folder with the data files of a plain test course, and the board built on it.
 class BoardFixture : public ::testing::Test {

@@ -1,7 +1,6 @@
 // The real game on one X screen of a laptop's size, with no window manager: every window lies
 // over whatever is under it, so the screen's pixels tell what the help covers. F1 opens the help
 // with its text on show, and every pixel of the board stays as it was.
-#include <QGuiApplication>
 
 #include <gtest/gtest.h>
 
@@ -86,11 +85,3 @@ TEST_F(HelpOnLaptopScreen, F1ShowsTheHelpAndLeavesEveryPixelOfTheBoard) {
 }  // namespace
 
 }  // namespace zentorra::xvfb
-
-int main(int argc, char* argv[]) {
-    // The checks grab the X screen themselves: they run on the display under test.
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -5,7 +5,6 @@
 // so that a failure can be played again with ZENTORRA_KILL_SEED.
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QThread>
 
@@ -245,10 +244,3 @@ TEST_F(RecordAfterKill, EveryClosedStepIsThereAndTheRestoredGameGoesOnInTheSameF
 }  // namespace
 
 }  // namespace zentorra::xvfb
-
-int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

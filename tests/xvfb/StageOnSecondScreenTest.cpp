@@ -168,11 +168,3 @@ TEST_F(StageOnSecondScreen, AQuestionRunFromTheConsoleKeysShowsItsDieOnTheStage)
 }  // namespace
 
 }  // namespace zentorra::xvfb
-
-int main(int argc, char* argv[]) {
-    // The checks grab the X screens themselves: they run on the display under test.
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
