@@ -223,8 +223,36 @@ QString ParseProblem(const TerminalTexts& texts, const cli::ParseFault& fault) {
     return fault.text;
 }
 
+bool IsFullWidthDigit(QChar c) {
+    return c >= QChar(0xFF10) && c <= QChar(0xFF19);
+}
+
+// A number typed with the input method on: digits only, some of them full-width. No screen's
+// name looks so, and taking it for a name would quietly put the stage on another screen.
+bool IsFullWidthNumber(const QString& value) {
+    const auto digit = [](QChar c) { return (c >= u'0' && c <= u'9') || IsFullWidthDigit(c); };
+    return std::all_of(value.begin(), value.end(), digit) &&
+           std::any_of(value.begin(), value.end(), IsFullWidthDigit);
+}
+
+QString HalfWidth(QString value) {
+    for (QChar& c : value) {
+        if (IsFullWidthDigit(c)) {
+            c = QChar(u'0' + (c.unicode() - 0xFF10));
+        }
+    }
+    return value;
+}
+
 // What is wrong with a value of --stage-screen, or nothing.
 std::optional<QString> StageScreenProblem(const TerminalTexts& texts, const QString& value) {
+    if (IsFullWidthNumber(value)) {
+        return texts
+            .translate("CommandLine",
+                       "--stage-screen \"%1\" is written in full-width digits: write it in "
+                       "half-width digits, \"%2\"")
+            .arg(value, HalfWidth(value));
+    }
     if (value.isEmpty()) {
         return texts.translate("CommandLine",
                                "--stage-screen needs a screen: its number from 1, its name, or "

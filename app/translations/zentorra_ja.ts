@@ -149,6 +149,10 @@ Ctrl+Z で取り消せる操作、バックアップの状態が出ます。
         <translation>--stage-screen には画面を指定してください（1から数えた番号、画面の名前、または auto）。</translation>
     </message>
     <message>
+        <source>--stage-screen &quot;%1&quot; is written in full-width digits: write it in half-width digits, &quot;%2&quot;</source>
+        <translation>--stage-screen の「%1」は全角の数字です。半角数字で「%2」と書いてください。</translation>
+    </message>
+    <message>
         <source>no screen &quot;%1&quot; for --stage-screen: the screens are counted from 1</source>
         <translation>--stage-screen の画面「%1」はありません。画面は1から数えます。</translation>
     </message>
