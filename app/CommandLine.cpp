@@ -173,7 +173,7 @@ QString Description(const TerminalTexts& texts) {
                "\n"
                "With two or more screens, the quiz master's console opens on the primary "
                "screen: the\n"
-               "board, and beside it the keys, the last closed step and what Ctrl+Z would take "
+               "board, and beside it the keys, the last action and what Ctrl+Z would take "
                "back,\n"
                "and the state of the backup. The audience's stage opens full screen on the "
                "largest\n"

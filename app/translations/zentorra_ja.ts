@@ -87,7 +87,7 @@ is started in, and keeps the backup of the running game (_ztbak.tmp) there. </so
     <message>
         <source>
 With two or more screens, the quiz master&apos;s console opens on the primary screen: the
-board, and beside it the keys, the last closed step and what Ctrl+Z would take back,
+board, and beside it the keys, the last action and what Ctrl+Z would take back,
 and the state of the backup. The audience&apos;s stage opens full screen on the largest
 other screen: the board alone, with the dice, card and message windows while they are
 open, and no mouse cursor, confirmation box or adjustment window. --stage-screen
