@@ -174,7 +174,7 @@ QString Description(const TerminalTexts& texts) {
                "\n"
                "With two or more screens, the quiz master's console opens on the primary "
                "screen: the\n"
-               "board, and beside it the keys, the last closed step and what Ctrl+Z would take "
+               "board, and beside it the keys, the last action and what Ctrl+Z would take "
                "back,\n"
                "and the state of the backup. The audience's stage opens full screen on the "
                "largest\n"
@@ -209,8 +209,36 @@ CommandLine Finished(int status, const QString& output) {
     return line;
 }
 
+bool IsFullWidthDigit(QChar c) {
+    return c >= QChar(0xFF10) && c <= QChar(0xFF19);
+}
+
+// A number typed with the input method on: digits only, some of them full-width. No screen's
+// name looks so, and taking it for a name would quietly put the stage on another screen.
+bool IsFullWidthNumber(const QString& value) {
+    const auto digit = [](QChar c) { return (c >= u'0' && c <= u'9') || IsFullWidthDigit(c); };
+    return std::all_of(value.begin(), value.end(), digit) &&
+           std::any_of(value.begin(), value.end(), IsFullWidthDigit);
+}
+
+QString HalfWidth(QString value) {
+    for (QChar& c : value) {
+        if (IsFullWidthDigit(c)) {
+            c = QChar(u'0' + (c.unicode() - 0xFF10));
+        }
+    }
+    return value;
+}
+
 // What is wrong with a value of --stage-screen, or nothing.
 std::optional<QString> StageScreenProblem(const TerminalTexts& texts, const QString& value) {
+    if (IsFullWidthNumber(value)) {
+        return texts
+            .translate("CommandLine",
+                       "--stage-screen \"%1\" is written in full-width digits: write it in "
+                       "half-width digits, \"%2\"")
+            .arg(value, HalfWidth(value));
+    }
     if (value.isEmpty()) {
         return texts.translate("CommandLine",
                                "--stage-screen needs a screen: its number from 1, its name, or "

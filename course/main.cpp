@@ -57,7 +57,7 @@ QTextStream& Err() {
 QString HelpText() {
     return ToolText::tr(
         "Usage: zentorra-course COMMAND [FOLDER] [OPTION]...\n"
-        "Checks a course and its cards (icdata.csv, carddata.csv) as the game reads them, "
+        "Checks a course and its cards (icdata.csv, carddata.csv) as the game reads them,\n"
         "simulates whole games on them, and makes the report of a game from its record.\n"
         "\n"
         "Commands:\n"
@@ -83,10 +83,12 @@ QString HelpText() {
         "  -v, --version       show the version and exit\n"
         "\n"
         "Exit status:\n"
-        "  0  the files load (check prints its warnings but still succeeds); the simulation ran\n"
-        "  1  the course or the cards do not load, or the CSV file or the output cannot be "
-        "written; the record does not read, or the report cannot be written\n"
-        "  2  an unknown command or option, or an option's value out of its range\n");
+        "  0  the files load (check prints its warnings but still succeeds); the simulation\n"
+        "     ran; the report was written\n"
+        "  1  the course or the cards do not load, or the CSV file or the output cannot be\n"
+        "     written; the record cannot be read, or the report cannot be written\n"
+        "  2  an unknown command or option, an option's value out of its range, or an empty\n"
+        "     folder or file name\n");
 }
 
 // An error: what is wrong, after the tool's name.
@@ -292,6 +294,28 @@ std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char* argv[]) {
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
+// An empty folder, record, --csv or --out given on the command line (as "" or --out=). It
+// would otherwise stand for the current folder or for no file at all, and the command would
+// quietly work on something the user did not name.
+std::optional<QString> EmptyNameProblem(const QCommandLineParser& parser,
+                                        const QStringList& arguments,
+                                        const QCommandLineOption& out) {
+    if (arguments.size() > 1 && arguments[1].isEmpty()) {
+        return arguments[0] == QStringLiteral("report")
+                   ? ToolText::tr("report needs the record of a game: report RECORD")
+                   : ToolText::tr(
+                         "the folder is empty: name one, or leave it out for the "
+                         "current folder");
+    }
+    if (parser.isSet(QStringLiteral("csv")) && parser.value(QStringLiteral("csv")).isEmpty()) {
+        return ToolText::tr("--csv needs the name of a file");
+    }
+    if (parser.isSet(out) && parser.value(out).isEmpty()) {
+        return ToolText::tr("--out needs a folder");
+    }
+    return std::nullopt;
+}
+
 // Reads the command line and runs the command; returns the exit status.
 int Run() {
     QCommandLineParser parser;
@@ -352,6 +376,9 @@ int Run() {
                     ToolText::tr("--%1 is an option of simulate, not of %2").arg(name, command));
             }
         }
+    }
+    if (const std::optional<QString> problem = EmptyNameProblem(parser, arguments, out)) {
+        return UsageError(*problem);
     }
     if (command == QStringLiteral("check")) {
         return Check(arguments);

@@ -87,7 +87,7 @@ is started in, and keeps the backup of the running game (_ztbak.tmp) there. </so
     <message>
         <source>
 With two or more screens, the quiz master&apos;s console opens on the primary screen: the
-board, and beside it the keys, the last closed step and what Ctrl+Z would take back,
+board, and beside it the keys, the last action and what Ctrl+Z would take back,
 and the state of the backup. The audience&apos;s stage opens full screen on the largest
 other screen: the board alone, with the dice, card and message windows while they are
 open, and no mouse cursor, confirmation box or adjustment window. --stage-screen
@@ -135,6 +135,10 @@ Ctrl+Z で取り消せる操作、バックアップの状態が出ます。
     <message>
         <source>--stage-screen needs a screen: its number from 1, its name, or auto</source>
         <translation>--stage-screen には画面を指定してください（1から数えた番号、画面の名前、または auto）。</translation>
+    </message>
+    <message>
+        <source>--stage-screen &quot;%1&quot; is written in full-width digits: write it in half-width digits, &quot;%2&quot;</source>
+        <translation>--stage-screen の「%1」は全角の数字です。半角数字で「%2」と書いてください。</translation>
     </message>
     <message>
         <source>no screen &quot;%1&quot; for --stage-screen: the screens are counted from 1</source>

@@ -152,7 +152,8 @@
     </message>
     <message>
         <source>Usage: zentorra-course COMMAND [FOLDER] [OPTION]...
-Checks a course and its cards (icdata.csv, carddata.csv) as the game reads them, simulates whole games on them, and makes the report of a game from its record.
+Checks a course and its cards (icdata.csv, carddata.csv) as the game reads them,
+simulates whole games on them, and makes the report of a game from its record.
 
 Commands:
   check [FOLDER]      the error the game would stop with, or a summary and warnings
@@ -177,9 +178,12 @@ Other options:
   -v, --version       show the version and exit
 
 Exit status:
-  0  the files load (check prints its warnings but still succeeds); the simulation ran
-  1  the course or the cards do not load, or the CSV file or the output cannot be written; the record does not read, or the report cannot be written
-  2  an unknown command or option, or an option&apos;s value out of its range
+  0  the files load (check prints its warnings but still succeeds); the simulation
+     ran; the report was written
+  1  the course or the cards do not load, or the CSV file or the output cannot be
+     written; the record cannot be read, or the report cannot be written
+  2  an unknown command or option, an option&apos;s value out of its range, or an empty
+     folder or file name
 </source>
         <translation>使い方: zentorra-course コマンド [フォルダー] [オプション]...
 コースとカード（icdata.csv、carddata.csv）をゲームと同じ読み方で確かめます。
@@ -213,7 +217,8 @@ report のオプション:
      実行した、レポートを書き出した
   1  コースかカードを読み込めない、CSV ファイルか出力に書き込めない、
      記録ファイルを読めない、またはレポートを書き出せない
-  2  不明なコマンドやオプション、またはオプションの値が範囲外
+  2  不明なコマンドやオプション、オプションの値が範囲外、または
+     フォルダー名やファイル名が空
 </translation>
     </message>
     <message>
@@ -223,6 +228,18 @@ report のオプション:
     <message>
         <source>one record at most, not also &quot;%1&quot;</source>
         <translation>記録ファイルは1つだけ指定できます（「%1」は余分です）。</translation>
+    </message>
+    <message>
+        <source>the folder is empty: name one, or leave it out for the current folder</source>
+        <translation>フォルダー名が空です。フォルダーを指定するか、省略して今いるフォルダーを使ってください。</translation>
+    </message>
+    <message>
+        <source>--csv needs the name of a file</source>
+        <translation>--csv にはファイル名を指定してください。</translation>
+    </message>
+    <message>
+        <source>--out needs a folder</source>
+        <translation>--out にはフォルダーを指定してください。</translation>
     </message>
     <message>
         <source>a command is missing: check, simulate or report</source>

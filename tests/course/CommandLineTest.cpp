@@ -48,12 +48,21 @@ struct UsageCase {
 
 class UsageErrors : public ::testing::TestWithParam<UsageCase> {};
 
+// The standard error without Qt Gui's note that a session has no runtime folder (a root shell,
+// as on a build machine), which the report command, started with Qt Gui, may give first.
+std::string WithoutRuntimeFolderNote(const std::string& err) {
+    QString text = QString::fromStdString(err);
+    text.remove(QRegularExpression(QStringLiteral("^QStandardPaths: XDG_RUNTIME_DIR[^\n]*\n")));
+    return text.toStdString();
+}
+
 // A usage error names what is wrong after the tool's name, in one or two lines and not the
 // whole help, with status 2.
 TEST_P(UsageErrors, SayWhatIsWrongWithStatus2) {
     const ToolRun run = RunTool(GetParam().arguments);
     EXPECT_EQ(run.status, 2);
-    EXPECT_THAT(run.err, StartsWith(std::string("zentorra-course: ") + GetParam().message));
+    EXPECT_THAT(WithoutRuntimeFolderNote(run.err),
+                StartsWith(std::string("zentorra-course: ") + GetParam().message));
     EXPECT_THAT(run.err, HasSubstr("\nTry \"zentorra-course --help\" for more information.\n"));
     EXPECT_THAT(run.err, Not(HasSubstr("Options of simulate")));
     EXPECT_THAT(run.out, IsEmpty());
@@ -94,7 +103,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "--answer-rate takes a number from 0 to 1"},
         UsageCase{"BuzzRateInfinite",
                   {"simulate", "DATA", "--buzz-rate", "inf"},
-                  "--buzz-rate takes a number from 0 to 1"}),
+                  "--buzz-rate takes a number from 0 to 1"},
+        // An empty name given as "" would otherwise stand for the current folder or no file.
+        UsageCase{"EmptyFolderToCheck", {"check", ""}, "the folder is empty"},
+        UsageCase{"EmptyFolderToSimulate", {"simulate", "", "--games", "1"}, "the folder is empty"},
+        UsageCase{"EmptyRecord", {"report", ""}, "report needs the record of a game"},
+        UsageCase{
+            "EmptyCsv", {"simulate", "DATA", "--csv", ""}, "--csv needs the name of a file\n"},
+        UsageCase{"EmptyOut", {"report", "record.csv", "--out="}, "--out needs a folder\n"}),
     testing::CaseName<UsageCase>);
 
 #ifdef ZENTORRA_GAME

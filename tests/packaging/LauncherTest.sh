@@ -73,4 +73,9 @@ for how in unset empty; do
     grep -q "parameter not set\|unbound variable" "$root/err" && fail "with HOME $how the shell failed: $(cat "$root/err")"
     [ -z "$(ls -A "$root/started here")" ] || fail "with HOME $how something was made where it started"
 done
+# In a Japanese locale the message is Japanese, as the game's are; LC_ALL wins over LANG.
+(env -u HOME LANG=ja_JP.UTF-8 "$prefix/bin/zentorra-launch") 2> "$root/err" || true
+grep -q "環境変数 HOME が設定されていない" "$root/err" || fail "the Japanese message is missing: $(cat "$root/err")"
+(env -u HOME LANG=ja_JP.UTF-8 LC_ALL=C "$prefix/bin/zentorra-launch") 2> "$root/err" || true
+grep -q "HOME is not set" "$root/err" || fail "LC_ALL=C did not give English: $(cat "$root/err")"
 echo "launcher: ok"

@@ -151,6 +151,16 @@ INSTANTIATE_TEST_SUITE_P(
                   "zentorra --help"}},
         LineCase{
             "StageScreenZeros", {QStringLiteral("--stage-screen=000")}, 2, {"no screen \"000\""}},
+        // Typed with the input method on, a number is not taken for a screen's name.
+        LineCase{"StageScreenFullWidth",
+                 {QStringLiteral("--stage-screen=２")},
+                 2,
+                 {"zentorra: --stage-screen \"２\" is written in full-width digits: write it in "
+                  "half-width digits, \"2\"\n"}},
+        LineCase{"StageScreenPartlyFullWidth",
+                 {QStringLiteral("--stage-screen=1２")},
+                 2,
+                 {"half-width digits, \"12\""}},
         LineCase{"StageScreenNegative",
                  {QStringLiteral("--stage-screen"), QStringLiteral("-1")},
                  2,
