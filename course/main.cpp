@@ -112,9 +112,15 @@ QDir FolderArgument(const QStringList& arguments) {
     return QDir(arguments.size() > 1 ? arguments[1] : QStringLiteral("."));
 }
 
-// Loads the course and cards; on failure prints the error and what may have caused it.
+// Loads the course and cards; on failure prints the error and what may have caused it. A folder
+// that is not there is said to be so, rather than that its course file is missing.
 std::optional<CourseCheck> Load(const QStringList& arguments) {
-    CourseCheck check = CheckCourse(FolderArgument(arguments));
+    const QDir folder = FolderArgument(arguments);
+    if (!QFileInfo(folder.path()).isDir()) {
+        Error(ToolText::tr("\"%1\" is not a folder").arg(QDir::toNativeSeparators(folder.path())));
+        return std::nullopt;
+    }
+    CourseCheck check = CheckCourse(folder);
     if (check.error.isEmpty()) {
         return check;
     }

@@ -273,6 +273,10 @@ report のオプション:
         <source>cannot write to the standard output: %1</source>
         <translation>標準出力に書き込めません: %1</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder</source>
+        <translation>「%1」はフォルダーではありません。</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

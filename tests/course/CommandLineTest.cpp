@@ -153,6 +153,25 @@ TEST(CommandLine, ACourseThatDoesNotLoadExitsWith1AndTheGamesJapaneseError) {
     EXPECT_THAT(run.err, HasSubstr("zentorra-course: 「icdata.csv」が見つかりません。"));
 }
 
+// A folder that is not there, or a file given as the folder, is named as such: not as a folder
+// that lacks its course file.
+TEST(CommandLine, AFolderThatIsNoFolderIsSaidToBeSo) {
+    QTemporaryDir work;
+    const QString file = work.filePath(QStringLiteral("icdata.csv"));
+    ASSERT_TRUE(QFile(file).open(QIODevice::WriteOnly));
+    for (const QString& path : {work.filePath(QStringLiteral("missing")), file}) {
+        const QByteArray native = QDir::toNativeSeparators(path).toUtf8();
+        const ToolRun check = RunTool({"check", native.constData()}, {"LANG=ja_JP.UTF-8"});
+        EXPECT_EQ(check.status, 1) << check.err;
+        EXPECT_THAT(check.err, HasSubstr("zentorra-course: 「" + native.toStdString() +
+                                         "」はフォルダーではありません。"));
+        const ToolRun english = RunTool({"simulate", native.constData()});
+        EXPECT_EQ(english.status, 1) << english.err;
+        EXPECT_THAT(english.err,
+                    HasSubstr("zentorra-course: \"" + native.toStdString() + "\" is not a folder"));
+    }
+}
+
 // An unwritable spreadsheet path ends the tool before a single game is played: nothing is
 // reported, even for the largest run, whose games would take minutes.
 TEST(CommandLine, AnUnwritableCsvPathIsRefusedBeforeTheRun) {
