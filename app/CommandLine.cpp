@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "CommandLineWords.h"
+#include "HalfWidth.h"
 #include "ParseFault.h"
 #include "TerminalText.h"
 #include "ZentorraVersion.h"
@@ -209,35 +210,26 @@ CommandLine Finished(int status, const QString& output) {
     return line;
 }
 
-bool IsFullWidthDigit(QChar c) {
-    return c >= QChar(0xFF10) && c <= QChar(0xFF19);
-}
-
-// A number typed with the input method on: digits only, some of them full-width. No screen's
-// name looks so, and taking it for a name would quietly put the stage on another screen.
-bool IsFullWidthNumber(const QString& value) {
-    const auto digit = [](QChar c) { return (c >= u'0' && c <= u'9') || IsFullWidthDigit(c); };
-    return std::all_of(value.begin(), value.end(), digit) &&
-           std::any_of(value.begin(), value.end(), IsFullWidthDigit);
-}
-
-QString HalfWidth(QString value) {
-    for (QChar& c : value) {
-        if (IsFullWidthDigit(c)) {
-            c = QChar(u'0' + (c.unicode() - 0xFF10));
-        }
+// A number typed with the input method on: digits only, some of them full-width, in the form to
+// type instead. No screen's name looks so, and taking it for a name would quietly put the stage
+// on another screen.
+std::optional<QString> HalfWidthNumber(const QString& value) {
+    const std::optional<QString> half = HalfWidthForm(value);
+    const auto digit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    if (half && std::all_of(half->begin(), half->end(), digit)) {
+        return half;
     }
-    return value;
+    return std::nullopt;
 }
 
 // What is wrong with a value of --stage-screen, or nothing.
 std::optional<QString> StageScreenProblem(const TerminalTexts& texts, const QString& value) {
-    if (IsFullWidthNumber(value)) {
+    if (const std::optional<QString> half = HalfWidthNumber(value)) {
         return texts
             .translate("CommandLine",
                        "--stage-screen \"%1\" is written in full-width digits: write it in "
                        "half-width digits, \"%2\"")
-            .arg(value, HalfWidth(value));
+            .arg(value, *half);
     }
     if (value.isEmpty()) {
         return texts.translate("CommandLine",

@@ -11,6 +11,7 @@
 
 #include "BoundedRead.h"
 #include "FieldReader.h"
+#include "HalfWidth.h"
 #include "TextDecoding.h"
 
 namespace zentorra {
@@ -29,27 +30,6 @@ struct FieldPlace {
 // the values the field takes, or is written in full-width digits, as a spreadsheet's Japanese
 // input gives them.
 enum class NumberFault { Unreadable, OutOfRange, FullWidth };
-
-// The text with its full-width digits, minus sign and decimal point made half-width, or nothing
-// when it has none of them.
-std::optional<QString> HalfWidthForm(const QString& text) {
-    QString half = text;
-    bool changed = false;
-    for (QChar& c : half) {
-        const char16_t u = c.unicode();
-        if (u >= u'０' && u <= u'９') {
-            c = QChar(u'0' + (u - u'０'));
-        } else if (u == u'－' || u == u'−') {
-            c = u'-';
-        } else if (u == u'．') {
-            c = u'.';
-        } else {
-            continue;
-        }
-        changed = true;
-    }
-    return changed ? std::optional<QString>(half) : std::nullopt;
-}
 
 QString FieldProblem(const FieldPlace& place, const Field& field, NumberFault fault,
                      const QString& expected) {
