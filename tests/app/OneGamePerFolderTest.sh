@@ -35,9 +35,18 @@ start_copy() {
 
 start_copy first
 first=$last
-wait_for '[ -f "$folder/_ztbak.tmp" ] && [ -f "$folder/_ztbak.lock" ]' ||
-    fail "the first copy did not start"
+wait_for '[ -f "$folder/_ztbak.tmp" ] && [ -f "$folder/_ztbak.lock" ] && ls "$folder"/zentorra-*.csv' \
+    >/dev/null || fail "the first copy did not start"
 touch "$folder/_ztbak.tmp.aB3dE9"
+# The first copy may still be writing its start (slowly, under a sanitizer): the folder is taken
+# as it stands once it has stayed the same for half a second.
+settled() {
+    local now
+    now=$(listing)
+    sleep 0.5
+    [ "$(listing)" = "$now" ]
+}
+wait_for settled || fail "the first copy kept changing the folder"
 before=$(listing)
 
 start_copy second
