@@ -36,6 +36,22 @@ void ClearSoundSettings() {
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 
+// Loads the sounds and waits until each file has been read. Qt Multimedia reads them on a thread
+// of its own, and sounds dropped while it still reads leave that reader's objects behind at the
+// end of the program, which the leak checker then reports.
+void LoadAndWait(screens::EffectSounds& sounds) {
+    sounds.Load();
+    if (!sounds.Loaded()) {
+        return;
+    }
+    for (int i = 0; i < screens::SoundCount; ++i) {
+        const QSoundEffect* effect = sounds.Effect(static_cast<Sound>(i));
+        EXPECT_TRUE(
+            QTest::qWaitFor([effect] { return effect->status() != QSoundEffect::Loading; }, 10000))
+            << SoundName(static_cast<Sound>(i));
+    }
+}
+
 // Collects the messages that Qt writes while it is installed.
 class MessageCatcher {
   public:
@@ -327,7 +343,7 @@ class BeepOrOwnSound : public BoardFixture, public ::testing::WithParamInterface
         // Barely audible on a developer's speakers.
         StoreSetting(QStringLiteral("sound/volume"), GetParam().volume);
         program.emplace(GetParam().wanted, screens::EffectSounds::WithoutOutput::LoadAnyway);
-        program->Load();
+        LoadAndWait(*program);
         boardSounds = &*program;
         StartBoard();
         board->activateWindow();
@@ -360,7 +376,7 @@ INSTANTIATE_TEST_SUITE_P(Sounds, BeepOrOwnSound,
 TEST_F(SoundSettingsTest, VolumeZeroIsNotHeard) {
     MessageCatcher quiet;
     screens::EffectSounds sounds(true, screens::EffectSounds::WithoutOutput::LoadAnyway);
-    sounds.Load();
+    LoadAndWait(sounds);
     ASSERT_TRUE(sounds.Audible());
     sounds.SetVolume(0.0);
     EXPECT_FALSE(sounds.Audible());
@@ -409,13 +425,11 @@ TEST_F(SoundSettingsTest, SoundsSwitchedOffLoadNothing) {
 // Every sound file is one that Qt Multimedia decodes.
 TEST_F(SoundSettingsTest, EveryEffectLoadsFromTheResources) {
     screens::EffectSounds sounds(true, screens::EffectSounds::WithoutOutput::LoadAnyway);
-    sounds.Load();
+    LoadAndWait(sounds);
     ASSERT_TRUE(sounds.Loaded());
     for (int i = 0; i < screens::SoundCount; ++i) {
         const QSoundEffect* effect = sounds.Effect(static_cast<Sound>(i));
         ASSERT_NE(effect, nullptr);
-        EXPECT_TRUE(
-            QTest::qWaitFor([effect] { return effect->status() != QSoundEffect::Loading; }, 5000));
         EXPECT_EQ(effect->status(), QSoundEffect::Ready) << SoundName(static_cast<Sound>(i));
     }
 }
@@ -426,7 +440,7 @@ TEST_F(SoundSettingsTest, StepsAskedTogetherFollowOneAnother) {
     MessageCatcher quiet;  // Qt Multimedia reports the missing audio output at every sound
     StoreSetting(QStringLiteral("sound/volume"), 0.01);  // heard, barely
     screens::EffectSounds sounds(true, screens::EffectSounds::WithoutOutput::LoadAnyway);
-    sounds.Load();
+    LoadAndWait(sounds);
     for (int step = 0; step < 5; ++step) {
         sounds.Play(Sound::Step);
     }
