@@ -20,9 +20,12 @@ namespace {
 
 const QString ConsoleCaption = QStringLiteral("Zentorra Ver");
 const QString RestoreCaption = QStringLiteral("バックアップファイル");
+const QString SetEndCaption = QStringLiteral("セット終了");
 constexpr int StartMilliseconds = 20000;
 constexpr int StepMilliseconds = 15000;
 constexpr int Rounds = 3;
+// A window that stays however often it is answered ends the step as failed.
+constexpr int MostAnswersInAStep = 60;
 
 class RecordAfterKill : public ::testing::Test {
   protected:
@@ -68,6 +71,15 @@ class RecordAfterKill : public ::testing::Test {
         ASSERT_TRUE(PressKey(key));
     }
 
+    // The windows on the screen, for a failure's message.
+    static std::string WindowsShown() {
+        QStringList names;
+        for (const XWindow& window : VisibleWindows()) {
+            names << u'"' + window.name + u'"';
+        }
+        return "; the windows shown: " + names.join(QStringLiteral(", ")).toStdString();
+    }
+
     QStringList RecordFiles() const {
         return game_.Folder().entryList({QStringLiteral("zentorra-*.csv")}, QDir::Files,
                                         QDir::Name);
@@ -92,20 +104,35 @@ class RecordAfterKill : public ::testing::Test {
     }
 
     // Runs the event loop until condition holds, answering every window that opens meanwhile
-    // with Space (a spinning die or card stops) and then Enter (OK).
+    // with Enter (a spinning die or card stops, then OK; a message is answered). One key goes to
+    // each window seen, so that no key is left over to answer a window before the test has seen
+    // it. A correct answer may open window after window (dice, messages, cards), slowly on a
+    // loaded machine: the time allowed counts from the last window answered.
     bool SettleUntil(const std::function<bool()>& condition) {
-        return game_.Waits(
-            [&] {
-                if (const std::optional<XWindow> modal = ModalWindow()) {
-                    Focus(*modal);
-                    PressKey(QStringLiteral("space"));
-                    PressKey(QStringLiteral("Return"));
-                    WaitUntil([&] { return !ModalWindow().has_value(); }, 500);
-                    return false;
-                }
-                return condition();
-            },
-            StepMilliseconds);
+        for (int answers = 0; answers < MostAnswersInAStep; ++answers) {
+            std::optional<XWindow> modal;
+            const bool settled = game_.Waits(
+                [&] {
+                    modal = ModalWindow();
+                    return modal.has_value() || condition();
+                },
+                StepMilliseconds);
+            if (!settled || !modal) {
+                return settled;
+            }
+            Answer(*modal);
+        }
+        return false;
+    }
+    void Answer(const XWindow& modal) {
+        if (modal.name.startsWith(SetEndCaption)) {
+            ++setEndsAnswered_;
+        }
+        if (!Focus(modal)) {
+            return;  // closed meanwhile
+        }
+        PressKey(QStringLiteral("Return"));
+        WaitUntil([&] { return !ModalWindow().has_value(); }, 500);
     }
 
     // A team that may answer now, by the teams' values on the record's last line.
@@ -140,20 +167,34 @@ class RecordAfterKill : public ::testing::Test {
         const size_t lines = Record().steps.size();
         PressOnConsole(QString(QChar(u'a' + *team)));
         ASSERT_TRUE(SettleUntil([&] { return Record().steps.size() > lines; }))
-            << "the buzz-in wrote no line";
+            << "the buzz-in wrote no line" << WindowsShown();
         const QString keys[] = {QString(), QStringLiteral("BackSpace"), QStringLiteral("Return"),
                                 QStringLiteral("Escape")};
         Press(keys[choice], settle, choice != 3);
     }
+    // The backup is written before the set-end message opens: a step that ends a set is settled
+    // once that message has been answered too, or it would swallow the next key.
     void Press(const QString& key, bool settle, bool closesQuestion) {
         const int closed = QuestionsClosed();
         const size_t lines = Record().steps.size();
+        const int setEndsAnswered = setEndsAnswered_;
         PressOnConsole(key);
         if (settle) {
             ASSERT_TRUE(SettleUntil([&] {
-                return closesQuestion ? QuestionsClosed() > closed : Record().steps.size() > lines;
+                if (!closesQuestion) {
+                    return Record().steps.size() > lines;
+                }
+                if (QuestionsClosed() <= closed) {
+                    return false;
+                }
+                const std::vector<RecordedStep> steps = Record().steps;
+                const bool endsSet = std::any_of(
+                    steps.begin() + static_cast<std::ptrdiff_t>(std::min(lines, steps.size())),
+                    steps.end(),
+                    [](const auto& step) { return step.event == RecordEvent::SetEnd; });
+                return !endsSet || setEndsAnswered_ > setEndsAnswered;
             })) << "the step did not close: "
-                << key.toStdString();
+                << key.toStdString() << WindowsShown();
         }
     }
 
@@ -208,6 +249,7 @@ class RecordAfterKill : public ::testing::Test {
     }
 
     GameUnderX game_;
+    int setEndsAnswered_ = 0;
     quint32 seed_ = 0;
     QRandomGenerator random_;
 };
