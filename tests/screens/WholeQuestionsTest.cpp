@@ -2,6 +2,7 @@
 // message and adjustment windows answered as they open.
 #include <QMessageBox>
 #include <QScrollBar>
+#include <QTest>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -139,15 +140,16 @@ TEST_F(WholeQuestion, AdjustmentCanMakeTheNextCloseASetEnd) {
 TEST_F(WholeQuestion, FlashTicksWhileTheDiceWindowIsOpen) {
     QLabel* rest = Label(QStringLiteral("lblRest(0)"));
     ModalDriver driver;
-    QString seenWhileOpen;
+    bool blinkedWhileOpen = false;
     driver.Then([&](QWidget* window) {
-        QTimer::singleShot(700, window, [&, window] {
-            seenWhileOpen = rest->text();
-            window->close();
-        });
+        // The dot comes or goes every half second; on a loaded machine a timer may fire late, so
+        // the label is watched until it changes rather than read at one moment.
+        const QString atOpen = rest->text();
+        blinkedWhileOpen = QTest::qWaitFor([&] { return rest->text() != atOpen; }, 5000);
+        window->close();
     });
     Answer(0);
-    EXPECT_EQ(seenWhileOpen, QStringLiteral("●"));
+    EXPECT_TRUE(blinkedWhileOpen) << "the flash stood still while the dice window was open";
 }
 
 TEST(StandardMessageBoxes, AskInTheStandardBoxWithTheWarningIcon) {
