@@ -1,4 +1,4 @@
-#include "Program.h"
+#include "app/Program.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,18 +10,18 @@
 #include <optional>
 #include <utility>
 
-#include "CommandLine.h"
-#include "FolderLock.h"
-#include "GameState.h"
-#include "Geometry.h"
-#include "MessageBoxes.h"
-#include "ModalWindow.h"
-#include "ModuleSounds.h"
-#include "RandomSource.h"
-#include "Settings.h"
-#include "StageMonitors.h"
-#include "StartFolder.h"
-#include "frmMain.h"
+#include "app/StageMonitors.h"
+#include "app/StartFolder.h"
+#include "console/frmMain.h"
+#include "files/FolderLock.h"
+#include "rules/RandomSource.h"
+#include "sound/ModuleSounds.h"
+#include "start/CommandLine.h"
+#include "start/Settings.h"
+#include "state/GameState.h"
+#include "widgets/Geometry.h"
+#include "windows/MessageBoxes.h"
+#include "windows/ModalWindow.h"
 
 namespace zentorra::screens {
 

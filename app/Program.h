@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "CommandLine.h"
-#include "frmMain.h"
+#include "console/frmMain.h"
+#include "start/CommandLine.h"
 
 namespace zentorra::screens {
 

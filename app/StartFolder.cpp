@@ -1,4 +1,4 @@
-#include "StartFolder.h"
+#include "app/StartFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -7,7 +7,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
-#include "DataFiles.h"
+#include "files/DataFiles.h"
 
 namespace zentorra::screens {
 

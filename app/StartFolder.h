@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "CommandLine.h"
-#include "MessageBoxes.h"
+#include "start/CommandLine.h"
+#include "windows/MessageBoxes.h"
 
 namespace zentorra::screens {
 

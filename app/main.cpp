@@ -2,9 +2,9 @@
 // line is read first, so that --help, --version and a mistyped option open no window.
 #include <QApplication>
 
-#include "CommandLine.h"
-#include "Program.h"
-#include "TerminalText.h"
+#include "app/Program.h"
+#include "start/CommandLine.h"
+#include "start/TerminalText.h"
 
 int main(int argc, char* argv[]) {
     using namespace zentorra::screens;

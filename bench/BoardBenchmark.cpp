@@ -12,11 +12,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "DataFiles.h"
-#include "EffectSounds.h"
-#include "MessageBoxes.h"
-#include "RandomSource.h"
-#include "frmMain.h"
+#include "console/frmMain.h"
+#include "files/DataFiles.h"
+#include "rules/RandomSource.h"
+#include "soundmodule/EffectSounds.h"
+#include "windows/MessageBoxes.h"
 
 namespace {
 

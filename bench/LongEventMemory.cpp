@@ -18,16 +18,16 @@
 #include <fstream>
 #include <optional>
 
-#include "DataFiles.h"
-#include "EffectSounds.h"
-#include "GameState.h"
-#include "Geometry.h"
-#include "MessageBoxes.h"
-#include "RandomSource.h"
-#include "Settings.h"
-#include "SpinningWindow.h"
-#include "StageMonitors.h"
-#include "frmMain.h"
+#include "app/StageMonitors.h"
+#include "console/frmMain.h"
+#include "files/DataFiles.h"
+#include "rules/RandomSource.h"
+#include "soundmodule/EffectSounds.h"
+#include "start/Settings.h"
+#include "state/GameState.h"
+#include "widgets/Geometry.h"
+#include "windows/MessageBoxes.h"
+#include "windows/SpinningWindow.h"
 
 namespace {
 

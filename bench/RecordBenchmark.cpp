@@ -7,7 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "GameRecord.h"
+#include "record/GameRecord.h"
 
 namespace {
 

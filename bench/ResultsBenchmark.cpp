@@ -14,14 +14,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include "DataFiles.h"
-#include "GameState.h"
-#include "Geometry.h"
-#include "MessageBoxes.h"
-#include "RandomSource.h"
-#include "Sounds.h"
-#include "frmMain.h"
-#include "frmResult.h"
+#include "console/frmMain.h"
+#include "files/DataFiles.h"
+#include "rules/RandomSource.h"
+#include "sound/Sounds.h"
+#include "state/GameState.h"
+#include "widgets/Geometry.h"
+#include "windows/MessageBoxes.h"
+#include "windows/frmResult.h"
 
 namespace {
 

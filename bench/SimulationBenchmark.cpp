@@ -4,8 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "CourseCheck.h"
-#include "Simulation.h"
+#include "course/CourseCheck.h"
+#include "course/Simulation.h"
 
 namespace {
 

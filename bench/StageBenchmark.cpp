@@ -18,15 +18,15 @@
 
 #include <benchmark/benchmark.h>
 
-#include "DataFiles.h"
-#include "GameState.h"
-#include "Geometry.h"
-#include "MessageBoxes.h"
-#include "RandomSource.h"
-#include "Settings.h"
-#include "Sounds.h"
-#include "StageMonitors.h"
-#include "frmMain.h"
+#include "app/StageMonitors.h"
+#include "console/frmMain.h"
+#include "files/DataFiles.h"
+#include "rules/RandomSource.h"
+#include "sound/Sounds.h"
+#include "start/Settings.h"
+#include "state/GameState.h"
+#include "widgets/Geometry.h"
+#include "windows/MessageBoxes.h"
 
 namespace {
 

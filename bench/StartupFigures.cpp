@@ -19,7 +19,7 @@
 #include <optional>
 #include <vector>
 
-#include "DataFiles.h"
+#include "files/DataFiles.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 // its sounds.
 #include <QApplication>
 
-#include "CommandLine.h"
 #include "FirstPaint.h"
-#include "Program.h"
+#include "app/Program.h"
+#include "start/CommandLine.h"
 
 int main(int argc, char* argv[]) {
     using namespace zentorra::screens;

@@ -1,4 +1,4 @@
-#include "CommandLineWords.h"
+#include "cli/CommandLineWords.h"
 
 namespace zentorra::cli {
 

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "ParseFault.h"
-#include "ProgramTranslation.h"
+#include "cli/ParseFault.h"
+#include "cli/ProgramTranslation.h"
 
 namespace zentorra::cli {
 

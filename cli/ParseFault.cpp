@@ -1,4 +1,4 @@
-#include "ParseFault.h"
+#include "cli/ParseFault.h"
 
 #include <algorithm>
 #include <optional>

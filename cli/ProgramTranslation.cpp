@@ -1,4 +1,4 @@
-#include "ProgramTranslation.h"
+#include "cli/ProgramTranslation.h"
 
 #include <QCoreApplication>
 #include <QLocale>

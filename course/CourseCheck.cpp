@@ -1,4 +1,4 @@
-#include "CourseCheck.h"
+#include "course/CourseCheck.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -7,10 +7,10 @@
 #include <cmath>
 #include <optional>
 
-#include "DataFiles.h"
-#include "FieldReader.h"
-#include "TeamNames.h"
-#include "TextDecoding.h"
+#include "files/DataFiles.h"
+#include "files/FieldReader.h"
+#include "files/TextDecoding.h"
+#include "record/TeamNames.h"
 
 namespace zentorra::course {
 

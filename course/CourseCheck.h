@@ -7,7 +7,7 @@
 #include <array>
 #include <vector>
 
-#include "GameState.h"
+#include "state/GameState.h"
 
 namespace zentorra::course {
 

@@ -2,10 +2,10 @@
 
 #include <QRandomGenerator>
 
-#include "Backup.h"
-#include "Cards.h"
-#include "GameState.h"
-#include "Screen.h"
+#include "files/Backup.h"
+#include "rules/Cards.h"
+#include "rules/Screen.h"
+#include "state/GameState.h"
 
 namespace zentorra::course {
 

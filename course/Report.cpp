@@ -1,11 +1,11 @@
-#include "Report.h"
+#include "course/Report.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
 
-#include "CourseCheck.h"
+#include "course/CourseCheck.h"
 
 namespace zentorra::course {
 

@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "GameState.h"
-#include "Simulation.h"
-#include "Summary.h"
+#include "course/Simulation.h"
+#include "course/Summary.h"
+#include "state/GameState.h"
 
 namespace zentorra::course {
 

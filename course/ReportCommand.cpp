@@ -1,13 +1,13 @@
-#include "ReportCommand.h"
+#include "course/ReportCommand.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
-#include "Fonts.h"
-#include "GameRecord.h"
-#include "ResultsReport.h"
-#include "StandardStreams.h"
+#include "course/StandardStreams.h"
+#include "look/Fonts.h"
+#include "record/GameRecord.h"
+#include "results/ResultsReport.h"
 
 namespace zentorra::course {
 

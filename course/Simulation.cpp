@@ -1,8 +1,8 @@
-#include "Simulation.h"
+#include "course/Simulation.h"
 
-#include "Draws.h"
-#include "Game.h"
-#include "QuizScreen.h"
+#include "course/QuizScreen.h"
+#include "rules/Draws.h"
+#include "rules/Game.h"
 
 namespace zentorra::course {
 

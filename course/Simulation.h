@@ -5,8 +5,8 @@
 #include <array>
 #include <functional>
 
-#include "GameState.h"
-#include "Screen.h"
+#include "rules/Screen.h"
+#include "state/GameState.h"
 
 namespace zentorra::course {
 

@@ -1,4 +1,4 @@
-#include "StandardStreams.h"
+#include "course/StandardStreams.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "Summary.h"
+#include "course/Summary.h"
 
 #include <algorithm>
 

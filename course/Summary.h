@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "GameState.h"
-#include "Simulation.h"
+#include "course/Simulation.h"
+#include "state/GameState.h"
 
 namespace zentorra::course {
 

@@ -15,16 +15,16 @@
 #include <optional>
 #include <string_view>
 
-#include "CommandLineWords.h"
-#include "CourseCheck.h"
-#include "DataFiles.h"
-#include "ParseFault.h"
-#include "ProgramTranslation.h"
-#include "Report.h"
-#include "ReportCommand.h"
-#include "Simulation.h"
-#include "StandardStreams.h"
-#include "Summary.h"
+#include "cli/CommandLineWords.h"
+#include "cli/ParseFault.h"
+#include "cli/ProgramTranslation.h"
+#include "course/CourseCheck.h"
+#include "course/Report.h"
+#include "course/ReportCommand.h"
+#include "course/Simulation.h"
+#include "course/StandardStreams.h"
+#include "course/Summary.h"
+#include "files/DataFiles.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The report as one HTML page that needs no other file: the chart is embedded as a PNG.
 #include <QBuffer>
 
-#include "Colors.h"
-#include "ReportTable.h"
-#include "ResultsPicture.h"
-#include "ResultsReport.h"
+#include "look/Colors.h"
+#include "results/ReportTable.h"
+#include "results/ResultsPicture.h"
+#include "results/ResultsReport.h"
 
 namespace zentorra::results {
 

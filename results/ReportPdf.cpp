@@ -1,4 +1,4 @@
-#include "ReportPdf.h"
+#include "results/ReportPdf.h"
 
 #include <QDir>
 #include <QPageLayout>
@@ -8,11 +8,11 @@
 
 #include <algorithm>
 
-#include "Colors.h"
-#include "Fonts.h"
-#include "ReportTable.h"
-#include "ResultsChart.h"
-#include "ResultsPicture.h"
+#include "look/Colors.h"
+#include "look/Fonts.h"
+#include "results/ReportTable.h"
+#include "results/ResultsChart.h"
+#include "results/ResultsPicture.h"
 
 namespace zentorra::results {
 

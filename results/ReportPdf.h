@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "RecordedGame.h"
+#include "record/RecordedGame.h"
 
 namespace zentorra::results {
 

@@ -1,6 +1,6 @@
-#include "ReportTable.h"
+#include "results/ReportTable.h"
 
-#include "GameRecord.h"
+#include "record/GameRecord.h"
 
 namespace zentorra::results {
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "RecordedGame.h"
+#include "record/RecordedGame.h"
 
 namespace zentorra::results {
 

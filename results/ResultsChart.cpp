@@ -1,11 +1,11 @@
-#include "ResultsChart.h"
+#include "results/ResultsChart.h"
 
 #include <QPainterPath>
 
 #include <algorithm>
 
-#include "Colors.h"
-#include "Fonts.h"
+#include "look/Colors.h"
+#include "look/Fonts.h"
 
 namespace zentorra::results {
 

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QRectF>
 
-#include "Results.h"
+#include "record/Results.h"
 
 namespace zentorra::results {
 

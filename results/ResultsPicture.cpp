@@ -1,4 +1,4 @@
-#include "ResultsPicture.h"
+#include "results/ResultsPicture.h"
 
 #include <QPainterPath>
 #include <QStringList>
@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <functional>
 
-#include "Colors.h"
-#include "Fonts.h"
-#include "ResultsChart.h"
+#include "look/Colors.h"
+#include "look/Fonts.h"
+#include "results/ResultsChart.h"
 
 namespace zentorra::results {
 

@@ -6,7 +6,7 @@
 #include <QSize>
 #include <QString>
 
-#include "Results.h"
+#include "record/Results.h"
 
 namespace zentorra::results {
 

@@ -1,11 +1,11 @@
-#include "ResultsReport.h"
+#include "results/ResultsReport.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include "ReportPdf.h"
-#include "ResultsPicture.h"
+#include "results/ReportPdf.h"
+#include "results/ResultsPicture.h"
 
 namespace zentorra::results {
 

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "RecordedGame.h"
-#include "Results.h"
+#include "record/RecordedGame.h"
+#include "record/Results.h"
 
 namespace zentorra::results {
 

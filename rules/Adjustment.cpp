@@ -1,4 +1,4 @@
-#include "Adjustment.h"
+#include "rules/Adjustment.h"
 
 namespace zentorra {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "GameState.h"
+#include "state/GameState.h"
 
 namespace zentorra {
 

@@ -1,4 +1,4 @@
-#include "BuzzIns.h"
+#include "rules/BuzzIns.h"
 
 namespace zentorra {
 

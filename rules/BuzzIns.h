@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "GameState.h"
+#include "state/GameState.h"
 
 namespace zentorra {
 

@@ -1,6 +1,6 @@
-#include "Cards.h"
+#include "rules/Cards.h"
 
-#include "Standings.h"
+#include "rules/Standings.h"
 
 namespace zentorra {
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "GameState.h"
-#include "Screen.h"
+#include "rules/Screen.h"
+#include "state/GameState.h"
 
 namespace zentorra {
 

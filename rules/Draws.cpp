@@ -1,4 +1,4 @@
-#include "Draws.h"
+#include "rules/Draws.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameState.h"
+#include "state/GameState.h"
 
 namespace zentorra {
 

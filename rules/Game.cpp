@@ -1,10 +1,10 @@
-#include "Game.h"
+#include "rules/Game.h"
 
 #include <chrono>
 
-#include "DataFiles.h"
-#include "Standings.h"
-#include "TeamNames.h"
+#include "files/DataFiles.h"
+#include "record/TeamNames.h"
+#include "rules/Standings.h"
 
 namespace zentorra {
 

@@ -6,16 +6,16 @@
 #include <memory>
 #include <optional>
 
-#include "Adjustment.h"
-#include "Backup.h"
-#include "BackupStatus.h"
-#include "BuzzIns.h"
-#include "Cards.h"
-#include "GameRecord.h"
-#include "GameState.h"
-#include "RecordedGame.h"
-#include "Screen.h"
-#include "Undo.h"
+#include "files/Backup.h"
+#include "files/BackupStatus.h"
+#include "record/GameRecord.h"
+#include "record/RecordedGame.h"
+#include "rules/Adjustment.h"
+#include "rules/BuzzIns.h"
+#include "rules/Cards.h"
+#include "rules/Screen.h"
+#include "rules/Undo.h"
+#include "state/GameState.h"
 
 namespace zentorra {
 

@@ -1,5 +1,5 @@
 // The game's side of the backup: writing it after every step, and offering it at start-up.
-#include "Game.h"
+#include "rules/Game.h"
 
 namespace zentorra {
 

@@ -1,5 +1,5 @@
 // The game's side of its record: which step writes which line, and what the line says.
-#include "Game.h"
+#include "rules/Game.h"
 
 namespace zentorra {
 

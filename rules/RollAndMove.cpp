@@ -1,6 +1,6 @@
-#include "CardTexts.h"
-#include "Draws.h"
-#include "Game.h"
+#include "rules/Draws.h"
+#include "rules/Game.h"
+#include "state/CardTexts.h"
 
 namespace zentorra {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "Adjustment.h"
-#include "BackupStatus.h"
+#include "files/BackupStatus.h"
+#include "rules/Adjustment.h"
 
 namespace zentorra {
 

@@ -1,4 +1,4 @@
-#include "Standings.h"
+#include "rules/Standings.h"
 
 namespace zentorra {
 

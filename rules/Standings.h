@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "GameState.h"
+#include "state/GameState.h"
 
 namespace zentorra {
 

@@ -1,4 +1,4 @@
-#include "Undo.h"
+#include "rules/Undo.h"
 
 namespace zentorra {
 

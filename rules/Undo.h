@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "GameSnapshot.h"
-#include "GameState.h"
+#include "state/GameSnapshot.h"
+#include "state/GameState.h"
 
 namespace zentorra {
 

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "Cards.h"
-#include "Standings.h"
 #include "TestCourse.h"
+#include "rules/Cards.h"
+#include "rules/Standings.h"
 
 namespace zentorra::testing {
 namespace {

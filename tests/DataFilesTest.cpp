@@ -5,8 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "DataFiles.h"
 #include "TestCourse.h"
+#include "files/DataFiles.h"
 
 namespace zentorra {
 namespace {

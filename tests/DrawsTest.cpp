@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "Draws.h"
 #include "TestCourse.h"
+#include "rules/Draws.h"
 
 namespace zentorra {
 namespace {

@@ -3,8 +3,8 @@
 
 #include "TestCourse.h"
 
-#include "FieldReader.h"
-#include "TextDecoding.h"
+#include "files/FieldReader.h"
+#include "files/TextDecoding.h"
 
 namespace zentorra {
 namespace {

@@ -18,10 +18,10 @@
 #include <latch>
 #include <thread>
 
-#include "Backup.h"
-#include "FolderLock.h"
 #include "KilledCopy.h"
 #include "TestCourse.h"
+#include "files/Backup.h"
+#include "files/FolderLock.h"
 
 namespace zentorra::testing {
 namespace {

@@ -16,8 +16,8 @@
 #include <csignal>
 #endif
 
-#include "GameRecord.h"
 #include "TestCourse.h"
+#include "record/GameRecord.h"
 
 namespace zentorra::testing {
 namespace {

@@ -8,8 +8,8 @@
 
 #include <cstdio>
 
-#include "FolderLock.h"
 #include "KilledCopy.h"
+#include "files/FolderLock.h"
 
 int main(int argc, char* argv[]) {
     const QCoreApplication app(argc, argv);

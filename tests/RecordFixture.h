@@ -2,8 +2,8 @@
 
 #include <initializer_list>
 
-#include "RecordedGame.h"
 #include "TeamColumns.h"
+#include "record/RecordedGame.h"
 
 namespace zentorra::testing {
 

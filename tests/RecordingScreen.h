@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "Cards.h"
-#include "GameState.h"
-#include "Screen.h"
+#include "rules/Cards.h"
+#include "rules/Screen.h"
+#include "state/GameState.h"
 
 namespace zentorra::testing {
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "TeamNames.h"
 #include "TestCourse.h"
+#include "record/TeamNames.h"
 
 namespace zentorra::testing {
 namespace {

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "RecordFixture.h"
-#include "Results.h"
 #include "TestCourse.h"
+#include "record/Results.h"
 
 namespace zentorra {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "TestCourse.h"
 
-#include "Standings.h"
+#include "rules/Standings.h"
 
 namespace zentorra {
 namespace {

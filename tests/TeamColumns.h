@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "GameState.h"
+#include "state/GameState.h"
 
 namespace zentorra::testing {
 

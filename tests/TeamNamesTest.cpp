@@ -4,8 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "TeamNames.h"
 #include "TestCourse.h"
+#include "record/TeamNames.h"
 
 namespace zentorra::testing {
 namespace {

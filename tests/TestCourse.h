@@ -13,12 +13,12 @@
 #include <initializer_list>
 #include <utility>
 
-#include "Backup.h"
-#include "DataFiles.h"
-#include "Game.h"
-#include "GameState.h"
 #include "RecordingScreen.h"
 #include "TeamColumns.h"
+#include "files/Backup.h"
+#include "files/DataFiles.h"
+#include "rules/Game.h"
+#include "state/GameState.h"
 
 namespace zentorra::testing {
 

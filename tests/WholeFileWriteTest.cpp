@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "TestCourse.h"
-#include "WholeFileWrite.h"
+#include "files/WholeFileWrite.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>

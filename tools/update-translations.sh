@@ -11,6 +11,6 @@ refresh() {
     shift
     "$lupdate" -locations none -no-obsolete -target-language ja_JP "$@" -ts "$ts"
 }
-refresh app/translations/zentorra_ja.ts app/*.cpp app/*.h
+refresh start/translations/zentorra_ja.ts start/*.cpp start/*.h app/*.cpp app/*.h
 refresh course/translations/zentorra-course_ja.ts course
 refresh cli/translations/zentorra-cli_ja.ts cli

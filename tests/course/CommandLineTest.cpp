@@ -9,9 +9,9 @@
 
 #include <algorithm>
 
-#include "DataFiles.h"
 #include "TestCourse.h"
 #include "ToolRun.h"
+#include "files/DataFiles.h"
 
 namespace zentorra::course {
 namespace {

@@ -6,14 +6,14 @@
 #include <numeric>
 #include <set>
 
-#include "CourseCheck.h"
-#include "Draws.h"
-#include "QuizScreen.h"
-#include "Report.h"
-#include "Simulation.h"
-#include "Summary.h"
-#include "TeamNames.h"
 #include "TestCourse.h"
+#include "course/CourseCheck.h"
+#include "course/QuizScreen.h"
+#include "course/Report.h"
+#include "course/Simulation.h"
+#include "course/Summary.h"
+#include "record/TeamNames.h"
+#include "rules/Draws.h"
 
 namespace zentorra::course {
 namespace {

@@ -5,10 +5,10 @@
 # the folder's lock, the backup and the record, the installer or the guide.
 set -uo pipefail
 root=$1
-files=("$root/app/translations/zentorra_ja.ts" "$root/course/translations/zentorra-course_ja.ts"
+files=("$root/start/translations/zentorra_ja.ts" "$root/course/translations/zentorra-course_ja.ts"
        "$root/cli/translations/zentorra-cli_ja.ts"
-       "$root/rules/DataFiles.cpp" "$root/rules/TeamNames.cpp" "$root/rules/BoundedRead.cpp"
-       "$root/rules/FolderLock.cpp" "$root/rules/GameBackup.cpp" "$root/rules/GameRecording.cpp"
+       "$root/files/DataFiles.cpp" "$root/record/TeamNames.cpp" "$root/files/BoundedRead.cpp"
+       "$root/files/FolderLock.cpp" "$root/rules/GameBackup.cpp" "$root/rules/GameRecording.cpp"
        "$root/app/StartFolder.cpp" "$root/packaging/windows/zentorra.nsi"
        "$root/packaging/windows/portable" "$root/packaging/io.github.zentorra.Zentorra.metainfo.xml"
        "$root/README.ja.md")

@@ -8,10 +8,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "GameRecord.h"
 #include "RecordFixture.h"
 #include "TestCourse.h"
 #include "ToolRun.h"
+#include "record/GameRecord.h"
 
 namespace zentorra::course {
 namespace {

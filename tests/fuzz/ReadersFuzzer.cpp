@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "Backup.h"
-#include "DataFiles.h"
-#include "FieldReader.h"
-#include "GameRecord.h"
-#include "TeamNames.h"
-#include "TextDecoding.h"
+#include "files/Backup.h"
+#include "files/DataFiles.h"
+#include "files/FieldReader.h"
+#include "files/TextDecoding.h"
+#include "record/GameRecord.h"
+#include "record/TeamNames.h"
 
 namespace {
 

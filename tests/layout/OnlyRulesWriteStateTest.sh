@@ -1,6 +1,7 @@
 #!/bin/bash
-# Only the rules write the game's state: outside rules/ every window, view and tool holds it as a
-# const view. The one exception is the constructor of the window that owns the Game, which hands
+# Only the rules write the game's state: outside the libraries of the rules (rules/, and below them
+# state/, files/ and record/, which read a state from its files) every window, view and tool
+# holds it as a const view. The one exception is the constructor of the window that owns the Game, which hands
 # the state on to it. A non-const GameState reference or pointer anywhere else, or a const_cast,
 # fails this test with the line that has it.
 set -u
@@ -22,7 +23,8 @@ while IFS= read -r -d '' file; do
             found = 1
         }
         END { exit found }' "$file" || status=1
-done < <(find "$root" \( -path "$root/rules" -o -path "$root/tests" -o -path "$root/bench" \
+done < <(find "$root" \( -path "$root/rules" -o -path "$root/state" -o -path "$root/files" \
+                         -o -path "$root/record" -o -path "$root/tests" -o -path "$root/bench" \
                          -o -path "$root/tools" -o -path "$root/.*" -o -path "$root/build*" \) \
               -prune -o -type f \( -name '*.cpp' -o -name '*.h' \) -print0)
 if [[ $checked -eq 0 ]]; then

@@ -5,12 +5,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "Backup.h"
-#include "Program.h"
 #include "ScreenTestSupport.h"
-#include "Standings.h"
 #include "TestCourse.h"
-#include "TextFit.h"
+#include "app/Program.h"
+#include "files/Backup.h"
+#include "rules/Standings.h"
+#include "widgets/TextFit.h"
 
 namespace zentorra::testing {
 namespace {

@@ -9,8 +9,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "CommandLine.h"
 #include "TestCourse.h"
+#include "start/CommandLine.h"
 
 namespace zentorra::testing {
 namespace {

@@ -18,12 +18,12 @@
 #include <algorithm>
 #include <functional>
 
-#include "Backup.h"
 #include "CrashChild.h"
-#include "FolderLock.h"
 #include "ScreenTestSupport.h"
-#include "SpinningWindow.h"
 #include "TestCourse.h"
+#include "files/Backup.h"
+#include "files/FolderLock.h"
+#include "windows/SpinningWindow.h"
 
 namespace zentorra::testing {
 namespace {

@@ -10,12 +10,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "Program.h"
 #include "ScreenTestSupport.h"
-#include "Settings.h"
 #include "TestCourse.h"
-#include "ZentorraVersion.h"
-#include "frmHelp.h"
+#include "app/Program.h"
+#include "start/Settings.h"
+#include "start/ZentorraVersion.h"
+#include "windows/frmHelp.h"
 
 namespace zentorra::testing {
 namespace {

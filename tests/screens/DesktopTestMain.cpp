@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Geometry.h"
+#include "widgets/Geometry.h"
 
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" ZENTORRA_MONITOR_LAYOUT);

@@ -12,13 +12,13 @@
 
 #include <functional>
 
-#include "Backup.h"
-#include "CommandLine.h"
-#include "FolderLock.h"
-#include "Program.h"
 #include "ScreenTestSupport.h"
 #include "TestCourse.h"
-#include "frmMain.h"
+#include "app/Program.h"
+#include "console/frmMain.h"
+#include "files/Backup.h"
+#include "files/FolderLock.h"
+#include "start/CommandLine.h"
 
 namespace zentorra::testing {
 namespace {

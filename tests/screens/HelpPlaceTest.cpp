@@ -16,14 +16,14 @@
 #include <string>
 #include <vector>
 
-#include "ConsolePanel.h"
-#include "HelpPlacement.h"
 #include "MonitorPlugs.h"
 #include "ScreenTestSupport.h"
-#include "Settings.h"
-#include "StageMonitors.h"
 #include "TestCourse.h"
-#include "frmHelp.h"
+#include "app/StageMonitors.h"
+#include "console/ConsolePanel.h"
+#include "start/Settings.h"
+#include "windows/HelpPlacement.h"
+#include "windows/frmHelp.h"
 
 namespace zentorra::testing {
 namespace {

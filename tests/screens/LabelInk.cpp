@@ -14,8 +14,8 @@
 #include <cmath>
 #include <optional>
 
-#include "Geometry.h"
 #include "ScreenTestSupport.h"
+#include "widgets/Geometry.h"
 
 namespace zentorra::testing {
 

@@ -7,11 +7,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "CardTexts.h"
-#include "MessageBoxes.h"
-#include "PhraseBreaks.h"
 #include "ScreenTestSupport.h"
-#include "frmCard.h"
+#include "state/CardTexts.h"
+#include "widgets/PhraseBreaks.h"
+#include "windows/MessageBoxes.h"
+#include "windows/frmCard.h"
 
 namespace zentorra::testing {
 namespace {

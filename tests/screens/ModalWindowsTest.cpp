@@ -5,15 +5,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "CardTexts.h"
-#include "Controls.h"
 #include "ScreenTestSupport.h"
 #include "TestCourse.h"
-#include "TextFit.h"
-#include "frmAdjust.h"
-#include "frmCard.h"
-#include "frmDice.h"
-#include "frmDlg.h"
+#include "state/CardTexts.h"
+#include "widgets/Controls.h"
+#include "widgets/TextFit.h"
+#include "windows/frmAdjust.h"
+#include "windows/frmCard.h"
+#include "windows/frmDice.h"
+#include "windows/frmDlg.h"
 
 namespace zentorra::testing {
 namespace {

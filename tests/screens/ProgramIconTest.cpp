@@ -11,7 +11,7 @@
 #include <set>
 #include <string>
 
-#include "ModalWindow.h"
+#include "windows/ModalWindow.h"
 
 namespace zentorra::testing {
 namespace {

@@ -12,8 +12,8 @@
 
 #include "ScreenTestSupport.h"
 #include "TestCourse.h"
-#include "frmDice.h"
-#include "frmDlg.h"
+#include "windows/frmDice.h"
+#include "windows/frmDlg.h"
 
 namespace zentorra::testing {
 namespace {

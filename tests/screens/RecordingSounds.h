@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Sounds.h"
+#include "sound/Sounds.h"
 
 namespace zentorra::testing {
 

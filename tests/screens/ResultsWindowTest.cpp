@@ -6,15 +6,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "Colors.h"
-#include "GameRecord.h"
 #include "RecordFixture.h"
-#include "ResultsChart.h"
 #include "ResultsInk.h"
-#include "ResultsPicture.h"
 #include "ScreenTestSupport.h"
 #include "TestCourse.h"
-#include "frmResult.h"
+#include "look/Colors.h"
+#include "record/GameRecord.h"
+#include "results/ResultsChart.h"
+#include "results/ResultsPicture.h"
+#include "windows/frmResult.h"
 
 namespace zentorra::testing {
 namespace {

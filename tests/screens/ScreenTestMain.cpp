@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "CrashChild.h"
-#include "Geometry.h"
+#include "widgets/Geometry.h"
 
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

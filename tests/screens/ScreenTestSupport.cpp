@@ -3,12 +3,12 @@
 #include <QDialog>
 #include <QMessageBox>
 
-#include "Backup.h"
-#include "DataFiles.h"
 #include "TestCourse.h"
-#include "frmCard.h"
-#include "frmDice.h"
-#include "frmDlg.h"
+#include "files/Backup.h"
+#include "files/DataFiles.h"
+#include "windows/frmCard.h"
+#include "windows/frmDice.h"
+#include "windows/frmDlg.h"
 
 namespace zentorra::testing {
 

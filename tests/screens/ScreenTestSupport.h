@@ -16,12 +16,12 @@
 #include <string>
 #include <vector>
 
-#include "GameState.h"
-#include "MessageBoxes.h"
-#include "Program.h"
-#include "RandomSource.h"
 #include "RecordingSounds.h"
-#include "frmMain.h"
+#include "app/Program.h"
+#include "console/frmMain.h"
+#include "rules/RandomSource.h"
+#include "state/GameState.h"
+#include "windows/MessageBoxes.h"
 
 namespace zentorra::testing {
 

@@ -17,10 +17,10 @@
 #include <functional>
 #include <string>
 
-#include "BoundedRead.h"
-#include "Settings.h"
-#include "SettingsFile.h"
 #include "TestCourse.h"
+#include "files/BoundedRead.h"
+#include "start/Settings.h"
+#include "start/SettingsFile.h"
 
 namespace zentorra::testing {
 namespace {

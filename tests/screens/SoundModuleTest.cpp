@@ -18,15 +18,15 @@
 #include <functional>
 #include <optional>
 
-#include "CommandLine.h"
-#include "DataFiles.h"
-#include "ModuleSounds.h"
-#include "Program.h"
 #include "ScreenTestSupport.h"
-#include "Settings.h"
-#include "SoundModule.h"
 #include "TestCourse.h"
-#include "frmDlg.h"
+#include "app/Program.h"
+#include "files/DataFiles.h"
+#include "sound/ModuleSounds.h"
+#include "sound/SoundModule.h"
+#include "start/CommandLine.h"
+#include "start/Settings.h"
+#include "windows/frmDlg.h"
 
 namespace zentorra::testing {
 namespace {

@@ -3,8 +3,8 @@
 // library's warning still reach the terminal.
 #include <gtest/gtest.h>
 
-#include "SoundServerMessages.h"
 #include "TestCourse.h"
+#include "soundmodule/SoundServerMessages.h"
 
 namespace zentorra::testing {
 namespace {

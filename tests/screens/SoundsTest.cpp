@@ -11,13 +11,13 @@
 
 #include <optional>
 
-#include "CommandLine.h"
-#include "EffectSounds.h"
-#include "Program.h"
 #include "ScreenTestSupport.h"
 #include "TestCourse.h"
-#include "frmDice.h"
-#include "frmDlg.h"
+#include "app/Program.h"
+#include "soundmodule/EffectSounds.h"
+#include "start/CommandLine.h"
+#include "windows/frmDice.h"
+#include "windows/frmDlg.h"
 
 namespace zentorra::testing {
 namespace {

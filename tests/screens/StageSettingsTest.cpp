@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "CommandLine.h"
-#include "Settings.h"
 #include "TestCourse.h"
+#include "start/CommandLine.h"
+#include "start/Settings.h"
 
 namespace zentorra::testing {
 namespace {

@@ -14,24 +14,24 @@
 
 #include <gtest/gtest.h>
 
-#include "BoardLayout.h"
-#include "ConsolePanel.h"
 #include "MonitorPlugs.h"
-#include "OnStage.h"
-#include "Program.h"
 #include "ResultsInk.h"
-#include "ResultsPicture.h"
 #include "ScreenTestSupport.h"
-#include "StageMonitors.h"
 #include "StagePaintWatch.h"
-#include "TeamNames.h"
 #include "TestCourse.h"
-#include "TextFit.h"
-#include "ZentorraVersion.h"
-#include "frmCard.h"
-#include "frmDice.h"
-#include "frmHelp.h"
-#include "frmResult.h"
+#include "app/Program.h"
+#include "app/StageMonitors.h"
+#include "board/BoardLayout.h"
+#include "console/ConsolePanel.h"
+#include "record/TeamNames.h"
+#include "results/ResultsPicture.h"
+#include "start/ZentorraVersion.h"
+#include "widgets/OnStage.h"
+#include "widgets/TextFit.h"
+#include "windows/frmCard.h"
+#include "windows/frmDice.h"
+#include "windows/frmHelp.h"
+#include "windows/frmResult.h"
 
 namespace zentorra::testing {
 namespace {

@@ -13,16 +13,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "CardTexts.h"
-#include "CourseCheck.h"
-#include "Geometry.h"
 #include "LabelInk.h"
 #include "ScreenTestSupport.h"
 #include "TestCourse.h"
-#include "frmAdjust.h"
-#include "frmCard.h"
-#include "frmDice.h"
-#include "frmDlg.h"
+#include "course/CourseCheck.h"
+#include "state/CardTexts.h"
+#include "widgets/Geometry.h"
+#include "windows/frmAdjust.h"
+#include "windows/frmCard.h"
+#include "windows/frmDice.h"
+#include "windows/frmDlg.h"
 
 namespace zentorra::testing {
 namespace {

@@ -7,11 +7,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "Backup.h"
 #include "ScreenTestSupport.h"
 #include "TestCourse.h"
-#include "frmCard.h"
-#include "frmDice.h"
+#include "files/Backup.h"
+#include "windows/frmCard.h"
+#include "windows/frmDice.h"
 
 namespace zentorra::testing {
 namespace {

@@ -10,12 +10,12 @@
 
 #include <string>
 
-#include "CommandLine.h"
-#include "DataFiles.h"
 #include "ScreenTestSupport.h"
-#include "SettingsFile.h"
-#include "StartFolder.h"
 #include "TestCourse.h"
+#include "app/StartFolder.h"
+#include "files/DataFiles.h"
+#include "start/CommandLine.h"
+#include "start/SettingsFile.h"
 
 namespace zentorra::testing {
 namespace {

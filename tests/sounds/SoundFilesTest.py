@@ -13,7 +13,7 @@ import unittest
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 SCRIPT = os.path.join(ROOT, "tools", "make_sounds.py")
 COMMITTED = os.path.join(ROOT, "assets", "sounds")
-QRC = os.path.join(ROOT, "screens", "sound", "sounds.qrc")
+QRC = os.path.join(ROOT, "soundmodule", "sounds.qrc")
 
 RATE = 22050
 # Loops repeat a short pattern; a step must end before the next one starts 70 ms later.
@@ -83,7 +83,7 @@ class SoundFiles(unittest.TestCase):
     def test_the_resource_file_lists_every_sound_once(self):
         text = open(QRC, encoding="utf-8").read()
         self.assertIn('prefix="/sounds"', text)
-        listed = re.findall(r'<file alias="([^"]+)">\.\./\.\./assets/sounds/([^<]+)</file>', text)
+        listed = re.findall(r'<file alias="([^"]+)">\.\./assets/sounds/([^<]+)</file>', text)
         self.assertEqual([alias for alias, _ in listed], [path for _, path in listed])
         self.assertEqual(sorted(alias for alias, _ in listed), sorted(self.committed))
 

@@ -10,9 +10,9 @@
 
 #include <gtest/gtest.h>
 
-#include "GameRecord.h"
 #include "GameUnderX.h"
 #include "XDisplay.h"
+#include "record/GameRecord.h"
 
 namespace zentorra::xvfb {
 

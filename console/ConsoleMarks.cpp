@@ -1,0 +1,45 @@
+#include "console/ConsoleMarks.h"
+
+#include <QEvent>
+
+#include "widgets/Controls.h"
+
+namespace zentorra::screens {
+
+namespace {
+
+// In the board's twips, as if it lay on the board.
+constexpr TwipRect BackupNoteRect{5760, 6240, 1935, 255};
+constexpr LabelLook BackupNoteLook{9, true, false, Qt::AlignHCenter, BgrRed};
+
+}  // namespace
+
+ConsoleMarks::ConsoleMarks(BoardView& board, QWidget* window)
+    : QWidget(window),
+      board_(board),
+      lblBackup_(MakeLabel(this, QStringLiteral("lblBackup"), BackupNoteRect,
+                           QStringLiteral("バックアップ未保存"), BackupNoteLook)) {
+    setObjectName(QStringLiteral("consoleMarks"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    lblBackup_->hide();
+    setGeometry(board_.geometry());
+    board_.installEventFilter(this);
+    NoteLaidOut(this);
+}
+
+void ConsoleMarks::ShowBackupNote(bool failing) {
+    lblBackup_->setVisible(failing);
+}
+
+// The marks keep to the board wherever the window places it, at whatever scale.
+bool ConsoleMarks::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &board_ && event->type() == QEvent::Move) {
+        move(board_.pos());
+    } else if (watched == &board_ && event->type() == QEvent::Resize) {
+        resize(board_.size());
+        Rescale(this);
+    }
+    return false;
+}
+
+}  // namespace zentorra::screens

@@ -1,0 +1,268 @@
+#include "console/frmMain.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QIcon>
+
+#include "console/ConsolePanel.h"
+#include "start/ZentorraVersion.h"
+#include "windows/ModalWindow.h"
+#include "windows/frmAdjust.h"
+#include "windows/frmCard.h"
+#include "windows/frmDice.h"
+#include "windows/frmDlg.h"
+#include "windows/frmResult.h"
+
+namespace zentorra::screens {
+
+namespace {
+
+// The window's caption; while the backup cannot be written a mark follows it.
+QString Caption() {
+    return QStringLiteral("Zentorra Ver" ZENTORRA_VERSION);
+}
+
+// A part of a widget in desktop coordinates.
+QRect GlobalRect(const QWidget& widget, const QRect& part) {
+    return {widget.mapToGlobal(part.topLeft()), part.size()};
+}
+
+}  // namespace
+
+frmMain::frmMain(GameState& state, RandomSource& random, MessageBoxes& messageBoxes,
+                 const QDir& folder, Sounds& sounds)
+    : random_(random),
+      messageBoxes_(messageBoxes),
+      sounds_(sounds),
+      game_(state, *this, folder),
+      board_(new BoardView(game_.State(), this)),
+      marks_(new ConsoleMarks(*board_, this)),
+      scaling_(new BoardScaling(
+          *this, *board_, [this]() -> QWidget* { return HasConsole() ? console_ : nullptr; })),
+      keys_(new BoardKeys(*this, *board_, folder,
+                          {[this](int16_t team) { TeamKeyPressed(team); },
+                           [this] {
+                               game_.OnUndo();
+                               UpdateConsole();
+                           },
+                           [this] { scaling_->ToggleFullScreen(); },
+                           [this](int quarters) { scaling_->StepScale(quarters); },
+                           [this] { scaling_->ResetScale(); }, [this] { sounds_.ToggleMute(); },
+                           [this] { ToggleResults(); }},
+                          [this] { return RoomForHelp(); })) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowIcon(ProgramIcon());
+    setWindowTitle(Caption());
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    ConnectButtons();
+}
+
+void frmMain::ConnectButtons() {
+    for (int16_t team = 0; team < TeamCount; ++team) {
+        connect(board_->ButtonOf(PushButton(team)), &QPushButton::clicked, this, [this, team] {
+            sounds_.Play(BuzzOf(team));
+            game_.OnTeamButton(team);
+        });
+    }
+    connect(board_->ButtonOf(Button::OK), &QPushButton::clicked, this,
+            [this] { game_.OnCorrectAnswer(); });
+    connect(board_->ButtonOf(Button::No), &QPushButton::clicked, this, [this] {
+        sounds_.Play(Sound::WrongAnswer);
+        game_.OnWrongAnswer();
+    });
+    connect(board_->ButtonOf(Button::Thru), &QPushButton::clicked, this,
+            [this] { game_.OnThru(); });
+    connect(board_->ButtonOf(Button::Cancel), &QPushButton::clicked, this,
+            [this] { game_.OnCancel(); });
+    connect(board_->ButtonOf(Button::Adjust), &QPushButton::clicked, this,
+            [this] { game_.OnAdjust(); });
+    // Connected after the rules' handlers, so that it runs once they have returned.
+    for (QPushButton* button : board_->findChildren<QPushButton*>()) {
+        connect(button, &QPushButton::clicked, this, &frmMain::UpdateConsole);
+    }
+}
+
+// The console follows every handler of the rules once it has returned, and every write of the
+// backup.
+void frmMain::UpdateConsole() {
+    if (results_ != nullptr && results_->isVisible()) {
+        results_->Update();
+    }
+    if (!HasConsole()) {
+        return;
+    }
+    const UndoStep* last = game_.LastStep();
+    console_->ShowLastStep(last != nullptr ? Describe(*last) : QString(), game_.CanUndo());
+    console_->ShowBackup(game_.BackupState());
+    console_->ShowRecord(game_.RecordState());
+    console_->SetTeamNames(game_.Record().teamNames);
+    console_->ShowBuzzes(game_.Buzzes());
+}
+
+// A buzz-in from the keys: with no team selected it selects the team and its tone sounds; while a
+// team is selected the rules only note it, and nothing is heard.
+void frmMain::TeamKeyPressed(int16_t team) {
+    if (game_.OnTeamKey(team)) {
+        sounds_.Play(BuzzOf(team));
+    }
+    UpdateConsole();
+}
+
+bool frmMain::HasConsole() const {
+    return console_ != nullptr && !console_->isHidden();
+}
+
+void frmMain::ShowConsole(const QString& stage, QScreen* stageScreen) {
+    if (console_ == nullptr) {
+        console_ = new ConsolePanel(keys_->Help(), this);
+    }
+    stageScreen_ = stageScreen;
+    console_->ShowStage(stage);
+    console_->show();
+    UpdateConsole();
+    scaling_->RelayOut();
+    // The stage may have come onto the screen the help stands on.
+    keys_->FollowBoard();
+}
+
+void frmMain::HideConsole() {
+    stageScreen_ = nullptr;
+    if (HasConsole()) {
+        console_->hide();
+        scaling_->RelayOut();
+    }
+    keys_->FollowBoard();
+}
+
+void frmMain::BusStep(int16_t /*team*/) {
+    sounds_.Play(Sound::Step);
+}
+
+// A message that is heard by its own sound opens without the system beep; with the sounds off or
+// muted it beeps as it always has.
+void frmMain::ShowMessage(Message message, const QString& caption, const QString& text) {
+    const bool ownSound = sounds_.Audible();
+    sounds_.Play(SoundOf(message));
+    frmDlg dialog(caption, text, this, !ownSound);
+    dialog.exec();
+}
+
+int16_t frmMain::ShowDice() {
+    frmDice dice(game_.State(), random_, this, sounds_);
+    dice.exec();
+    return dice.Face();
+}
+
+Card frmMain::ShowCard() {
+    frmCard card(game_.State(), random_, this, sounds_);
+    card.exec();
+    return card.Drawn();
+}
+
+std::optional<Adjustment> frmMain::ShowAdjust() {
+    frmAdjust adjust(game_.State(), messageBoxes_, this);
+    if (adjust.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return adjust.Values();
+}
+
+void frmMain::ShowWarning(const QString& caption, const QString& text) {
+    messageBoxes_.Warn(this, caption, text);
+}
+
+// Someone who started the game from the desktop menu learns where its files are looked for.
+void frmMain::ReportStartupFailure(const QString& text) {
+    messageBoxes_.ReportFailure(this, text + QStringLiteral("\n\nフォルダー: ") +
+                                          QDir::toNativeSeparators(game_.Folder().absolutePath()));
+}
+
+void frmMain::ShowBackupStatus(const BackupStatus& status) {
+    UpdateTitle();
+    marks_->ShowBackupNote(status.failing);
+    UpdateConsole();
+}
+
+void frmMain::ShowRecordStatus(const RecordStatus& /*status*/) {
+    UpdateTitle();
+    UpdateConsole();
+}
+
+void frmMain::UpdateTitle() {
+    QString title = Caption();
+    if (game_.BackupState().failing) {
+        title += QStringLiteral("　［バックアップ未保存］");
+    }
+    if (game_.RecordState().failing) {
+        title += QStringLiteral("　［記録未保存］");
+    }
+    setWindowTitle(title);
+}
+
+void frmMain::ShowResults() {
+    if (results_ == nullptr || !results_->isVisible()) {
+        ToggleResults();
+    } else {
+        results_->Update();
+    }
+}
+
+// The results stand over the board; the board keeps the keyboard, so that its keys (R among
+// them) go on working.
+void frmMain::ToggleResults() {
+    if (results_ == nullptr) {
+        results_ = new frmResult({[this]() -> const RecordedGame& { return game_.Record(); },
+                                  [this] { return RecordPath(); }},
+                                 messageBoxes_, this);
+    }
+    if (results_->isVisible()) {
+        results_->close();
+        return;
+    }
+    results_->Update();
+    results_->show();
+    activateWindow();
+}
+
+QString frmMain::RecordPath() const {
+    return game_.RecordState().path;
+}
+
+// The board view and the console's live values, each with the window's frame around it (in full
+// screen there is none); the stage's screen is left out.
+HelpRoom frmMain::RoomForHelp() const {
+    HelpRoom room;
+    room.frame = FrameMargins(frameGeometry(), geometry());
+    room.kept.append(GlobalRect(*board_, board_->rect()).marginsAdded(room.frame));
+    if (HasConsole()) {
+        QRect live = console_->rect();
+        live.setBottom(console_->FreeForHelp().top() - 1);
+        room.kept.append(GlobalRect(*console_, live).marginsAdded(room.frame));
+    }
+    room.beside = frameGeometry().topRight() + QPoint(1, 0);
+    const QScreen* home = screen();
+    if (home != nullptr) {
+        room.screens.append(home->availableGeometry());
+    }
+    for (const QScreen* other : QGuiApplication::screens()) {
+        if (other != home && other != stageScreen_) {
+            room.screens.append(other->availableGeometry());
+        }
+    }
+    return room;
+}
+
+// Closing the board ends the game: only after the quiz master confirms, and then a game that
+// ended normally is not offered for restoring at the next start.
+void frmMain::closeEvent(QCloseEvent* event) {
+    if (!messageBoxes_.ConfirmExit(this)) {
+        event->ignore();
+        return;
+    }
+    game_.OnExitConfirmed();
+    event->accept();
+}
+
+}  // namespace zentorra::screens

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <QDir>
+#include <QList>
+#include <QPointer>
+#include <QScreen>
+#include <QWidget>
+
+#include "board/BoardView.h"
+#include "console/BoardKeys.h"
+#include "console/BoardScaling.h"
+#include "console/ConsoleMarks.h"
+#include "rules/Game.h"
+#include "rules/RandomSource.h"
+#include "rules/Screen.h"
+#include "sound/Sounds.h"
+#include "state/GameState.h"
+#include "windows/KeyHelp.h"
+#include "windows/MessageBoxes.h"
+
+namespace zentorra::screens {
+
+class ConsolePanel;
+class frmResult;
+
+// The board's window, the quiz master's console: it owns the rules of the game and the board
+// view that shows them (BoardView), delivers the clicks of the board's buttons and keys to the
+// rules, and carries out their screen operations: the drawing by the board view, the rest by
+// opening the modal windows and message boxes. It keeps the window's scale and full screen
+// (BoardScaling), the keys and the help (BoardKeys), the quiz master's marks over the board
+// (ConsoleMarks), and the console panel beside the board while a stage shows the board to the
+// room. It makes the moments of the game heard, and M mutes them. It opens the results window
+// when the race is over, and on R.
+class frmMain final : public QWidget, public Screen {
+    Q_OBJECT
+  public:
+    // The state is the rules' to write: the window hands it to its game and reads it only.
+    frmMain(GameState& state, RandomSource& random, MessageBoxes& messageBoxes, const QDir& folder,
+            Sounds& sounds = Silence());
+
+    // Runs the start-up of the board; false when the game cannot start (already reported).
+    bool Load() { return game_.Load(); }
+    // The board as the room sees it: everything but the window around it and the console panel.
+    BoardView& Board() const { return *board_; }
+    // The window's scale and full screen.
+    BoardScaling& Scaling() const { return *scaling_; }
+    // Every key of the board and of its windows, as they are bound.
+    const QList<KeyHelp>& KeysHelp() const { return keys_->Help(); }
+    // How the writing of the backup stands.
+    const BackupStatus& BackupState() const { return game_.BackupState(); }
+    const RecordStatus& RecordState() const { return game_.RecordState(); }
+
+    // Turns the window into the quiz master's console while a stage shows the board to the room:
+    // a panel beside the board tells where the stage is (stage, on stageScreen), the last closed
+    // step, what Ctrl+Z would take back, the backup's state and the keys. The window grows by the
+    // panel.
+    void ShowConsole(const QString& stage, QScreen* stageScreen);
+    // Returns to the board alone, as with one screen.
+    void HideConsole();
+    // True while the console panel stands beside the board.
+    bool HasConsole() const;
+
+    // The rules' screen: drawing by the board view, windows opened here.
+    void RefreshTeams() override { board_->RefreshTeams(); }
+    void DrawRoad(int16_t team) override { board_->DrawRoad(team); }
+    void DrawBuses() override { board_->DrawBuses(); }
+    void BusStep(int16_t team) override;
+    void FillStopColors() override { board_->FillStopColors(); }
+    void ShowMessage(Message message, const QString& caption, const QString& text) override;
+    int16_t ShowDice() override;
+    Card ShowCard() override;
+    std::optional<Adjustment> ShowAdjust() override;
+    void SetFlash(bool on) override { board_->SetFlash(on); }
+    void SetEnabled(Button button, bool enabled) override { board_->SetEnabled(button, enabled); }
+    bool AskRestore(const QString& details) override {
+        return messageBoxes_.AskRestore(this, details);
+    }
+    bool ConfirmUndo(const QString& text) override { return messageBoxes_.ConfirmUndo(this, text); }
+    void ShowWarning(const QString& caption, const QString& text) override;
+    void ReportStartupFailure(const QString& text) override;
+    // While the backup cannot be written, the window title says so; otherwise it is the plain
+    // caption.
+    void ShowBackupStatus(const BackupStatus& status) override;
+    void ShowRecordStatus(const RecordStatus& status) override;
+    // The race is over: the results open, on the console and on the stage, without waiting.
+    void ShowResults() override;
+
+    // Opens the results window as the record stands, or closes it (the board's R key).
+    void ToggleResults();
+    // The results window once it has been opened, else nullptr.
+    frmResult* Results() const { return results_; }
+    // Where the game's record is written; the report is saved beside it.
+    QString RecordPath() const;
+    // Where the help may stand now: what of the board it must leave uncovered, and the screens
+    // other than the stage's.
+    HelpRoom RoomForHelp() const;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void ConnectButtons();
+    void TeamKeyPressed(int16_t team);
+    void UpdateConsole();
+    // The caption with the notes of what cannot be written.
+    void UpdateTitle();
+
+    RandomSource& random_;
+    MessageBoxes& messageBoxes_;
+    Sounds& sounds_;
+    Game game_;
+    BoardView* board_;
+    ConsoleMarks* marks_;
+    ConsolePanel* console_ = nullptr;
+    BoardScaling* scaling_;
+    BoardKeys* keys_;
+    frmResult* results_ = nullptr;
+    QPointer<QScreen> stageScreen_;
+};
+
+}  // namespace zentorra::screens

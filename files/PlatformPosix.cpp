@@ -1,0 +1,76 @@
+#include "files/Platform.h"
+
+#include <QSysInfo>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace zentorra::platform {
+
+namespace {
+
+QString ErrorText(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+}  // namespace
+
+bool ProcessIsRunning(qint64 pid) {
+    return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+}
+
+bool IsThisMachine(const QString& host) {
+    return host == QSysInfo::machineHostName();
+}
+
+QString FlushToDisk(QFile& file) {
+    if (!file.flush()) {
+        return file.errorString();
+    }
+    return ::fsync(file.handle()) == 0 ? QString() : ErrorText(errno);
+}
+
+void SyncFolder(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// The open never waits (a pipe swapped in after the type was checked would otherwise block it)
+// and what was opened is checked to be a regular file.
+OpenResult OpenRegularForReading(const QString& path, QFile& file, QString& why) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        why = ErrorText(errno);
+        return OpenResult::Failed;
+    }
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        ::close(fd);
+        return OpenResult::NotRegular;
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        why = file.errorString();
+        return OpenResult::Failed;
+    }
+    return OpenResult::Opened;
+}
+
+ReplaceResult RenameOver(const QString& from, const QString& to) {
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0) {
+        return {true, false, {}};
+    }
+    const int error = errno;
+    return {false, error == EBUSY || error == ETXTBSY, ErrorText(error)};
+}
+
+}  // namespace zentorra::platform

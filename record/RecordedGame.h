@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "state/GameState.h"
+
+namespace zentorra {
+
+// What a line of the game's record tells. The record file writes each as a Japanese word
+// (RecordEventWord) so that it reads in a spreadsheet, and its reader maps the word back.
+enum class RecordEvent {
+    Start,          // a new game began
+    Restore,        // the game was restored from its backup after a crash
+    BuzzIn,         // a team was selected to answer
+    Cancel,         // the selection was dropped; the question stays open
+    Thru,           // nobody answered: the question closed
+    WrongAnswer,    // the selected team answered wrongly
+    CorrectAnswer,  // the selected team answered correctly and rolled
+    Card,           // a card was drawn, with its effect
+    SetEnd,         // a set of questions ended
+    Adjustment,     // the quiz master corrected the game
+    Undo,           // the last step was taken back
+    Close           // the board was closed: the game is over
+};
+
+// One team's values after a line's step, as the board shows them.
+struct RecordedTeam {
+    int16_t pos = StartStop;
+    int16_t rest = 0;
+    DiceStatus status = DiceStatus::None;
+    int16_t gold = 0;
+    // The standing the board shows, 1..4.
+    int16_t rank = 1;
+    // Finishing place 1..4, NotFinished while racing.
+    int32_t finishOrder = NotFinished;
+    // The status was drawn in the last question of a set and holds from the next set on.
+    bool statusCarried = false;
+
+    bool operator==(const RecordedTeam&) const = default;
+};
+
+// One line of the record.
+struct RecordedStep {
+    QDateTime time;
+    // The question the step belongs to: the question under way, or the one it closed.
+    int16_t question = 0;
+    RecordEvent event = RecordEvent::Start;
+    // The team the step is about, NoTeam for none.
+    int16_t team = NoTeam;
+    // What happened, in words: the die's faces and the stops moved, the messages shown, the card
+    // and its effect, the later buzzer keys, the values an adjustment changed, what an undo took
+    // back.
+    QString details;
+    std::array<RecordedTeam, TeamCount> teams{};
+
+    bool operator==(const RecordedStep&) const = default;
+};
+
+// A game's record as written, or as read back from its file.
+struct RecordedGame {
+    // The teams' names from teams.csv, "A" to "D" without one.
+    std::array<QString, TeamCount> teamNames{QStringLiteral("A"), QStringLiteral("B"),
+                                             QStringLiteral("C"), QStringLiteral("D")};
+    std::vector<RecordedStep> steps;
+    // True once a Close line has been written: the game is over.
+    bool closed = false;
+    // True when reading skipped an unfinished last line (a power cut while it was written).
+    bool tornLastLine = false;
+};
+
+}  // namespace zentorra

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "record/RecordedGame.h"
+#include "state/GameState.h"
+
+namespace zentorra {
+
+// One team's result, as the results window and the report show it.
+struct TeamResult {
+    int16_t team = 0;
+    // The place, 1..4: finishers in finishing order, then teams still racing by standing.
+    int16_t place = 1;
+    // The question at which the team reached the goal; 0 while it is still racing.
+    int16_t finishedAt = 0;
+    int16_t gold = 0;
+    // The stop it stands on after the last step.
+    int16_t pos = StartStop;
+
+    bool Finished() const { return finishedAt > 0; }
+    bool operator==(const TeamResult&) const = default;
+};
+
+// What a game's record tells of its outcome.
+struct GameResults {
+    std::array<QString, TeamCount> teamNames;
+    // The four teams in the order of their places.
+    std::array<TeamResult, TeamCount> places{};
+    // Each team's stop after every closed question: row 0 is the start, row q the stops after
+    // question q, up to the last question closed.
+    std::vector<std::array<int16_t, TeamCount>> positions;
+    // The questions at whose close a set ended, in order.
+    std::vector<int16_t> setEnds;
+    // Number of questions closed.
+    int16_t questions = 0;
+    // True once every team has reached the goal.
+    bool raceOver = false;
+    // True once the board was closed: the record is complete.
+    bool closed = false;
+    // True when the record's last line was torn and left out.
+    bool tornLastLine = false;
+
+    // True when the results are final: every team has finished, or the board was closed.
+    bool Final() const { return raceOver || closed; }
+};
+
+// True for a line written as a question closes (its closing step, the cards drawn in it, its set
+// end): its question is the one it closed. Every other line carries the question under way.
+bool ClosesQuestion(RecordEvent event);
+
+// Works out the results from a record: the places as the board ranked the teams after the last
+// line, the question at which each team finished, and the race over the questions. A step that
+// was taken back no longer counts.
+GameResults ResultsOf(const RecordedGame& game);
+
+}  // namespace zentorra

@@ -1,0 +1,67 @@
+#include "widgets/Geometry.h"
+
+#include <QApplication>
+
+#include <cmath>
+
+#include "look/Fonts.h"
+#include "widgets/BoardStyle.h"
+
+namespace zentorra::screens {
+
+namespace {
+
+double boardScale = 1.0;
+
+// The stand-in fonts have no bold face, so their bold is emboldened as it is drawn. Left to
+// itself, the toolkit stops emboldening at 64 pixels: the die's face, and at full screen every
+// bold text of the board that is not shrunk, would be drawn thin beside bold neighbours, and a
+// name would change weight between scales. A developer's own setting wins.
+void KeepBoldAtEverySize() {
+    if (!qEnvironmentVariableIsSet("QT_NO_SYNTHESIZED_BOLD_LIMIT")) {
+        qputenv("QT_NO_SYNTHESIZED_BOLD_LIMIT", "1");
+    }
+}
+
+}  // namespace
+
+double BoardScale() {
+    return boardScale;
+}
+
+void SetBoardScale(double scale) {
+    boardScale = scale;
+}
+
+int Px(int twips) {
+    return PxAt(twips, boardScale);
+}
+
+int PxAt(int twips, double scale) {
+    return static_cast<int>(std::lround(twips * scale / TwipsPerPixel));
+}
+
+QRect ToPixels(const TwipRect& rect) {
+    return {Px(rect.left), Px(rect.top), Px(rect.width), Px(rect.height)};
+}
+
+QFont BoardFont(double points, bool bold, bool italic) {
+    QFont font(GameFontFamily());
+    font.setPixelSize(Px(static_cast<int>(std::lround(points * TwipsPerPoint))));
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+void SetUpBoardFont() {
+    KeepBoldAtEverySize();
+    RegisterFontSubstitutes();
+#ifndef Q_OS_WIN
+    // The thin magnified bold comes from the FreeType engine, which adds the missing bold before
+    // the painter scales; Windows draws text with its own engine, so it keeps the plain style.
+    // The application owns its style.
+    QApplication::setStyle(new BoardStyle);
+#endif
+}
+
+}  // namespace zentorra::screens
