@@ -10,6 +10,7 @@
 #include <optional>
 #include <utility>
 
+#include "app/GameOnBoard.h"
 #include "app/StageMonitors.h"
 #include "app/StartFolder.h"
 #include "console/frmMain.h"
@@ -114,7 +115,8 @@ int RunGame(QApplication& app, const GameOptions& options, const std::function<v
     GameState state;
     SystemRandom random;
     ModuleSounds sounds(!options.noSound, SoundModuleFolders());
-    frmMain board(state, random, messageBoxes, QDir::current(), sounds);
+    GameOnBoard game(state, random, messageBoxes, QDir::current(), sounds);
+    frmMain& board = game.Board();
     board.Scaling().CentreOnScreen();
     if (!board.Load()) {
         return ExitCannotStart;

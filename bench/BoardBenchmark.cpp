@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "app/GameOnBoard.h"
 #include "console/frmMain.h"
 #include "files/DataFiles.h"
 #include "rules/RandomSource.h"
@@ -38,7 +39,8 @@ struct ShippedBoard {
     zentorra::GameState state;
     zentorra::SystemRandom random;
     zentorra::screens::StandardMessageBoxes messageBoxes;
-    std::optional<zentorra::screens::frmMain> board;
+    std::optional<zentorra::screens::GameOnBoard> game;
+    zentorra::screens::frmMain* board = nullptr;
 
     // False, after telling the benchmark why, when the board cannot start.
     bool Start(benchmark::State& bench,
@@ -47,7 +49,8 @@ struct ShippedBoard {
             bench.SkipWithError("cannot copy the data files");
             return false;
         }
-        board.emplace(state, random, messageBoxes, QDir(dir.path()), sounds);
+        game.emplace(state, random, messageBoxes, QDir(dir.path()), sounds);
+        board = &game->Board();
         if (!board->Load()) {
             bench.SkipWithError("the board did not start");
             return false;
@@ -96,8 +99,9 @@ void BM_StartupWithAVeryLongLabel(benchmark::State& bench) {
         course.resize(0);
         course.write(fields.join(',') + rest);
         course.close();
-        shipped.board.emplace(shipped.state, shipped.random, shipped.messageBoxes,
-                              QDir(shipped.dir.path()));
+        shipped.game.emplace(shipped.state, shipped.random, shipped.messageBoxes,
+                             QDir(shipped.dir.path()));
+        shipped.board = &shipped.game->Board();
         if (!shipped.board->Load()) {
             bench.SkipWithError("the board did not start");
             return;

@@ -18,6 +18,7 @@
 #include <fstream>
 #include <optional>
 
+#include "app/GameOnBoard.h"
 #include "app/StageMonitors.h"
 #include "console/frmMain.h"
 #include "files/DataFiles.h"
@@ -144,7 +145,8 @@ int main(int argc, char* argv[]) {
     SystemRandom random;
     ConfirmingBoxes boxes;
     EffectSounds sounds(true, EffectSounds::WithoutOutput::LoadAnyway);
-    frmMain board(state, random, boxes, QDir(folder.path()), sounds);
+    GameOnBoard game(state, random, boxes, QDir(folder.path()), sounds);
+    frmMain& board = game.Board();
     if (!board.Load()) {
         std::fprintf(stderr, "the board did not start\n");
         return 1;

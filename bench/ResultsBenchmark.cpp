@@ -14,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "app/GameOnBoard.h"
 #include "console/frmMain.h"
 #include "files/DataFiles.h"
 #include "rules/RandomSource.h"
@@ -27,6 +28,7 @@ namespace {
 
 using zentorra::screens::frmMain;
 using zentorra::screens::frmResult;
+using zentorra::screens::GameOnBoard;
 
 const QString DataFolder = QStringLiteral(ZENTORRA_DATA_DIR);
 // Questions closed before the results open: a long evening's game.
@@ -52,7 +54,8 @@ struct PlayedBoard {
     zentorra::GameState state;
     zentorra::SystemRandom random;
     zentorra::screens::StandardMessageBoxes messageBoxes;
-    std::unique_ptr<frmMain> board;
+    std::optional<GameOnBoard> game;
+    frmMain* board = nullptr;
 
     bool Start() {
         for (const QString& name : {zentorra::CourseFileName, zentorra::CardFileName}) {
@@ -60,8 +63,8 @@ struct PlayedBoard {
                 return false;
             }
         }
-        board = std::make_unique<frmMain>(state, random, messageBoxes, QDir(dir.path()),
-                                          zentorra::screens::Silence());
+        game.emplace(state, random, messageBoxes, QDir(dir.path()), zentorra::screens::Silence());
+        board = &game->Board();
         if (!board->Load()) {
             return false;
         }

@@ -18,6 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "app/GameOnBoard.h"
 #include "app/StageMonitors.h"
 #include "console/frmMain.h"
 #include "files/DataFiles.h"
@@ -32,6 +33,7 @@ namespace {
 
 using zentorra::screens::frmMain;
 using zentorra::screens::frmStage;
+using zentorra::screens::GameOnBoard;
 
 const QString DataFolder = QStringLiteral(ZENTORRA_DATA_DIR);
 constexpr int WaitMilliseconds = 2000;
@@ -43,7 +45,8 @@ struct StagedBoard {
     zentorra::GameState state;
     zentorra::SystemRandom random;
     zentorra::screens::StandardMessageBoxes messageBoxes;
-    std::optional<frmMain> board;
+    std::optional<GameOnBoard> game;
+    frmMain* board = nullptr;
     std::optional<zentorra::screens::StageMonitors> stages;
 
     // The open stage, or nullptr after telling the benchmark why there is none.
@@ -54,7 +57,8 @@ struct StagedBoard {
                 return nullptr;
             }
         }
-        board.emplace(state, random, messageBoxes, QDir(dir.path()), zentorra::screens::Silence());
+        game.emplace(state, random, messageBoxes, QDir(dir.path()), zentorra::screens::Silence());
+        board = &game->Board();
         board->Scaling().CentreOnScreen();
         if (!board->Load()) {
             bench.SkipWithError("the board did not start");

@@ -29,20 +29,19 @@ QRect GlobalRect(const QWidget& widget, const QRect& part) {
 
 }  // namespace
 
-frmMain::frmMain(GameState& state, RandomSource& random, MessageBoxes& messageBoxes,
+frmMain::frmMain(const GameState& state, RandomSource& random, MessageBoxes& messageBoxes,
                  const QDir& folder, Sounds& sounds)
     : random_(random),
       messageBoxes_(messageBoxes),
       sounds_(sounds),
-      game_(state, *this, folder),
-      board_(new BoardView(game_.State(), this)),
+      board_(new BoardView(state, this)),
       marks_(new ConsoleMarks(*board_, this)),
       scaling_(new BoardScaling(
           *this, *board_, [this]() -> QWidget* { return HasConsole() ? console_ : nullptr; })),
       keys_(new BoardKeys(*this, *board_, folder,
                           {[this](int16_t team) { TeamKeyPressed(team); },
                            [this] {
-                               game_.OnUndo();
+                               game_->OnUndo();
                                UpdateConsole();
                            },
                            [this] { scaling_->ToggleFullScreen(); },
@@ -56,6 +55,10 @@ frmMain::frmMain(GameState& state, RandomSource& random, MessageBoxes& messageBo
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
+}
+
+void frmMain::Play(Game& game) {
+    game_ = &game;
     ConnectButtons();
 }
 
@@ -63,21 +66,21 @@ void frmMain::ConnectButtons() {
     for (int16_t team = 0; team < TeamCount; ++team) {
         connect(board_->ButtonOf(PushButton(team)), &QPushButton::clicked, this, [this, team] {
             sounds_.Play(BuzzOf(team));
-            game_.OnTeamButton(team);
+            game_->OnTeamButton(team);
         });
     }
     connect(board_->ButtonOf(Button::OK), &QPushButton::clicked, this,
-            [this] { game_.OnCorrectAnswer(); });
+            [this] { game_->OnCorrectAnswer(); });
     connect(board_->ButtonOf(Button::No), &QPushButton::clicked, this, [this] {
         sounds_.Play(Sound::WrongAnswer);
-        game_.OnWrongAnswer();
+        game_->OnWrongAnswer();
     });
     connect(board_->ButtonOf(Button::Thru), &QPushButton::clicked, this,
-            [this] { game_.OnThru(); });
+            [this] { game_->OnThru(); });
     connect(board_->ButtonOf(Button::Cancel), &QPushButton::clicked, this,
-            [this] { game_.OnCancel(); });
+            [this] { game_->OnCancel(); });
     connect(board_->ButtonOf(Button::Adjust), &QPushButton::clicked, this,
-            [this] { game_.OnAdjust(); });
+            [this] { game_->OnAdjust(); });
     // Connected after the rules' handlers, so that it runs once they have returned.
     for (QPushButton* button : board_->findChildren<QPushButton*>()) {
         connect(button, &QPushButton::clicked, this, &frmMain::UpdateConsole);
@@ -93,18 +96,18 @@ void frmMain::UpdateConsole() {
     if (!HasConsole()) {
         return;
     }
-    const UndoStep* last = game_.LastStep();
-    console_->ShowLastStep(last != nullptr ? Describe(*last) : QString(), game_.CanUndo());
-    console_->ShowBackup(game_.BackupState());
-    console_->ShowRecord(game_.RecordState());
-    console_->SetTeamNames(game_.Record().teamNames);
-    console_->ShowBuzzes(game_.Buzzes());
+    const UndoStep* last = game_->LastStep();
+    console_->ShowLastStep(last != nullptr ? Describe(*last) : QString(), game_->CanUndo());
+    console_->ShowBackup(game_->BackupState());
+    console_->ShowRecord(game_->RecordState());
+    console_->SetTeamNames(game_->Record().teamNames);
+    console_->ShowBuzzes(game_->Buzzes());
 }
 
 // A buzz-in from the keys: with no team selected it selects the team and its tone sounds; while a
 // team is selected the rules only note it, and nothing is heard.
 void frmMain::TeamKeyPressed(int16_t team) {
-    if (game_.OnTeamKey(team)) {
+    if (game_->OnTeamKey(team)) {
         sounds_.Play(BuzzOf(team));
     }
     UpdateConsole();
@@ -150,19 +153,19 @@ void frmMain::ShowMessage(Message message, const QString& caption, const QString
 }
 
 int16_t frmMain::ShowDice() {
-    frmDice dice(game_.State(), random_, this, sounds_);
+    frmDice dice(game_->State(), random_, this, sounds_);
     dice.exec();
     return dice.Face();
 }
 
 Card frmMain::ShowCard() {
-    frmCard card(game_.State(), random_, this, sounds_);
+    frmCard card(game_->State(), random_, this, sounds_);
     card.exec();
     return card.Drawn();
 }
 
 std::optional<Adjustment> frmMain::ShowAdjust() {
-    frmAdjust adjust(game_.State(), messageBoxes_, this);
+    frmAdjust adjust(game_->State(), messageBoxes_, this);
     if (adjust.exec() != QDialog::Accepted) {
         return std::nullopt;
     }
@@ -176,7 +179,7 @@ void frmMain::ShowWarning(const QString& caption, const QString& text) {
 // Someone who started the game from the desktop menu learns where its files are looked for.
 void frmMain::ReportStartupFailure(const QString& text) {
     messageBoxes_.ReportFailure(this, text + QStringLiteral("\n\nフォルダー: ") +
-                                          QDir::toNativeSeparators(game_.Folder().absolutePath()));
+                                          QDir::toNativeSeparators(game_->Folder().absolutePath()));
 }
 
 void frmMain::ShowBackupStatus(const BackupStatus& status) {
@@ -192,10 +195,10 @@ void frmMain::ShowRecordStatus(const RecordStatus& /*status*/) {
 
 void frmMain::UpdateTitle() {
     QString title = Caption();
-    if (game_.BackupState().failing) {
+    if (game_->BackupState().failing) {
         title += QStringLiteral("　［バックアップ未保存］");
     }
-    if (game_.RecordState().failing) {
+    if (game_->RecordState().failing) {
         title += QStringLiteral("　［記録未保存］");
     }
     setWindowTitle(title);
@@ -213,7 +216,7 @@ void frmMain::ShowResults() {
 // them) go on working.
 void frmMain::ToggleResults() {
     if (results_ == nullptr) {
-        results_ = new frmResult({[this]() -> const RecordedGame& { return game_.Record(); },
+        results_ = new frmResult({[this]() -> const RecordedGame& { return game_->Record(); },
                                   [this] { return RecordPath(); }},
                                  messageBoxes_, this);
     }
@@ -227,7 +230,7 @@ void frmMain::ToggleResults() {
 }
 
 QString frmMain::RecordPath() const {
-    return game_.RecordState().path;
+    return game_->RecordState().path;
 }
 
 // The board view and the console's live values, each with the window's frame around it (in full
@@ -261,7 +264,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    game_.OnExitConfirmed();
+    game_->OnExitConfirmed();
     event->accept();
 }
 

@@ -23,23 +23,25 @@ namespace zentorra::screens {
 class ConsolePanel;
 class frmResult;
 
-// The board's window, the quiz master's console: it owns the rules of the game and the board
-// view that shows them (BoardView), delivers the clicks of the board's buttons and keys to the
-// rules, and carries out their screen operations: the drawing by the board view, the rest by
-// opening the modal windows and message boxes. It keeps the window's scale and full screen
-// (BoardScaling), the keys and the help (BoardKeys), the quiz master's marks over the board
-// (ConsoleMarks), and the console panel beside the board while a stage shows the board to the
-// room. It makes the moments of the game heard, and M mutes them. It opens the results window
-// when the race is over, and on R.
+// The board's window, the quiz master's console: it owns the board view that shows the game
+// (BoardView), delivers the clicks of the board's buttons and keys to the rules it plays, and
+// carries out their screen operations: the drawing by the board view, the rest by opening the modal
+// windows and message boxes. It keeps the window's scale and full screen (BoardScaling), the keys
+// and the help (BoardKeys), the quiz master's marks over the board (ConsoleMarks), and the console
+// panel beside the board while a stage shows the board to the room. It makes the moments of the
+// game heard, and M mutes them. It opens the results window when the race is over, and on R.
 class frmMain final : public QWidget, public Screen {
     Q_OBJECT
   public:
-    // The state is the rules' to write: the window hands it to its game and reads it only.
-    frmMain(GameState& state, RandomSource& random, MessageBoxes& messageBoxes, const QDir& folder,
-            Sounds& sounds = Silence());
+    // The window reads the state only; the rules that write it are handed over by Play.
+    frmMain(const GameState& state, RandomSource& random, MessageBoxes& messageBoxes,
+            const QDir& folder, Sounds& sounds = Silence());
 
+    // The rules this window draws for and delivers the clicks to, from now on. The window is
+    // their screen; whoever made both wires them with this call, before the first Load.
+    void Play(Game& game);
     // Runs the start-up of the board; false when the game cannot start (already reported).
-    bool Load() { return game_.Load(); }
+    bool Load() { return game_->Load(); }
     // The board as the room sees it: everything but the window around it and the console panel.
     BoardView& Board() const { return *board_; }
     // The window's scale and full screen.
@@ -47,8 +49,8 @@ class frmMain final : public QWidget, public Screen {
     // Every key of the board and of its windows, as they are bound.
     const QList<KeyHelp>& KeysHelp() const { return keys_->Help(); }
     // How the writing of the backup stands.
-    const BackupStatus& BackupState() const { return game_.BackupState(); }
-    const RecordStatus& RecordState() const { return game_.RecordState(); }
+    const BackupStatus& BackupState() const { return game_->BackupState(); }
+    const RecordStatus& RecordState() const { return game_->RecordState(); }
 
     // Turns the window into the quiz master's console while a stage shows the board to the room:
     // a panel beside the board tells where the stage is (stage, on stageScreen), the last closed
@@ -108,7 +110,7 @@ class frmMain final : public QWidget, public Screen {
     RandomSource& random_;
     MessageBoxes& messageBoxes_;
     Sounds& sounds_;
-    Game game_;
+    Game* game_ = nullptr;
     BoardView* board_;
     ConsoleMarks* marks_;
     ConsolePanel* console_ = nullptr;

@@ -1,13 +1,14 @@
 #!/bin/bash
 # Only the rules write the game's state: outside the libraries of the rules (rules/, and below them
 # state/, files/ and record/, which read a state from its files) every window, view and tool
-# holds it as a const view. The one exception is the constructor of the window that owns the Game, which hands
-# the state on to it. A non-const GameState reference or pointer anywhere else, or a const_cast,
+# holds it as a const view. The one exception is the constructor of GameOnBoard (app/), no window,
+# which makes the rules and hands them the state. A non-const GameState reference or pointer anywhere else, or a const_cast,
 # fails this test with the line that has it.
 set -u
 root=$1
-# The window that owns the Game, whose constructor alone takes the state to hand it on.
-owner=frmMain
+# What makes the rules and the board's window and wires them (no window): its constructor alone
+# takes the state, to hand it to the rules.
+owner=GameOnBoard
 
 status=0
 checked=0

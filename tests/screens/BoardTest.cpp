@@ -397,7 +397,7 @@ using BoardStartup = BoardFixture;
 
 TEST_F(BoardStartup, FaultyDataStopsBeforeTheBoardIsShown) {
     WriteFile(Folder(), CourseFileName, CourseFileText(state));
-    board = std::make_unique<screens::frmMain>(state, random, messageBoxes, Folder());
+    board.Make(state, random, messageBoxes, Folder());
     EXPECT_FALSE(board->Load());
     ASSERT_EQ(messageBoxes.failures.size(), 1U);
     EXPECT_THAT(messageBoxes.failures.front().toStdString(), ::testing::HasSubstr("carddata.csv"));
@@ -406,7 +406,7 @@ TEST_F(BoardStartup, FaultyDataStopsBeforeTheBoardIsShown) {
 
 // Started from the desktop menu, the game runs in a folder the quiz master may not know of.
 TEST_F(BoardStartup, FailureEndsWithALineNamingTheFolderItRead) {
-    board = std::make_unique<screens::frmMain>(state, random, messageBoxes, Folder());
+    board.Make(state, random, messageBoxes, Folder());
     EXPECT_FALSE(board->Load());
     ASSERT_EQ(messageBoxes.failures.size(), 1U);
     const QStringList lines = messageBoxes.failures.front().split(u'\n');

@@ -234,7 +234,8 @@ TEST_P(CrashAndRestore, RestoredBoardIsTheBoardOnTheScreen) {
     SteadyRandom random;
     ScriptedMessageBoxes boxes;
     boxes.restoreAnswers = {true};
-    screens::frmMain board(state, random, boxes, folder);
+    screens::GameOnBoard game(state, random, boxes, folder);
+    screens::frmMain& board = game.Board();
     ASSERT_TRUE(board.Load());
     board.show();
     EXPECT_THAT(boxes.asked, ElementsAre("AskRestore"));
@@ -280,7 +281,8 @@ std::optional<int> RunCrashChildIfAsked() {
     SteadyRandom random;
     ScriptedMessageBoxes boxes;
     boxes.restoreAnswers = {true};
-    screens::frmMain board(state, random, boxes, folder);
+    screens::GameOnBoard game(state, random, boxes, folder);
+    screens::frmMain& board = game.Board();
     if (!board.Load()) {
         return 4;
     }

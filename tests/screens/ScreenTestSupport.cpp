@@ -103,7 +103,7 @@ BoardFixture::BoardFixture() {
 void BoardFixture::StartBoard() {
     WriteFile(Folder(), CourseFileName, CourseFileText(state));
     WriteFile(Folder(), CardFileName, CardFileText(state));
-    board = std::make_unique<screens::frmMain>(state, random, messageBoxes, Folder(), *boardSounds);
+    board.Make(state, random, messageBoxes, Folder(), *boardSounds);
     ASSERT_TRUE(board->Load());
     board->show();
 }

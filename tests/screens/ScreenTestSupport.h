@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "RecordingSounds.h"
+#include "app/GameOnBoard.h"
 #include "app/Program.h"
 #include "console/frmMain.h"
 #include "rules/RandomSource.h"
@@ -108,6 +109,25 @@ QString WithoutAddedLineBreaks(const QString& shown);
 // Dark pixels of a grab within a rectangle: the ink of text on a window's light background.
 int InkIn(const QImage& image, const QRect& rect);
 
+// A game on its board, made as the program makes it and held as the tests use the board:
+// board->, board.get() and board.reset() reach the board's window.
+class HeldBoard {
+  public:
+    void Make(GameState& state, RandomSource& random, screens::MessageBoxes& messageBoxes,
+              const QDir& folder, screens::Sounds& sounds = screens::Silence()) {
+        game_.reset();
+        game_ = std::make_unique<screens::GameOnBoard>(state, random, messageBoxes, folder, sounds);
+    }
+    screens::frmMain* get() const { return game_ ? &game_->Board() : nullptr; }
+    screens::frmMain* operator->() const { return get(); }
+    screens::frmMain& operator*() const { return *get(); }
+    void reset() { game_.reset(); }
+    explicit operator bool() const { return game_ != nullptr; }
+
+  private:
+    std::unique_ptr<screens::GameOnBoard> game_;
+};
+
 // A folder with the data files of a plain test course, and the board built on it.
 class BoardFixture : public ::testing::Test {
   protected:
@@ -142,7 +162,7 @@ class BoardFixture : public ::testing::Test {
     RecordingSounds sounds;
     // The sounds the board is started with: those recorded unless a test gives others.
     screens::Sounds* boardSounds = &sounds;
-    std::unique_ptr<screens::frmMain> board;
+    HeldBoard board;
 };
 
 // Runs the game in folder as the executable does; whenIdle runs once the board is idle on screen.
