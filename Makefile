@@ -31,17 +31,25 @@ play: configure
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# The figures, printed and never checked; CI runs the same list after its tests.
+# BENCH_TIME shortens the Google Benchmark runs (for instance BENCH_TIME=0.2).
+BENCH_TIME ?=
+bench_flags = $(if $(BENCH_TIME),--benchmark_min_time=$(BENCH_TIME))
+
 bench: build
 	$(BUILD)/bench/startup_figures
-	bash bench/OnXvfb.sh $(BUILD)/bench/startup_figures 21 xcb
-	bash bench/OnXvfb.sh $(BUILD)/bench/long_event_memory
-	$(BUILD)/bench/board_benchmark
-	$(BUILD)/bench/simulation_benchmark
+	bash bench/OnXvfb.sh $(BUILD)/bench/startup_figures 21 xcb || \
+	    echo "(no start-up figures on a virtual display: Xvfb did not start)"
+	bash bench/OnXvfb.sh $(BUILD)/bench/long_event_memory || \
+	    echo "(no figure of a long event on a virtual display: Xvfb did not start)"
+	$(BUILD)/bench/simulation_benchmark $(bench_flags)
 	$(BUILD)/bench/simulation_memory
-	cd $(BUILD) && bench/record_benchmark
+	$(BUILD)/bench/board_benchmark $(bench_flags)
 	$(BUILD)/bench/stage_benchmark
 	$(BUILD)/bench/results_benchmark
-	bash bench/XvfbCpuProbe.sh $(BUILD)/app/zentorra data
+	cd $(BUILD) && bench/record_benchmark
+	bash bench/XvfbCpuProbe.sh $(BUILD)/app/zentorra data || \
+	    echo "(no CPU figure: the probe could not drive the game)"
 
 # The Windows programs cross-built with MinGW-w64, and their zip and installer in
 # build-windows/packages/. Makes Qt for Windows first when this machine has none.
