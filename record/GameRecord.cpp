@@ -12,6 +12,7 @@
 #include "files/FieldReader.h"
 #include "files/Platform.h"
 #include "files/TextDecoding.h"
+#include "record/TeamNames.h"
 #include "state/CardTexts.h"
 
 namespace zentorra {
@@ -415,6 +416,12 @@ ReadRecordResult ParseRecordLines(const QByteArray& bytes, qsizetype from, const
     const std::optional<TeamNames> names = ReadHeader(split);
     if (!names) {
         result.error = NotARecord(path);
+        return result;
+    }
+    // The names of a header follow the rules of teams.csv: four alike would make every line one
+    // team's.
+    if (const QString problem = TeamNamesProblem(*names); !problem.isEmpty()) {
+        result.error = DamagedLine(path, 1, QStringLiteral("見出しの") + problem.chopped(1));
         return result;
     }
     result.game.teamNames = *names;

@@ -1,6 +1,7 @@
 #include "record/TeamNames.h"
 
 #include <QFileInfo>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 
@@ -30,37 +31,99 @@ std::optional<QString> NameOfLine(const QString& line) {
     return fields->front().trimmed();
 }
 
-bool Prints(const QString& name) {
-    return std::all_of(name.begin(), name.end(), [](QChar c) { return c.isPrint(); });
+// The characters of a text, each a grapheme cluster: what a reader counts as one.
+QList<QStringView> Characters(QStringView text) {
+    QList<QStringView> characters;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    for (qsizetype end = finder.toNextBoundary(); end > 0; end = finder.toNextBoundary()) {
+        characters.push_back(text.mid(start, end - start));
+        start = end;
+    }
+    return characters;
 }
 
-// What is wrong with the name on a line, or an empty text.
-QString NameProblem(const std::optional<QString>& name) {
-    if (!name) {
-        return QStringLiteral("引用符（\"）の使い方が正しくありません。");
+// The invisible marks that belong inside a character as parts of it: the joiners of an emoji
+// sequence or of a script's letters, and the tags of a flag.
+bool JoinsWithin(char32_t code) {
+    return code == 0x200D || code == 0x200C || (code >= 0xE0020 && code <= 0xE007F);
+}
+
+// Whether a character can be shown: it begins with a printing code point (no control, format,
+// private-use or unassigned one, no lone surrogate), and all it holds prints or joins within it.
+bool Prints(QStringView character) {
+    bool first = true;
+    for (qsizetype i = 0; i < character.size(); first = false) {
+        char32_t code = character[i].unicode();
+        if (QChar::isHighSurrogate(code) && i + 1 < character.size() &&
+            character[i + 1].isLowSurrogate()) {
+            code = QChar::surrogateToUcs4(character[i], character[i + 1]);
+            ++i;
+        }
+        ++i;
+        if (!QChar::isPrint(code) && (first || !JoinsWithin(code))) {
+            return false;
+        }
     }
-    if (name->isEmpty()) {
+    return !character.isEmpty();
+}
+
+}  // namespace
+
+qsizetype CharacterCount(QStringView text) {
+    return Characters(text).size();
+}
+
+QString QuotedName(const QString& name) {
+    const QList<QStringView> characters = Characters(QStringView(name).left(MaxTeamNameUnits));
+    QString quoted;
+    for (qsizetype i = 0; i < std::min(characters.size(), MaxTeamNameLength); ++i) {
+        if (Prints(characters[i])) {
+            quoted += characters[i];
+        } else {
+            quoted += QChar::ReplacementCharacter;
+        }
+    }
+    const bool cut = characters.size() > MaxTeamNameLength || name.size() > MaxTeamNameUnits;
+    return cut ? quoted + u'…' : quoted;
+}
+
+QString TeamNameProblem(const QString& name) {
+    if (name.isEmpty()) {
         return QStringLiteral("チーム名が空です。4チームの名前を1行に1つずつ書いてください。");
     }
-    if (name->size() > MaxTeamNameLength) {
+    // Counted on the bounded start alone, so that a very long line costs no more than a short one.
+    if (name.size() > MaxTeamNameUnits || CharacterCount(name) > MaxTeamNameLength) {
         return QStringLiteral("チーム名「%1」が長すぎます。%2文字までにしてください。")
-            .arg(Printable(*name))
+            .arg(QuotedName(name))
             .arg(MaxTeamNameLength);
     }
-    if (!Prints(*name)) {
-        return QStringLiteral("チーム名「%1」に表示できない文字があります。").arg(Printable(*name));
+    const QList<QStringView> characters = Characters(name);
+    if (!std::all_of(characters.begin(), characters.end(), Prints)) {
+        return QStringLiteral("チーム名「%1」に表示できない文字があります。").arg(QuotedName(name));
     }
     // A spreadsheet opening the record would take such a name for a formula and run it.
-    if (QStringLiteral("=+-@").contains(name->front())) {
+    if (QStringLiteral("=+-@").contains(name.front())) {
         return QStringLiteral(
                    "チーム名「%1」は = + - @ で始まっています。表計算ソフトが式と"
                    "見なすため、ほかの文字で始めてください。")
-            .arg(Printable(*name));
+            .arg(QuotedName(name));
     }
     return {};
 }
 
-}  // namespace
+QString TeamNamesProblem(const std::array<QString, TeamCount>& names) {
+    for (auto name = names.begin(); name != names.end(); ++name) {
+        if (const QString problem = TeamNameProblem(*name); !problem.isEmpty()) {
+            return problem;
+        }
+        if (std::find(names.begin(), name, *name) != name) {
+            return QStringLiteral("チーム名「%1」がほかのチームと同じです。")
+                .arg(QuotedName(*name));
+        }
+    }
+    return {};
+}
 
 QString ParseTeamNames(const QByteArray& bytes, std::array<QString, TeamCount>& names) {
     const std::optional<QString> text = DecodeDataText(bytes);
@@ -81,13 +144,16 @@ QString ParseTeamNames(const QByteArray& bytes, std::array<QString, TeamCount>& 
             return LineProblem(line, QStringLiteral("チーム名は4つまでです。"));
         }
         const std::optional<QString> name = NameOfLine(lines[index]);
-        const QString problem = NameProblem(name);
-        if (!problem.isEmpty()) {
+        if (!name) {
+            return LineProblem(line, QStringLiteral("引用符（\"）の使い方が正しくありません。"));
+        }
+        if (const QString problem = TeamNameProblem(*name); !problem.isEmpty()) {
             return LineProblem(line, problem);
         }
         if (std::find(read.begin(), read.begin() + index, *name) != read.begin() + index) {
-            return LineProblem(line,
-                               QStringLiteral("チーム名「%1」がほかの行と同じです。").arg(*name));
+            return LineProblem(
+                line,
+                QStringLiteral("チーム名「%1」がほかの行と同じです。").arg(QuotedName(*name)));
         }
         read[index] = *name;
     }

@@ -10,6 +10,7 @@
 
 #include "look/Colors.h"
 #include "look/Fonts.h"
+#include "look/LineBreaks.h"
 #include "results/ReportTable.h"
 #include "results/ResultsChart.h"
 #include "results/ResultsPicture.h"
@@ -85,6 +86,29 @@ void DrawSummaryPage(QPainter& painter, const QRectF& page, const RecordedGame& 
     PaintChart(painter, chart, results);
 }
 
+// A cell's text broken into lines between its phrases and words, as the windows break theirs (a
+// team's name is never broken inside a word), in the font made smaller where a word is wider
+// than the cell.
+struct CellText {
+    QString lines;
+    QFont font;
+    double height = 0;
+};
+
+CellText LaidOut(const QString& text, const QFont& font, double width) {
+    CellText cell{screens::WrapAtPhrases(text, QFontMetricsF(font), width), font};
+    double widest = 0;
+    for (const QString& line : cell.lines.split(u'\n')) {
+        widest = std::max(widest, QFontMetricsF(font).horizontalAdvance(line.trimmed()));
+    }
+    if (widest > width) {
+        cell.font.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * width / widest)));
+    }
+    const QFontMetricsF metrics(cell.font);
+    cell.height = metrics.height() + metrics.lineSpacing() * cell.lines.count(u'\n');
+    return cell;
+}
+
 // The table's rows on pages of their own, the headings repeated on each.
 class StepPages {
   public:
@@ -108,8 +132,7 @@ class StepPages {
         writer_.newPage();
         top_ = page_.top();
         const QStringList headings = StepHeadings(game_);
-        painter_.setFont(PageFont(TableDots, true));
-        DrawRow(headings, RowHeight(headings), true);
+        DrawRow(headings, RowHeight(headings, true), true);
     }
 
     QRectF CellRect(size_t column, double height) const {
@@ -120,19 +143,22 @@ class StepPages {
         return {left, top_, page_.width() * ColumnShares[column], height};
     }
 
-    double RowHeight(const QStringList& cells) const {
-        const QFontMetricsF metrics(PageFont(TableDots));
-        double height = metrics.height();
+    double RowHeight(const QStringList& cells, bool heading = false) const {
+        double height = QFontMetricsF(PageFont(TableDots, heading)).height();
         for (qsizetype column = 0; column < cells.size(); ++column) {
-            const QRectF room = CellRect(static_cast<size_t>(column), 1e6).adjusted(8, 0, -8, 0);
-            height = std::max(height,
-                              metrics.boundingRect(room, Qt::TextWordWrap, cells[column]).height());
+            const CellText cell =
+                LaidOut(cells[column], PageFont(TableDots, heading), CellRoom(column));
+            height = std::max(height, cell.height);
         }
         return height + TableDots * 0.5;
     }
 
+    // The room for a cell's text: its width within the margins on either side.
+    double CellRoom(qsizetype column) const {
+        return CellRect(static_cast<size_t>(column), 0).width() - 16;
+    }
+
     void DrawRow(const QStringList& cells, double height, bool heading) {
-        painter_.setFont(PageFont(TableDots, heading));
         for (qsizetype column = 0; column < cells.size(); ++column) {
             const QRectF cell = CellRect(static_cast<size_t>(column), height);
             if (heading) {
@@ -140,9 +166,12 @@ class StepPages {
             }
             painter_.setPen(QPen(Qt::gray, 2));
             painter_.drawRect(cell);
+            const CellText text =
+                LaidOut(cells[column], PageFont(TableDots, heading), CellRoom(column));
             painter_.setPen(Qt::black);
-            painter_.drawText(cell.adjusted(8, 4, -8, -4),
-                              Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, cells[column]);
+            painter_.setFont(text.font);
+            painter_.drawText(cell.adjusted(8, 4, -8, -4), Qt::AlignLeft | Qt::AlignVCenter,
+                              text.lines);
         }
         top_ += height;
     }

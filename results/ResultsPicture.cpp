@@ -8,6 +8,7 @@
 
 #include "look/Colors.h"
 #include "look/Fonts.h"
+#include "look/LineBreaks.h"
 #include "results/ResultsChart.h"
 
 namespace zentorra::results {
@@ -71,27 +72,25 @@ void OutlinedText(QPainter& painter, const QRectF& box, const QFont& font, const
     painter.drawPath(path);
 }
 
-// A text cut into lines of about the same length, at a blank near the cut where there is one
-// (a Japanese name has none and may be cut anywhere).
-QStringList CutIntoLines(const QString& text, int lines) {
-    QStringList cut;
+// Where a name may begin a new line: between its phrases, and between the words of a compound
+// ("東北大学|クイズ|研究会"), as the windows break their texts; never inside a word.
+QList<qsizetype> NameBreaks(const QString& name) {
+    QList<qsizetype> breaks = screens::PhraseBreaks(name) + screens::WordBreaks(name);
+    std::sort(breaks.begin(), breaks.end());
+    breaks.erase(std::unique(breaks.begin(), breaks.end()), breaks.end());
+    return breaks;
+}
+
+// The name cut at the positions, each line without the blanks at its ends.
+QStringList CutAt(const QString& name, const QList<qsizetype>& cuts) {
+    QStringList lines;
     qsizetype from = 0;
-    for (int line = 1; line < lines; ++line) {
-        qsizetype at = text.size() * line / lines;
-        const qsizetype before = text.lastIndexOf(u' ', at);
-        const qsizetype after = text.indexOf(u' ', at);
-        const qsizetype near = text.size() / (lines * 2);
-        if (before > from && at - before <= near) {
-            at = before;
-        } else if (after > at && after - at <= near) {
-            at = after;
-        }
-        cut.push_back(text.mid(from, at - from).trimmed());
+    for (const qsizetype at : cuts) {
+        lines.push_back(name.mid(from, at - from).trimmed());
         from = at;
     }
-    cut.push_back(text.mid(from).trimmed());
-    cut.removeAll(QString());
-    return cut;
+    lines.push_back(name.mid(from).trimmed());
+    return lines;
 }
 
 // The pixel size at which every line fits the box's width and the lines its height.
@@ -106,16 +105,42 @@ double LinesSize(const QFont& font, const QStringList& lines, const QSizeF& box)
     return std::min({static_cast<double>(font.pixelSize()), byWidth, byHeight});
 }
 
-// A team's name, as large as it fits the box on one line, or on two or three when a long name
-// reads larger so than shrunk onto one.
+// The cut of the name into lines at its breaks that lets it be set largest in the box, and the
+// size; a choice of lines - 1 cuts among the breaks (at most 19 breaks in a name of 20
+// characters, so at most 171 cuts for three lines).
+std::pair<QStringList, double> LargestCut(const QFont& font, const QString& name,
+                                          const QList<qsizetype>& breaks, int lines,
+                                          const QSizeF& box) {
+    std::pair<QStringList, double> best{{}, 0};
+    const auto consider = [&](const QList<qsizetype>& cuts) {
+        const QStringList cut = CutAt(name, cuts);
+        const double size = LinesSize(font, cut, box);
+        if (size > best.second) {
+            best = {cut, size};
+        }
+    };
+    for (qsizetype first = 0; first < breaks.size(); ++first) {
+        if (lines == 2) {
+            consider({breaks[first]});
+            continue;
+        }
+        for (qsizetype second = first + 1; second < breaks.size(); ++second) {
+            consider({breaks[first], breaks[second]});
+        }
+    }
+    return best;
+}
+
+// A team's name, as large as it fits the box on one line, or on two or three, cut only between
+// its phrases and words, when a long name reads larger so than shrunk onto one.
 void OutlinedName(QPainter& painter, const QRectF& box, const QFont& font, const QColor& fill,
                   const QString& name) {
     QStringList best = {name};
     double bestSize = LinesSize(font, best, box.size());
+    const QList<qsizetype> breaks = NameBreaks(name);
     for (int lines = 2; lines <= MaxNameLines && bestSize < font.pixelSize(); ++lines) {
-        const QStringList cut = CutIntoLines(name, lines);
-        const double size = LinesSize(font, cut, box.size());
-        if (cut.size() == lines && size > bestSize * 1.1) {
+        const auto [cut, size] = LargestCut(font, name, breaks, lines, box.size());
+        if (size > bestSize * 1.1) {
             best = cut;
             bestSize = size;
         }

@@ -26,9 +26,10 @@ using ::testing::HasSubstr;
 
 const TeamNames Letters = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
                            QStringLiteral("D")};
-// Names as a quiz master may give them: a comma, quotes, blanks, Japanese.
+// Names as a quiz master may give them: a comma, quotes, blanks, Japanese, the signs of a sum
+// (not first, where a spreadsheet would take them for a formula).
 const TeamNames Awkward = {QStringLiteral("赤組, 東"), QStringLiteral("\"白\"組"),
-                           QStringLiteral(" 青 "), QStringLiteral("=SUM(1)")};
+                           QStringLiteral(" 青 "), QStringLiteral("1+1=2")};
 
 RecordedStep SomeStep(RecordEvent event, int16_t team, const QString& details) {
     RecordedStep step;
@@ -231,6 +232,43 @@ TEST_F(RecordFileTest, MissingFileAndFilesThatAreNoRecordAreSaidSo) {
             << bytes.toStdString();
     }
 }
+
+struct HeaderNamesCase {
+    const char* name;
+    TeamNames names;
+    const char* said;
+};
+
+class RefusedHeaderNames : public RecordFileTest,
+                           public ::testing::WithParamInterface<HeaderNamesCase> {};
+
+// The names of a record's header follow the rules of teams.csv: four names alike would give
+// every line to the first team, and the report would show a formula's text to a spreadsheet.
+TEST_P(RefusedHeaderNames, AreADamagedFirstLine) {
+    Write("\xEF\xBB\xBF" + RecordHeaderLine(GetParam().names) +
+          RecordStepLine(SomeStep(RecordEvent::Start, NoTeam, {}), GetParam().names));
+    RecordedGame game;
+    const QString error = ReadRecord(Path(), game);
+    EXPECT_THAT(error.toStdString(), HasSubstr("1行目"));
+    EXPECT_THAT(error.toStdString(), HasSubstr(GetParam().said));
+    EXPECT_TRUE(game.steps.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Headers, RefusedHeaderNames,
+    ::testing::Values(HeaderNamesCase{"FourAlike",
+                                      {QStringLiteral("A"), QStringLiteral("A"),
+                                       QStringLiteral("A"), QStringLiteral("A")},
+                                      "チーム名「A」がほかのチームと同じです"},
+                      HeaderNamesCase{"AFormula",
+                                      {QStringLiteral("A"), QStringLiteral("@SUM(1)"),
+                                       QStringLiteral("C"), QStringLiteral("D")},
+                                      "= + - @ で始まっています"},
+                      HeaderNamesCase{"OverLong",
+                                      {QStringLiteral("A"), QStringLiteral("B"), QString(21, u'x'),
+                                       QStringLiteral("D")},
+                                      "長すぎます"}),
+    CaseName<HeaderNamesCase>);
 
 TEST_F(RecordFileTest, FileNamesFollowTheStartTimeAndCountGamesOfOneMinute) {
     const QDateTime start(QDate(2026, 12, 20), QTime(9, 5, 59));

@@ -46,7 +46,21 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{"QuotedBySpreadsheet",
                  QByteArray("\"Red, East\"\r\n\"Say \"\"Hi\"\"\"\r\n  Blue  \r\nYellow\r\n"),
                  {QStringLiteral("Red, East"), QStringLiteral("Say \"Hi\""), QStringLiteral("Blue"),
-                  QStringLiteral("Yellow")}}),
+                  QStringLiteral("Yellow")}},
+        // Characters beyond the first plane, and emoji made of several code points joined: a
+        // family, a flag, a heart with its emoji form.
+        GoodCase{"BeyondTheFirstPlane",
+                 QStringLiteral("𠮷野家\n🚌号\n👨‍👩‍👧‍👦\n🇯🇵❤️\n")
+                     .toUtf8(),
+                 {QStringLiteral("𠮷野家"), QStringLiteral("🚌号"),
+                  QStringLiteral("👨‍👩‍👧‍👦"), QStringLiteral("🇯🇵❤️")}},
+        // Twenty characters as a reader counts them, though each takes two UTF-16 units or more.
+        GoodCase{"TwentyEmoji",
+                 (QStringLiteral("a\nb\nc\n") + QStringLiteral("🚌").repeated(19) +
+                  QStringLiteral("👨‍👩‍👧‍👦"))
+                     .toUtf8(),
+                 {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+                  QStringLiteral("🚌").repeated(19) + QStringLiteral("👨‍👩‍👧‍👦")}}),
     CaseName<GoodCase>);
 
 struct BadCase {
@@ -72,12 +86,33 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"FiveNames", "a\nb\nc\nd\ne\n", "5行目"},
                       BadCase{"EmptyNameBetween", "a\n\nc\nd\n", "2行目: チーム名が空です"},
                       BadCase{"OverLong", "a\nb\nc\n" + QByteArray(21, 'x') + "\n", "4行目"},
+                      BadCase{"TwentyOneEmoji",
+                              "a\nb\n" + QStringLiteral("🚌").repeated(21).toUtf8() + "\nd\n",
+                              "3行目: チーム名「🚌🚌🚌🚌🚌🚌🚌🚌🚌🚌🚌🚌🚌🚌🚌🚌🚌🚌🚌🚌…」が長すぎます"},
+                      // A mark that turns the text round, and one for a private font's glyph.
+                      BadCase{"WritingDirectionOverride",
+                              QStringLiteral("a\nb\u202Ec\nc\nd\n").toUtf8(),
+                              "2行目: チーム名「b\uFFFDc」に表示できない文字があります"},
+                      BadCase{"PrivateUse", QStringLiteral("a\nb\nc\n\uE000\n").toUtf8(), "4行目"},
                       BadCase{"Repeated", "a\nb\na\nd\n", "3行目"},
                       BadCase{"ControlCharacter", "a\nb\x01\nc\nd\n", "2行目"},
                       BadCase{"OpenQuote", "a\n\"b\nc\nd\n", "2行目"},
                       BadCase{"AFormulaForASpreadsheet", "a\nb\n=HYPERLINK(\"x\")\nd\n", "3行目"},
                       BadCase{"Undecodable", "a\nb\n\x81\nd\n", "文字コード"}),
     CaseName<BadCase>);
+
+// A name of a million characters is quoted by its start alone, not echoed whole into the
+// message box and the error output.
+TEST(TeamNamesMessages, QuoteAShortStartOfAVeryLongName) {
+    Names names = Letters;
+    const QByteArray line(1'000'000, 'x');
+    const QString error = ParseTeamNames("a\nb\n" + line + "\nd\n", names);
+    EXPECT_THAT(
+        error.toStdString(),
+        HasSubstr("3行目: チーム名「" + std::string(MaxTeamNameLength, 'x') + "…」が長すぎます"));
+    EXPECT_LT(error.size(), 200);
+    EXPECT_EQ(names, Letters);
+}
 
 TEST(TeamNamesFile, MissingMeansTheLetters) {
     QTemporaryDir dir;

@@ -107,6 +107,42 @@ TEST_F(RecordFolder, ReportOfAWholeGameHasThePlacesTheChartAndEveryLine) {
     EXPECT_THAT(table, HasSubstr("120（1着）"));
 }
 
+// The table's team names (its headings and its team column, narrow columns) break only between
+// their words, or shrink: every piece of a name that pdftotext finds on a line of its own begins
+// and ends where the name's words do.
+TEST_F(RecordFolder, TheTableBreaksNamesOnlyBetweenWords) {
+    struct Name {
+        QString name;
+        QList<qsizetype> wordEnds;
+    };
+    const std::array<Name, TeamCount> names{{
+        {QStringLiteral("東北大学クイズ研究会"), {0, 4, 7, 10}},
+        {QStringLiteral("ＷＷＷＷＷＷＷＷＷＷＷＷ"), {0, 12}},
+        {QStringLiteral("名古屋大学クイズ研究会"), {0, 5, 8, 11}},
+        {QStringLiteral("チーム☆なにわ"), {0, 7}},
+    }};
+    for (int team = 0; team < TeamCount; ++team) {
+        game.teamNames[team] = names[team].name;
+    }
+    Write();
+    const ToolRun run = Report();
+    ASSERT_EQ(run.status, 0) << run.err;
+    const QString table = QString::fromStdString(PdfText(Made("-report.pdf"), 2));
+    ASSERT_TRUE(table.contains(QStringLiteral("研究会"))) << table.toStdString();
+    for (const QString& piece : table.split(QRegularExpression(QStringLiteral("\\s+")))) {
+        for (const Name& name : names) {
+            const qsizetype at = name.name.indexOf(piece);
+            // "チーム" stands alone as the heading of the team column.
+            if (piece.size() < 2 || at < 0 || piece == QStringLiteral("チーム")) {
+                continue;
+            }
+            EXPECT_TRUE(name.wordEnds.contains(at) && name.wordEnds.contains(at + piece.size()))
+                << "「" << piece.toStdString() << "」 breaks 「" << name.name.toStdString()
+                << "」 inside a word";
+        }
+    }
+}
+
 // The HTML page needs no other file, and its table has one row for every line of the record.
 TEST_F(RecordFolder, HtmlIsSelfContainedWithARowForEveryLine) {
     Write();

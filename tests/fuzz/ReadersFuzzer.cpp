@@ -108,7 +108,8 @@ void FuzzTeamNames(const QByteArray& bytes) {
         return;
     }
     for (const QString& name : names) {
-        Check(!name.isEmpty() && name.size() <= zentorra::MaxTeamNameLength);
+        Check(!name.isEmpty() && name.size() <= zentorra::MaxTeamNameUnits &&
+              zentorra::CharacterCount(name) <= zentorra::MaxTeamNameLength);
     }
 }
 

@@ -1,6 +1,7 @@
 // The results window as the room sees it (from its pixels), how it opens and closes without ever
 // holding up the game, and the report it saves.
 #include <QFileInfo>
+#include <QPainterPath>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -11,6 +12,7 @@
 #include "ScreenTestSupport.h"
 #include "TestCourse.h"
 #include "look/Colors.h"
+#include "look/Fonts.h"
 #include "record/GameRecord.h"
 #include "results/ResultsChart.h"
 #include "results/ResultsPicture.h"
@@ -95,14 +97,24 @@ int TallestInkBand(const QImage& image, const QRect& area, const QColor& colour)
     return tallest;
 }
 
-// Long names (twenty full-width characters) on the projectors of a hall: set on more lines
-// rather than shrunk to a size nobody at the back reads, and kept within their place's row, above
-// its line of finish and gold and clear of the chart.
+// Where a place's row holds the team's name: right of the place's number, above the line of
+// finish and gold, a little beyond the row and the chart's edge so that ink astray is seen.
+QRect NameArea(const QRectF& area, int row) {
+    const QRect place = results::PlaceRowIn(area, row).toRect();
+    const int h = place.height();
+    const double chartLeft = results::ChartAreaIn(area).left();
+    return {QPoint(place.left() + h * 3 / 2, place.top() - h / 10),
+            QPoint(static_cast<int>(chartLeft) + h / 10, place.top() + h * 6 / 10)};
+}
+
+// Long names (up to twenty full-width characters, of words a line may end between) on the
+// projectors of a hall: set on more lines rather than shrunk to a size nobody at the back reads,
+// and kept within their place's row, above its line of finish and gold and clear of the chart.
 TEST(ResultsPicture, LongTeamNamesStayLargeAndWithinTheirRow) {
     RecordedGame game = FourTeamsFinish();
-    game.teamNames = {QStringLiteral("東京都立第一高等学校クイズ研究会Ａチーム"),
+    game.teamNames = {QStringLiteral("東京都立第一高校クイズ研究会Ａチーム"),
                       QStringLiteral("大阪府立北高等学校クイズ同好会ＢＢＢＢ"),
-                      QStringLiteral("ＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷ"),
+                      QStringLiteral("ＷＷＷＷＷＷ　ＷＷＷＷＷＷ　ＷＷＷＷＷＷ"),
                       QStringLiteral("Tokyo Metropolitan High School Quiz Club")};
     const GameResults shown = ResultsOf(game);
     for (const QSize size : {QSize(1920, 1080), QSize(1024, 768), QSize(1366, 768)}) {
@@ -113,10 +125,7 @@ TEST(ResultsPicture, LongTeamNamesStayLargeAndWithinTheirRow) {
         for (int row = 0; row < TeamCount; ++row) {
             const QRect place = results::PlaceRowIn(area, row).toRect();
             const int h = place.height();
-            // Right of the place's number, above the line of finish and gold.
-            const QRect names(
-                QPoint(place.left() + h * 3 / 2, place.top() - h / 10),
-                QPoint(static_cast<int>(chartLeft) + h / 10, place.top() + h * 6 / 10));
+            const QRect names = NameArea(area, row);
             const int team = shown.places[row].team;
             const ColourInk ink = InkOf(picture, names, TeamColor(team));
             ASSERT_GT(ink.pixels, 30) << "the name of team " << team;
@@ -126,6 +135,127 @@ TEST(ResultsPicture, LongTeamNamesStayLargeAndWithinTheirRow) {
             EXPECT_LE(ink.bounds.bottom(), place.top() + h * 62 / 100)
                 << "team " << team << " over its line of finish and gold";
             EXPECT_LT(ink.bounds.right(), chartLeft) << "team " << team << " runs into the chart";
+        }
+    }
+}
+
+// The span of a row's pixels near the colour: the glyphs' fill, and where a small glyph's thin
+// stroke is blended with its outline.
+QRect NearInkOfRow(const QImage& image, const QRect& area, int y, const QColor& colour) {
+    QRect span;
+    for (int x = area.left(); x <= area.right(); ++x) {
+        const QColor pixel = image.pixelColor(x, y);
+        if (std::abs(pixel.red() - colour.red()) < 48 &&
+            std::abs(pixel.green() - colour.green()) < 48 &&
+            std::abs(pixel.blue() - colour.blue()) < 48) {
+            span |= QRect(x, y, 1, 1);
+        }
+    }
+    return span;
+}
+
+// The lines of ink in an area: for each run of rows that hold the colour, the width its ink
+// spans. Runs less than a sixteenth of the area apart are one line: the rows between the strokes
+// of a small glyph may be all outline.
+QList<int> InkLineWidths(const QImage& image, const QRect& area, const QColor& colour) {
+    QList<QRect> lines;
+    const int lineGap = area.height() / 16;
+    int lastInk = -area.height();
+    for (int y = area.top(); y <= std::min(area.bottom(), image.height() - 1); ++y) {
+        const QRect row = NearInkOfRow(image, area & image.rect(), y, colour);
+        if (row.isEmpty()) {
+            continue;
+        }
+        if (y - lastInk > lineGap) {
+            lines.push_back(row);
+        } else {
+            lines.back() |= row;
+        }
+        lastInk = y;
+    }
+    QList<int> widths;
+    for (const QRect& line : lines) {
+        widths.push_back(line.width());
+    }
+    return widths;
+}
+
+// The share of the widest line that each line's glyphs take, drawn as the picture draws a name.
+QList<double> Shares(const QList<double>& widths) {
+    const double widest = *std::max_element(widths.begin(), widths.end());
+    QList<double> shares;
+    for (const double width : widths) {
+        shares.push_back(width / widest);
+    }
+    return shares;
+}
+
+QList<double> InkShares(const QStringList& lines) {
+    QFont font(screens::GameFontFamily());
+    font.setPixelSize(60);
+    font.setBold(true);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    QList<double> widths;
+    for (const QString& line : lines) {
+        QPainterPath path;
+        path.addText(QPointF(0, 0), font, line);
+        widths.push_back(path.boundingRect().width());
+    }
+    return Shares(widths);
+}
+
+// A name and the ways it may be set: its lines, "|" between them. Shrinking onto one line is
+// always allowed; breaking inside a word never is.
+struct NameLayouts {
+    const char16_t* name;
+    std::vector<const char16_t*> allowed;
+};
+
+// The lines of a name in the picture (seen from the ink in its row) are those of one of its
+// allowed layouts: the share of the widest line that each line's ink takes matches the layout's.
+TEST(ResultsPicture, TeamNamesBreakOnlyBetweenWords) {
+    const std::array<NameLayouts, TeamCount> names{{
+        {u"京大クイズ研", {u"京大|クイズ研"}},
+        {u"東北大学クイズ研究会",
+         {u"東北大学|クイズ研究会", u"東北大学クイズ|研究会", u"東北大学|クイズ|研究会"}},
+        {u"チーム☆なにわ", {}},
+        {u"ＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷ", {}},
+    }};
+    RecordedGame game = FourTeamsFinish();
+    for (int team = 0; team < TeamCount; ++team) {
+        game.teamNames[team] = QString::fromUtf16(names[team].name);
+    }
+    const GameResults shown = ResultsOf(game);
+    for (const QSize size : {QSize(1920, 1080), QSize(1024, 768)}) {
+        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()).toStdString());
+        const QImage picture = results::ResultsImage(shown, size);
+        for (int row = 0; row < TeamCount; ++row) {
+            const int team = shown.places[row].team;
+            const QString name = game.teamNames[team];
+            SCOPED_TRACE(name.toStdString());
+            const QList<int> ink = InkLineWidths(
+                picture, NameArea(QRectF(QPointF(0, 0), QSizeF(size)), row), TeamColor(team));
+            ASSERT_FALSE(ink.isEmpty());
+            if (ink.size() == 1) {
+                continue;  // on one line, whole
+            }
+            const QList<double> seen = Shares({ink.begin(), ink.end()});
+            const auto matches = [&](const char16_t* layout) {
+                const QList<double> wanted = InkShares(QString::fromUtf16(layout).split(u'|'));
+                if (wanted.size() != seen.size()) {
+                    return false;
+                }
+                for (qsizetype line = 0; line < seen.size(); ++line) {
+                    if (std::abs(wanted[line] - seen[line]) > 0.06) {
+                        return false;
+                    }
+                }
+                return true;
+            };
+            EXPECT_TRUE(
+                std::any_of(names[team].allowed.begin(), names[team].allowed.end(), matches))
+                << ink.size() << " lines of ink, of widths " << ::testing::PrintToString(seen)
+                << " of the widest: not a layout the name allows";
         }
     }
 }
