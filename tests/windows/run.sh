@@ -7,8 +7,8 @@
 # from the keys, the CR LF backup restored after the process is killed and the game's record
 # going on in the same file, a second copy refused; zentorra-course.exe report on that record;
 # the board's pixels beside the Linux program's; team A's buzz, the set-end message's sound and
-# its system beep heard through a sound server with a null sink; the stage on a second monitor; an upgrade and an
-# uninstall that leave the user's Documents\Zentorra alone; and the start-up time of both builds.
+# its system beep heard through a sound server with a null sink; the stage on a second monitor;
+# an upgrade and an uninstall that leave the user's Documents\Zentorra alone; and the start-up time of both builds.
 #   bash tests/windows/run.sh [BUILD_DIR]     (default build-windows; the packages are made first
 #                                              when missing)
 # Every check prints what it checks and its outcome; the status is 1 when any check failed. The
