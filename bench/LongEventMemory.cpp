@@ -48,6 +48,7 @@ class ConfirmingBoxes final : public MessageBoxes {
     void Warn(QWidget* /*owner*/, const QString& /*caption*/, const QString& /*text*/) override {}
     void ReportFailure(QWidget* /*owner*/, const QString& /*text*/) override {}
     void Tell(QWidget* /*owner*/, const QString& /*caption*/, const QString& /*text*/) override {}
+    void Beep() override {}
 };
 
 double ResidentMiB() {

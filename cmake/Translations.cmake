@@ -17,5 +17,11 @@ function(zentorra_add_translations target catalogue folder)
         list(APPEND compiled ${qm})
     endforeach()
     qt_add_resources(${target} ${catalogue}_translations
-                     PREFIX /i18n BASE ${CMAKE_CURRENT_BINARY_DIR} FILES ${compiled})
+                     PREFIX /i18n BASE ${CMAKE_CURRENT_BINARY_DIR} FILES ${compiled}
+                     OUTPUT_TARGETS objects)
+    # The resource's objects go wherever the target goes, as the same kind of code.
+    get_target_property(position_independent ${target} POSITION_INDEPENDENT_CODE)
+    if(objects AND position_independent)
+        set_target_properties(${objects} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    endif()
 endfunction()

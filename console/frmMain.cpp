@@ -143,12 +143,11 @@ void frmMain::BusStep(int16_t /*team*/) {
     sounds_.Play(Sound::Step);
 }
 
-// A message that is heard by its own sound opens without the system beep; with the sounds off or
-// muted it beeps as it always has.
+// Every message sounds the system beep as its dialog loads; the game's own sound for the moment,
+// when the sounds are on, goes with it.
 void frmMain::ShowMessage(Message message, const QString& caption, const QString& text) {
-    const bool ownSound = sounds_.Audible();
     sounds_.Play(SoundOf(message));
-    frmDlg dialog(caption, text, this, !ownSound);
+    frmDlg dialog(caption, text, this, [this] { messageBoxes_.Beep(); });
     dialog.exec();
 }
 

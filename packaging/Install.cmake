@@ -52,20 +52,14 @@ endforeach()
 find_program(ZENTORRA_HELP2MAN help2man REQUIRED)
 find_program(ZENTORRA_GZIP gzip REQUIRED)
 set(man_dir ${PROJECT_BINARY_DIR}/man)
-# The pages carry the date of the release in the changelog, not of the build, so that every build
-# of one release writes the same pages.
-execute_process(COMMAND dpkg-parsechangelog -l ${PROJECT_SOURCE_DIR}/debian/changelog
-                        -STimestamp
+# The pages carry the date of the release, not of the build, so that every build of one release
+# writes the same pages: help2man takes it as the start of that day in seconds since 1970.
+execute_process(COMMAND date -u -d "${ZENTORRA_RELEASE_DATE}" +%s
                 OUTPUT_VARIABLE release_time OUTPUT_STRIP_TRAILING_WHITESPACE
                 RESULT_VARIABLE release_time_status)
-if(NOT release_time_status EQUAL 0 OR release_time STREQUAL "")
-    message(FATAL_ERROR "cannot read the release date from debian/changelog")
+if(NOT release_time_status EQUAL 0 OR NOT release_time MATCHES "^[0-9]+$")
+    message(FATAL_ERROR "ZENTORRA_RELEASE_DATE is not a date: ${ZENTORRA_RELEASE_DATE}")
 endif()
-# string(TIMESTAMP) reads the time from SOURCE_DATE_EPOCH when that is set.
-set(build_time_before $ENV{SOURCE_DATE_EPOCH})
-set(ENV{SOURCE_DATE_EPOCH} ${release_time})
-string(TIMESTAMP ZENTORRA_RELEASE_DATE "%Y-%m-%d" UTC)
-set(ENV{SOURCE_DATE_EPOCH} ${build_time_before})
 configure_file(${CMAKE_CURRENT_LIST_DIR}/${ZENTORRA_ID}.metainfo.xml
                ${PROJECT_BINARY_DIR}/${ZENTORRA_ID}.metainfo.xml @ONLY)
 set(man_pages)

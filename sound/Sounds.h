@@ -51,7 +51,7 @@ class Sounds {
     // Ends a loop; nothing happens when it is not running.
     virtual void StopLoop(Sound sound) = 0;
     // Whether a sound played now is heard: false when the sounds are switched off, muted or at
-    // volume 0, or there is no audio output. The message dialog then beeps as it always has.
+    // volume 0, or there is no audio output. The message dialog beeps either way.
     virtual bool Audible() const = 0;
     // The quiz master's mute key: mutes or unmutes every sound, kept for the next run.
     virtual void ToggleMute() = 0;

@@ -36,7 +36,7 @@ const std::vector<OptionRow>& GameOptionRows() {
     static const std::vector<OptionRow> rows = {
         {{QStringLiteral("no-sound")},
          nullptr,
-         QT_TRANSLATE_NOOP("CommandLine", "play none of the game's sounds; messages beep instead"),
+         QT_TRANSLATE_NOOP("CommandLine", "play none of the game's sounds; messages only beep"),
          &GameOptions::noSound},
         {{QStringLiteral("one-screen")},
          nullptr,

@@ -10,7 +10,7 @@ namespace zentorra::screens {
 // What the command line asks of the game. An option is one row of the table in CommandLine.cpp
 // and one field here.
 struct GameOptions {
-    // --no-sound: no sound is loaded or played, and the message dialog beeps as it always has.
+    // --no-sound: no sound is loaded or played; the message dialog still beeps.
     bool noSound = false;
     // --one-screen: no stage for the audience; the board shows as it does on one screen.
     bool oneScreen = false;

@@ -21,7 +21,7 @@ void SaveDisplaySettings(const DisplaySettings& display);
 
 // The game's sounds as last left, kept beside the display settings.
 struct SoundSettings {
-    // False switches the sounds off for good: the message dialog then beeps as it always has.
+    // False switches the sounds off for good; the message dialog still beeps.
     bool enabled = true;
     // The M key's mute.
     bool muted = false;

@@ -1,5 +1,6 @@
 #include "windows/MessageBoxes.h"
 
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QScreen>
 
@@ -91,6 +92,10 @@ void StandardMessageBoxes::Tell(QWidget* owner, const QString& caption, const QS
     QMessageBox box(QMessageBox::Information, caption, QString(), QMessageBox::Ok, owner);
     SetTextsWrappedAtPhrases(box, text);
     box.exec();
+}
+
+void StandardMessageBoxes::Beep() {
+    QApplication::beep();
 }
 
 }  // namespace zentorra::screens

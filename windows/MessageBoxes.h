@@ -25,6 +25,8 @@ class MessageBoxes {
     virtual void ReportFailure(QWidget* owner, const QString& text) = 0;
     // A notice for the quiz master, such as where a report was saved.
     virtual void Tell(QWidget* owner, const QString& caption, const QString& text) = 0;
+    // The system beep, which the message dialog sounds as it loads.
+    virtual void Beep() = 0;
 };
 
 // Gives a message box its text and the details beneath, broken into lines between their phrases
@@ -42,6 +44,7 @@ class StandardMessageBoxes final : public MessageBoxes {
     void Warn(QWidget* owner, const QString& caption, const QString& text) override;
     void ReportFailure(QWidget* owner, const QString& text) override;
     void Tell(QWidget* owner, const QString& caption, const QString& text) override;
+    void Beep() override;
 };
 
 }  // namespace zentorra::screens

@@ -19,9 +19,9 @@ constexpr double MessagePoints = 24;
 
 }  // namespace
 
-frmDlg::frmDlg(const QString& caption, const QString& text, QWidget* owner, bool beep,
+frmDlg::frmDlg(const QString& caption, const QString& text, QWidget* owner,
                const std::function<void()>& systemBeep)
-    : ModalWindow(owner, caption, DialogSize), beep_(beep) {
+    : ModalWindow(owner, caption, DialogSize) {
     setObjectName(QStringLiteral("frmDlg"));
     // The room sees it on the stage.
     ShowOnStage(this);
@@ -35,9 +35,7 @@ frmDlg::frmDlg(const QString& caption, const QString& text, QWidget* owner, bool
     ok->setDefault(true);
     ok->setFocus();
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    if (beep_) {
-        systemBeep();
-    }
+    systemBeep();
 }
 
 }  // namespace zentorra::screens

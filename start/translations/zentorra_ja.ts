@@ -4,7 +4,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>play none of the game&apos;s sounds; messages beep instead</source>
+        <source>play none of the game&apos;s sounds; messages only beep</source>
         <translation>ゲームの音を出しません。メッセージのときは
 ビープ音だけが鳴ります</translation>
     </message>

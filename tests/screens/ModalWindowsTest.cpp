@@ -237,16 +237,12 @@ TEST(MessageDialog, BeepsWhenItLoadsBeforeItIsShown) {
         }
     };
     {
-        screens::frmDlg dialog(caption, text, nullptr, true, beep);
+        screens::frmDlg dialog(caption, text, nullptr, beep);
         EXPECT_THAT(heard, ElementsAre("ゴールイン!! not shown"));
         dialog.show();
         Click(&dialog, "cmdDlgOK");
         EXPECT_EQ(heard.size(), 1U) << "showing it does not beep again";
     }
-    heard.clear();
-    screens::frmDlg heardBySound(caption, text, nullptr, false, beep);
-    heardBySound.show();
-    EXPECT_THAT(heard, ElementsAre()) << "a message heard by its own sound opens without the beep";
 }
 
 TEST(MessageDialog, ShrinksALongTextOntoItsLine) {

@@ -159,18 +159,19 @@ int RunGameIn(const QString& folder, const screens::GameOptions& options,
     return status;
 }
 
-bool SetEndBeeps(GameState& state, QWidget* board) {
+bool SetEndBeeps(GameState& state, QWidget* board, const ScriptedMessageBoxes& boxes) {
     state.questionCount = 9;
-    bool beeps = false;
+    const int before = boxes.beeps;
+    int whenShown = -1;
     ModalDriver driver;
-    driver.Then([&beeps](QWidget* window) {
+    driver.Then([&](QWidget* window) {
         auto* dialog = qobject_cast<screens::frmDlg*>(window);
         ASSERT_NE(dialog, nullptr) << "expected the message dialog";
-        beeps = dialog->Beeps();
+        whenShown = boxes.beeps - before;
         Click(window, "cmdDlgOK");
     });
     Click(board, "cmdThru");
-    return beeps;
+    return whenShown == 1 && boxes.beeps - before == 1;
 }
 
 int InkIn(const QImage& image, const QRect& rect) {

@@ -58,6 +58,7 @@ class ScriptedMessageBoxes final : public screens::MessageBoxes {
     void Tell(QWidget* /*owner*/, const QString& caption, const QString& text) override {
         told.push_back(caption + QStringLiteral(": ") + text);
     }
+    void Beep() override { ++beeps; }
 
     std::deque<bool> exitAnswers;
     std::deque<bool> restoreAnswers;
@@ -69,6 +70,7 @@ class ScriptedMessageBoxes final : public screens::MessageBoxes {
     std::vector<QString> failures;
     std::vector<QString> warnings;
     std::vector<QString> told;
+    int beeps = 0;
 
   private:
     bool Answer(const char* question, QWidget* owner, std::deque<bool>& answers);
@@ -170,9 +172,9 @@ class BoardFixture : public ::testing::Test {
 int RunGameIn(const QString& folder, const screens::GameOptions& options,
               const std::function<void()>& whenIdle);
 
-// Whether the message dialog beeps when the set-end message opens: it does when the game's own
-// sound is not heard. Closes question 10 from the board with THRU.
-bool SetEndBeeps(GameState& state, QWidget* board);
+// Whether the set-end message sounds the system beep of boxes exactly once, by the time its dialog
+// is on screen. Closes question 10 from the board with THRU.
+bool SetEndBeeps(GameState& state, QWidget* board, const ScriptedMessageBoxes& boxes);
 
 // A rectangle as "(x,y wxh)", for the messages of failed checks.
 std::string Describe(const QRect& r);

@@ -204,8 +204,8 @@ class ModuleOnTheBoard : public BoardFixture, public ::testing::WithParamInterfa
     QtMessageHandler previousHandler_ = nullptr;
 };
 
-// Found and loaded, the module's sounds replace the message's beep; otherwise the game is
-// silent and beeps. Either way the M key keeps the mute for the next run, unless the sounds are
+// Found and loaded, the module's sounds are heard; otherwise the game is silent. Either way the
+// messages beep, and the M key keeps the mute for the next run, unless the sounds are
 // switched off by --no-sound or the settings, which load no module.
 TEST_P(ModuleOnTheBoard, PlaysFromTheModuleOrIsSilent) {
     const ModuleCase& c = GetParam();
@@ -218,7 +218,7 @@ TEST_P(ModuleOnTheBoard, PlaysFromTheModuleOrIsSilent) {
     QTest::keyClick(board->windowHandle(), Qt::Key_M);
     EXPECT_FALSE(screens::LoadSoundSettings().muted);
     EXPECT_EQ(moduleSounds->Audible(), c.loads);
-    EXPECT_EQ(SetEndBeeps(state, board.get()), !c.loads);
+    EXPECT_TRUE(SetEndBeeps(state, board.get(), messageBoxes));
     for (int i = 0; i < screens::SoundCount; ++i) {
         moduleSounds->Play(static_cast<screens::Sound>(i));
         moduleSounds->StartLoop(static_cast<screens::Sound>(i));

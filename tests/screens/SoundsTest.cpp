@@ -1,5 +1,5 @@
 // What the room hears: every moment of the game played through the real windows with the sounds
-// recorded, the mute key and the settings kept between runs, the beep that the sounds replace,
+// recorded, the mute key and the settings kept between runs, the beep that every message sounds,
 // and a machine without an audio output.
 #include <QAudioDevice>
 #include <QMediaDevices>
@@ -247,10 +247,12 @@ const SoundCase SoundCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Moments, EverySound, ::testing::ValuesIn(SoundCases), CaseName<SoundCase>);
 
-TEST_F(GameSounds, MessageBeepsOnlyWhenItsOwnSoundIsNotHeard) {
-    EXPECT_FALSE(SetEndBeeps(state, board.get()));
+// The message's own sound goes with the system beep and never stands in for it.
+TEST_F(GameSounds, MessageBeepsWhetherItsOwnSoundIsHeardOrNot) {
+    EXPECT_TRUE(SetEndBeeps(state, board.get(), messageBoxes));
+    EXPECT_THAT(sounds.log, ElementsAreArray({"Play(set_end)"}));
     sounds.audible = false;
-    EXPECT_TRUE(SetEndBeeps(state, board.get()));
+    EXPECT_TRUE(SetEndBeeps(state, board.get(), messageBoxes));
 }
 
 TEST_F(GameSounds, MKeyTogglesTheMuteOnTheBoardOnly) {
@@ -327,7 +329,7 @@ struct BeepCase {
     bool wanted;
     double volume;
     bool muteByM;
-    bool beeps;
+    bool audible;
 };
 
 void PrintTo(const BeepCase& c, std::ostream* os) {
@@ -354,21 +356,22 @@ class BeepOrOwnSound : public BoardFixture, public ::testing::WithParamInterface
     MessageCatcher quiet;  // Qt Multimedia reports the missing audio output at every sound
 };
 
-// Sounds on replace the message dialog's beep; muted by M, turned down to nothing, or started with
-// --no-sound, the game beeps as it always has.
-TEST_P(BeepOrOwnSound, MessageBeepsOnlyWithoutItsOwnSound) {
+// With the sounds on, muted by M, turned down to nothing, or started with --no-sound, the message
+// dialog sounds the system beep.
+TEST_P(BeepOrOwnSound, MessageBeepsWithOrWithoutItsOwnSound) {
     if (GetParam().muteByM) {
         QTest::keyClick(board->windowHandle(), Qt::Key_M);
     }
-    EXPECT_EQ(SetEndBeeps(state, board.get()), GetParam().beeps);
+    EXPECT_EQ(program->Audible(), GetParam().audible);
+    EXPECT_TRUE(SetEndBeeps(state, board.get(), messageBoxes));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sounds, BeepOrOwnSound,
-                         ::testing::Values(BeepCase{"SoundsOn", true, 0.01, false, false},
-                                           BeepCase{"MutedByM", true, 0.01, true, true},
-                                           BeepCase{"VolumeZero", true, 0.0, false, true},
-                                           BeepCase{"MutedAtVolumeZero", true, 0.0, true, true},
-                                           BeepCase{"NoSoundOption", false, 0.01, false, true}),
+                         ::testing::Values(BeepCase{"SoundsOn", true, 0.01, false, true},
+                                           BeepCase{"MutedByM", true, 0.01, true, false},
+                                           BeepCase{"VolumeZero", true, 0.0, false, false},
+                                           BeepCase{"MutedAtVolumeZero", true, 0.0, true, false},
+                                           BeepCase{"NoSoundOption", false, 0.01, false, false}),
                          CaseName<BeepCase>);
 
 // Turned down to nothing while the game runs, the sounds are no longer heard; turned up again,

@@ -6,8 +6,9 @@
 # and spaces (the Windows user is "山田 太郎"), its board's client area, a whole question played
 # from the keys, the CR LF backup restored after the process is killed and the game's record
 # going on in the same file, a second copy refused; zentorra-course.exe report on that record;
-# the board's pixels beside the Linux program's; the stage on a second monitor; an upgrade and an
-# uninstall that leave the user's Documents\Zentorra alone; and the start-up time of both builds.
+# the board's pixels beside the Linux program's; team A's buzz, the set-end message's sound and
+# its system beep heard through a sound server with a null sink; the stage on a second monitor;
+# an upgrade and an uninstall that leave the user's Documents\Zentorra alone; and the start-up time of both builds.
 #   bash tests/windows/run.sh [BUILD_DIR]     (default build-windows; the packages are made first
 #                                              when missing)
 # Every check prints what it checks and its outcome; the status is 1 when any check failed. The
@@ -59,6 +60,7 @@ run_start=$(now)
 source "$here/packages.sh"
 source "$here/game.sh"
 source "$here/screens.sh"
+source "$here/sound.sh"
 
 check_zip_contents
 check_stripped_zip_is_found
@@ -80,6 +82,7 @@ check_silent_install
 check_installer_refuses_data_folder
 play_installed_game
 play_zipped_game
+check_sounds_heard
 check_qt_translations
 check_started_inside_zip
 check_long_path

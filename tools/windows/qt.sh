@@ -8,13 +8,18 @@
 # of the build options below, so that it is made once per machine and made again when they change.
 # It comes from, in this order:
 #   1. that folder, when an earlier run finished it;
-#   2. a prebuilt tarball of exactly this Qt: ZENTORRA_WINDOWS_QT_TARBALL, or
-#      qt-6.4.2-mingw-w64.tar.xz in /work/shared/windows-qt or in ../shared/windows-qt beside the
-#      repository;
+#   2. a prebuilt tarball of this Qt without the patches below: ZENTORRA_WINDOWS_QT_TARBALL, or
+#      qt-6.4.2-mingw-w64.tar.xz in shared/windows-qt beside the repository (../shared/windows-qt
+#      seen from the repository's folder); its qtmultimedia is then built again from Debian's
+#      source with the patches and installed over it (about 2 minutes on 8 cores);
 #   3. a build from Debian's source packages qt6-base, qt6-shadertools and qt6-multimedia with the
 #      MinGW-w64 compilers and the machine's own Qt 6.4.2 as host tools (about 8 minutes on 15
 #      cores, much longer on 2).
 # --from-source skips the tarball.
+#
+# Debian's sources get the patches in tools/windows/qt-patches/, named after the module they
+# mend (qtmultimedia-*.patch); their contents are part of the cache folder's digest, so a Qt made
+# without them is never used.
 set -euo pipefail
 
 repo=$(cd "$(dirname "$0")/../.." && pwd)
@@ -37,14 +42,21 @@ qtbase_options=(
     -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF
 )
 modules=(qtshadertools qtmultimedia)
+patches=("$repo"/tools/windows/qt-patches/*.patch)
 cache=${ZENTORRA_WINDOWS_QT_CACHE:-$HOME/.cache/zentorra/windows-qt}
 
 # The cache folder of this Qt for the compiler there is (none before it is installed).
 find_prefix() {
     compiler=$(x86_64-w64-mingw32-g++-posix -dumpfullversion 2>/dev/null || echo none)
     local digest
-    digest=$(printf '%s\n' "$qt_version" "$compiler" "${qtbase_options[@]}" "${modules[@]}" |
-        sha256sum | cut -c1-12)
+    digest=$({
+        printf '%s\n' "$qt_version" "$compiler" "${qtbase_options[@]}" "${modules[@]}"
+        local patch
+        for patch in "${patches[@]}"; do
+            basename "$patch"
+            cat "$patch"
+        done
+    } | sha256sum | cut -c1-12)
     prefix=$cache/qt-$qt_version-mingw-w64-gcc$compiler-$digest
     ready=$prefix/.zentorra-ready
 }
@@ -69,7 +81,6 @@ trap 'rm -rf "$work"' EXIT
 find_tarball() {
     local candidate
     for candidate in "${ZENTORRA_WINDOWS_QT_TARBALL:-}" \
-        /work/shared/windows-qt/qt-$qt_version-mingw-w64.tar.xz \
         "$repo/../shared/windows-qt/qt-$qt_version-mingw-w64.tar.xz"; do
         if [ -n "$candidate" ] && [ -f "$candidate" ]; then
             echo "$candidate"
@@ -133,20 +144,32 @@ PYTHON
     "${sudo[@]}" apt-get update -q >&2
 }
 
+# Fetches the named Debian source packages into $work/src/<module> and applies the module's
+# patches to each.
 fetch_sources() {
     add_source_entries
     mkdir -p "$work/src"
-    (cd "$work/src" && apt-get source -q qt6-base qt6-shadertools qt6-multimedia) >&2
-    local package found
-    for package in qt6-base qt6-shadertools qt6-multimedia; do
+    (cd "$work/src" && apt-get source -q "$@") >&2
+    local package found module patch
+    for package in "$@"; do
         found=$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name "$package-$qt_version*" |
             head -n 1)
         [ -n "$found" ] || { say "apt-get source gave no $package $qt_version"; return 1; }
-        mv "$found" "$work/src/${package/qt6-/qt}"
+        module=${package/qt6-/qt}
+        mv "$found" "$work/src/$module"
+        for patch in "${patches[@]}"; do
+            case "$(basename "$patch")" in
+                "$module"-*)
+                    say "applying $(basename "$patch") to $module"
+                    patch -d "$work/src/$module" -p1 --forward --quiet <"$patch" >&2
+                    ;;
+            esac
+        done
     done
 }
 
-jobs=$(nproc)
+# ZENTORRA_WINDOWS_QT_JOBS bounds the build jobs on a shared machine.
+jobs=${ZENTORRA_WINDOWS_QT_JOBS:-$(nproc)}
 
 build_qtbase() {
     say "building qtbase"
@@ -190,6 +213,18 @@ build_module() {
         cmake --build . -j "$jobs" >&2 && cmake --install . >&2)
 }
 
+# qtmultimedia from the patched source into the prefix; "$@" are further CMake options.
+build_multimedia() {
+    local options
+    mapfile -t options < <(multimedia_options)
+    build_module qtmultimedia "${options[@]}" "$@"
+    rm -rf "${options[0]#-DCMAKE_C_FLAGS=-I}"
+    grep -q 'Windows Media Foundation .* yes' "$work/build/qtmultimedia/config.summary" || {
+        say "qtmultimedia was configured without its Windows Media Foundation backend"
+        return 1
+    }
+}
+
 copy_runtime() {
     local gcc_dir
     gcc_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
@@ -200,26 +235,33 @@ copy_runtime() {
 # Builds and installs straight into the cache folder, which counts only once it is marked ready.
 build_from_source() {
     local started=$SECONDS
-    fetch_sources
+    fetch_sources qt6-base qt6-shadertools qt6-multimedia
     build_qtbase
     build_module qtshadertools
-    local options
-    mapfile -t options < <(multimedia_options)
-    build_module qtmultimedia "${options[@]}"
-    rm -rf "${options[0]#-DCMAKE_C_FLAGS=-I}"
-    grep -q 'Windows Media Foundation .* yes' "$work/build/qtmultimedia/config.summary" || {
-        say "qtmultimedia was configured without its Windows Media Foundation backend"
-        return 1
-    }
+    build_multimedia
     copy_runtime
     echo "qtbase, qtshadertools and qtmultimedia built in $((SECONDS - started)) s" \
         "with $jobs jobs on $(nproc) cores" >"$prefix/BUILD-TIMES"
     say "Qt for Windows built in $((SECONDS - started)) s"
 }
 
+# The prebuilt Qt with qtmultimedia built again from the patched source over it. The tarball's
+# Qt was configured with a toolchain file of the machine that made it, which this machine need not
+# have: the project's own is named instead.
+from_tarball() {
+    local started=$SECONDS
+    unpack_tarball "$1"
+    fetch_sources qt6-multimedia
+    ZENTORRA_WINDOWS_QT=$prefix build_multimedia \
+        -DQT_CHAINLOAD_TOOLCHAIN_FILE="$repo/cmake/mingw-w64-x86_64.cmake"
+    echo "qtmultimedia built again over the prebuilt Qt in $((SECONDS - started)) s" \
+        "with $jobs jobs on $(nproc) cores" >>"$prefix/BUILD-TIMES"
+    say "patched qtmultimedia installed over the prebuilt Qt in $((SECONDS - started)) s"
+}
+
 rm -rf "$prefix"
 if ! $from_source && tarball=$(find_tarball); then
-    unpack_tarball "$tarball"
+    from_tarball "$tarball"
 else
     build_from_source
 fi
