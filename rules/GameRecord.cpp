@@ -390,9 +390,11 @@ QString ReadSteps(const FileLines& split, const QString& path, bool ownFile,
         bool torn = false;
         RecordedStep step;
         const QString problem = ReadStepLine(line, result.game.teamNames, step, torn);
-        // A file saved again by another program may end without a line end; only this
-        // program's own file is torn when it does.
-        if (index + 1 == split.lines.size() && (torn || (ownFile && endsAt < 0))) {
+        // Only the part after the last line end can be a write cut short: every line written
+        // ends with its line end, so a line that has one and does not read is damaged. A file
+        // saved again by another program may end without a line end, so there only a part that
+        // does not read whole is taken as torn.
+        if (endsAt < 0 && (torn || ownFile)) {
             result.game.tornLastLine = true;
             return {};
         }

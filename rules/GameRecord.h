@@ -51,8 +51,9 @@ QString NewRecordPath(const QDir& folder, const QDateTime& start);
 
 // Reads a record file. Returns an empty text on success, else a message for the quiz master
 // naming the file, and the line at fault: a missing file, a file that is no record (its header),
-// a damaged line. A torn last line (no line end, or too few fields: the power failed while it
-// was written) is skipped and noted in tornLastLine. A record a spreadsheet saved again (no byte
+// a damaged line. A torn last line (a part after the last line end: the power failed while it
+// was written) is skipped and noted in tornLastLine; a last line with its line end that does not
+// read is damaged, as any other line. A record a spreadsheet saved again (no byte
 // order mark, UTF-8 or code page 932, times without seconds) reads as well.
 QString ReadRecord(const QString& path, RecordedGame& game);
 

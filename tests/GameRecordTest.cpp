@@ -171,11 +171,6 @@ TEST_F(RecordFileTest, TornLastLineIsSkippedAndCutOffWhenTheRecordGoesOn) {
         ASSERT_EQ(game.steps.size(), 3U);
         EXPECT_EQ(game.steps[2].event, RecordEvent::Restore);
     }
-    // Too few fields, with its line end: as torn.
-    Write(whole.left(lastLine) + "2026-12-20 14:03:07,12,キャンセル\r\n");
-    RecordedGame game;
-    ASSERT_EQ(ReadRecord(Path(), game), QString());
-    EXPECT_TRUE(game.tornLastLine);
 }
 
 struct DamageCase {
@@ -201,6 +196,19 @@ TEST_P(DamagedRecord, IsRefusedNamingTheFileAndLine) {
     EXPECT_EQ(game.steps.size(), 7U) << "a refused file leaves the game as it was";
 }
 
+// The same damage on the last line, which has its line end, is no write cut short either: the
+// writer ends every line it writes, so only a part after the last line end can be torn.
+TEST_P(DamagedRecord, IsRefusedOnTheLastLineWithItsLineEnd) {
+    QList<QByteArray> lines = ThreeSteps(true).split('\n');
+    ASSERT_EQ(lines.size(), 5) << "a header, three steps and nothing after the last line end";
+    lines[3] = GetParam().line;
+    Write(lines.join('\n'));
+    ReadRecordResult read = ReadRecordFile(Path());
+    EXPECT_THAT(read.error.toStdString(), HasSubstr("4行目"));
+    EXPECT_THAT(read.error.toStdString(), HasSubstr(GetParam().said));
+    EXPECT_FALSE(read.game.tornLastLine);
+}
+
 QByteArray StepWithField(int field, const QByteArray& value) {
     QList<QByteArray> fields =
         RecordStepLine(SomeStep(RecordEvent::BuzzIn, 2, {}), Awkward).chopped(2).split(',');
@@ -217,7 +225,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{"UnknownTeam", StepWithField(3, "E"), "チーム"},
                       DamageCase{"PositionOffTheCourse", StepWithField(5, "121"), "範囲"},
                       DamageCase{"UnknownStatus", StepWithField(7, "速い"), "状態"},
-                      DamageCase{"BrokenUtf8", "\xE6\x99,12\r", "項目"}),
+                      DamageCase{"BrokenUtf8", "\xE6\x99,12\r", "項目"},
+                      DamageCase{"OpenQuote", StepWithField(4, "\"never closed"), "項目"}),
     CaseName<DamageCase>);
 
 TEST_F(RecordFileTest, MissingFileAndFilesThatAreNoRecordAreSaidSo) {

@@ -168,6 +168,21 @@ TEST_F(RecordFolder, ATornLastLineIsLeftOutWithAWarning) {
                 AllOf(HasSubstr("結果（全12問）"), HasSubstr("書きかけ")));
 }
 
+// The same part of a line with its line end is no write cut short but a damaged line: no
+// report, status 1, and the line named as for a damaged line anywhere else.
+TEST_F(RecordFolder, ADamagedLastLineWithItsLineEndIsAnError) {
+    Write();
+    QFile file(Path());
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("2026-12-20 14:18:00,13,\r\n");
+    file.close();
+    const ToolRun run = Report();
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.err, AllOf(HasSubstr(RecordName.toStdString()), HasSubstr("壊れています"),
+                               Not(HasSubstr("cut off"))));
+    EXPECT_FALSE(QFileInfo::exists(Made("-report.pdf")));
+}
+
 // A game still under way: the report is made and says so, and so does the terminal.
 TEST_F(RecordFolder, AGameStillUnderWayIsReportedAsSuch) {
     Write(9);
