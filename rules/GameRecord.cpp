@@ -530,7 +530,8 @@ bool AllUtf8(QFile& file) {
     bool utf8 = true;
     ForEachLineOf(file, [&utf8](QByteArrayView line, qint64) {
         QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        decoder.decode(line);
+        // The decoding happens as its result is taken as a text.
+        [[maybe_unused]] const QString text = decoder.decode(line);
         utf8 = !decoder.hasError();
         return utf8;
     });
