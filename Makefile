@@ -39,6 +39,7 @@ bench: build
 	$(BUILD)/bench/simulation_benchmark
 	$(BUILD)/bench/simulation_memory
 	cd $(BUILD) && bench/record_benchmark
+	cd $(BUILD) && bench/report_memory
 	$(BUILD)/bench/stage_benchmark
 	$(BUILD)/bench/results_benchmark
 	bash bench/XvfbCpuProbe.sh $(BUILD)/app/zentorra data
