@@ -89,8 +89,9 @@ QStringList ReportNotes(const ReportedRecord& record, const QString& recordName)
         notes << QStringLiteral("記録の最後の行は書きかけで読めなかったため、除いてあります。");
     }
     if (record.leftOut > 0) {
-        notes << QStringLiteral("記録が%1行と長いため、全記録の表には最初の%2行と最後の%3行を載せ、"
-                                "間の%4行は省いてあります。")
+        notes << QStringLiteral(
+                     "記録が%1行と長いため、全記録の表には最初の%2行と最後の%3行を載せ、"
+                     "間の%4行は省いてあります。")
                      .arg(Count(record.steps), Count(record.leftOutAfter),
                           Count(static_cast<qint64>(game.steps.size()) - record.leftOutAfter),
                           Count(record.leftOut));
