@@ -48,6 +48,7 @@ bench: build
 	$(BUILD)/bench/stage_benchmark
 	$(BUILD)/bench/results_benchmark
 	cd $(BUILD) && bench/record_benchmark
+	cd $(BUILD) && bench/report_memory
 	bash bench/XvfbCpuProbe.sh $(BUILD)/app/zentorra data || \
 	    echo "(no CPU figure: the probe could not drive the game)"
 

@@ -21,9 +21,10 @@ constexpr int ExitFine = 0;
 constexpr int ExitNoReport = 1;
 
 // What the record says that the report cannot: a line left out, a game not over.
-void WarnOfGaps(const RecordedGame& game, const QString& recordPath, QTextStream& err) {
+void WarnOfGaps(const results::ReportedRecord& record, const QString& recordPath,
+                QTextStream& err) {
     const QString file = QDir::toNativeSeparators(recordPath);
-    if (game.tornLastLine) {
+    if (record.listed.tornLastLine) {
         err << MessagePrefix
             << ReportCommandText::tr(
                    "warning: the last line of \"%1\" was cut off as it was written (a power cut "
@@ -31,7 +32,7 @@ void WarnOfGaps(const RecordedGame& game, const QString& recordPath, QTextStream
                    .arg(file)
             << '\n';
     }
-    if (!ResultsOf(game).Final()) {
+    if (!record.results.Final()) {
         err << MessagePrefix
             << ReportCommandText::tr(
                    "note: the game of \"%1\" is not over; the report shows it as it stood at the "
@@ -45,8 +46,8 @@ void WarnOfGaps(const RecordedGame& game, const QString& recordPath, QTextStream
 
 int MakeReport(const QString& recordPath, const QString& folder, QTextStream& out,
                QTextStream& err) {
-    RecordedGame game;
-    const QString error = ReadRecord(recordPath, game);
+    results::ReportedRecord record;
+    const QString error = results::ReadReportedRecord(recordPath, record);
     if (!error.isEmpty()) {
         err << MessagePrefix << error << '\n';
         return ExitNoReport;
@@ -57,10 +58,10 @@ int MakeReport(const QString& recordPath, const QString& folder, QTextStream& ou
             << '\n';
         return ExitNoReport;
     }
-    WarnOfGaps(game, recordPath, err);
+    WarnOfGaps(record, recordPath, err);
     screens::RegisterFontSubstitutes();
     const results::ReportFiles files = results::ReportFilesBeside(recordPath, folder);
-    const QString failure = results::WriteReport(game, QFileInfo(recordPath).fileName(), files);
+    const QString failure = results::WriteReport(record, QFileInfo(recordPath).fileName(), files);
     if (!failure.isEmpty()) {
         err << MessagePrefix << ReportCommandText::tr("cannot write the report: %1").arg(failure)
             << '\n';

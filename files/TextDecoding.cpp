@@ -65,4 +65,8 @@ std::optional<QString> DecodeDataText(const QByteArray& bytes) {
     return DecodeJapanese(bytes);
 }
 
+std::optional<QString> DecodeJapaneseText(const QByteArray& bytes) {
+    return DecodeJapanese(bytes);
+}
+
 }  // namespace zentorra

@@ -12,5 +12,7 @@ namespace zentorra {
 // anything else is Japanese code page 932. The whole file is decoded at once, so a broken or
 // cut-off character is noticed: then the result is empty.
 std::optional<QString> DecodeDataText(const QByteArray& bytes);
+// Decodes bytes as Japanese code page 932 alone; empty when they are not proper code page 932.
+std::optional<QString> DecodeJapaneseText(const QByteArray& bytes);
 
 }  // namespace zentorra

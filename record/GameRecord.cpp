@@ -36,7 +36,7 @@ constexpr qint64 MaxRecordBytes = 64 * 1024 * 1024;
 constexpr qint64 ComparedBytes = 4096;
 // The most that may follow the last whole line when it is a part of a line: a line of the
 // longest details, with room to spare.
-constexpr qint64 MaxTornBytes = 1024 * 1024;
+constexpr qint64 MaxTornBytes = MaxRecordLineBytes;
 
 // The columns before the teams', and the six columns of each team, after the team's name.
 const QStringList StepColumns = {QStringLiteral("時刻"), QStringLiteral("問題"),
@@ -242,34 +242,30 @@ std::optional<QString> DecodeLine(QByteArrayView bytes) {
     return text;
 }
 
-// The lines of a file, each with where its bytes end (after its line end), and what follows the
-// last line end.
-struct FileLines {
-    std::vector<std::pair<QByteArrayView, qint64>> lines;
-    QByteArrayView rest;
-};
-
-FileLines SplitLines(const QByteArray& bytes, qsizetype from) {
-    FileLines split;
-    qsizetype start = from;
-    for (qsizetype end = bytes.indexOf('\n', start); end >= 0; end = bytes.indexOf('\n', start)) {
-        split.lines.emplace_back(QByteArrayView(bytes).sliced(start, end - start), end + 1);
-        start = end + 1;
-    }
-    split.rest = QByteArrayView(bytes).sliced(start);
-    return split;
-}
-
-QString ReadWholeFile(const QString& path, QByteArray& bytes) {
+// Opens a record file for reading, if it is a regular file; returns what is wrong, or an empty
+// text.
+QString OpenRecord(const QString& path, QFile& file) {
     if (!QFileInfo::exists(path)) {
         return QStringLiteral("記録「%1」が見つかりません。").arg(ShownPath(path));
     }
-    QFile file;
     QString why;
     if (platform::OpenRegularForReading(path, file, why) != platform::OpenResult::Opened) {
         return QStringLiteral("記録「%1」を開けません（%2）。")
             .arg(ShownPath(path),
                  why.isEmpty() ? QStringLiteral("通常のファイルではありません") : why);
+    }
+    return {};
+}
+
+QString CannotRead(const QString& path, const QFile& file) {
+    return QStringLiteral("記録「%1」を読めません（%2）。")
+        .arg(ShownPath(path), file.errorString());
+}
+
+QString ReadWholeFile(const QString& path, QByteArray& bytes) {
+    QFile file;
+    if (QString error = OpenRecord(path, file); !error.isEmpty()) {
+        return error;
     }
     if (file.size() > MaxRecordBytes) {
         return QStringLiteral("記録「%1」は大きすぎるため、ゲームの記録として読めません。")
@@ -277,8 +273,7 @@ QString ReadWholeFile(const QString& path, QByteArray& bytes) {
     }
     bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        return QStringLiteral("記録「%1」を読めません（%2）。")
-            .arg(ShownPath(path), file.errorString());
+        return CannotRead(path, file);
     }
     return {};
 }
@@ -370,41 +365,109 @@ bool ClosesQuestion(RecordEvent event) {
            event == RecordEvent::SetEnd;
 }
 
-// The team names of the header row that begins the lines, or nothing when they begin otherwise.
-std::optional<TeamNames> ReadHeader(const FileLines& split) {
-    const std::optional<QString> header =
-        split.lines.empty() ? std::nullopt : DecodeLine(split.lines.front().first);
-    const std::optional<QStringList> fields = header ? SplitCsvLine(*header) : std::nullopt;
-    return fields ? ParseHeader(*fields) : std::nullopt;
-}
+// Reads a record one line at a time, the header first, handing each step on as it is read: the
+// same reading for a record held in memory and for one read from its file piece by piece.
+class LineReader {
+  public:
+    LineReader(const QString& path, bool ownFile, const std::function<void(RecordedStep&&)>& onStep)
+        : path_(path), ownFile_(ownFile), onStep_(onStep) {}
 
-// Reads the steps of the lines after the header into result, up to a torn last line. Returns
-// the message for a damaged line, or an empty text.
-QString ReadSteps(const FileLines& split, const QString& path, bool ownFile,
-                  ReadRecordResult& result) {
-    for (size_t index = 1; index < split.lines.size(); ++index) {
-        const auto& [line, endsAt] = split.lines[index];
+    // Takes the next line, without its '\n', and where its bytes end in the file (after the
+    // '\n'), or -1 for what follows the last line end. False once a fault ends the reading.
+    bool Take(QByteArrayView line, qint64 endsAt) {
+        ++number_;
+        if (!header_) {
+            return TakeHeader(line, endsAt);
+        }
+        if (line.size() > MaxRecordLineBytes) {
+            return Fail(
+                DamagedLine(path_, number_,
+                            QStringLiteral("1行が%1バイトを超えています").arg(MaxRecordLineBytes)));
+        }
         if (line.trimmed().isEmpty() && endsAt >= 0) {
-            result.wholeLinesBytes = std::max<qint64>(endsAt, 0);  // as a spreadsheet may leave
-            continue;
+            wholeLinesBytes = endsAt;  // a blank line, as a spreadsheet may leave
+            return true;
         }
         bool torn = false;
         RecordedStep step;
-        const QString problem = ReadStepLine(line, result.game.teamNames, step, torn);
-        // A file saved again by another program may end without a line end; only this
-        // program's own file is torn when it does.
-        if (index + 1 == split.lines.size() && (torn || (ownFile && endsAt < 0))) {
-            result.game.tornLastLine = true;
-            return {};
+        const QString problem = ReadStepLine(line, teamNames, step, torn);
+        // Only the part after the last line end can be a write cut short: every line written
+        // ends with its line end, so a line that has one and does not read is damaged. A file
+        // saved again by another program may end without a line end, so there only a part that
+        // does not read whole is taken as torn.
+        if (endsAt < 0 && (torn || ownFile_)) {
+            tornLastLine = true;
+            return true;
         }
         if (!problem.isEmpty()) {
-            return DamagedLine(path, static_cast<int>(index) + 1, problem);
+            return Fail(DamagedLine(path_, number_, problem));
         }
-        result.game.closed = result.game.closed || step.event == RecordEvent::Close;
-        result.game.steps.push_back(std::move(step));
-        result.wholeLinesBytes = std::max<qint64>(endsAt, 0);
+        closed = closed || step.event == RecordEvent::Close;
+        wholeLinesBytes = endsAt;
+        onStep_(std::move(step));
+        return true;
     }
-    return {};
+
+    // The reading's outcome once every line was taken: a record without its header is none.
+    QString Finish() {
+        if (!header_ && error.isEmpty()) {
+            error = NotARecord(path_);
+        }
+        return error;
+    }
+    // Ends the reading with a record that is none.
+    bool FailAsNoRecord() { return Fail(NotARecord(path_)); }
+
+    QString error;
+    TeamNames teamNames;
+    bool closed = false;
+    bool tornLastLine = false;
+    qint64 wholeLinesBytes = 0;
+
+  private:
+    bool TakeHeader(QByteArrayView line, qint64 endsAt) {
+        const std::optional<QString> text =
+            endsAt < 0 || line.size() > MaxRecordLineBytes ? std::nullopt : DecodeLine(line);
+        const std::optional<QStringList> fields = text ? SplitCsvLine(*text) : std::nullopt;
+        const std::optional<TeamNames> names = fields ? ParseHeader(*fields) : std::nullopt;
+        if (!names) {
+            return FailAsNoRecord();
+        }
+        // The names of a header follow the rules of teams.csv: four alike would make every line
+        // one team's.
+        if (const QString problem = TeamNamesProblem(*names); !problem.isEmpty()) {
+            return Fail(DamagedLine(path_, 1, QStringLiteral("見出しの") + problem.chopped(1)));
+        }
+        teamNames = *names;
+        wholeLinesBytes = endsAt;
+        header_ = true;
+        return true;
+    }
+    bool Fail(const QString& message) {
+        error = message;
+        return false;
+    }
+
+    const QString& path_;
+    bool ownFile_;
+    const std::function<void(RecordedStep&&)>& onStep_;
+    bool header_ = false;
+    int number_ = 0;
+};
+
+// Hands the lines of bytes, from from on, to take, until it returns false.
+void ForEachLine(QByteArrayView bytes, qsizetype from,
+                 const std::function<bool(QByteArrayView, qint64)>& take) {
+    qsizetype start = from;
+    for (qsizetype end = bytes.indexOf('\n', start); end >= 0; end = bytes.indexOf('\n', start)) {
+        if (!take(bytes.sliced(start, end - start), end + 1)) {
+            return;
+        }
+        start = end + 1;
+    }
+    if (start < bytes.size()) {
+        take(bytes.sliced(start), -1);
+    }
 }
 
 // Reads the record in bytes from from on, UTF-8 throughout; ownFile when this program wrote
@@ -412,25 +475,73 @@ QString ReadSteps(const FileLines& split, const QString& path, bool ownFile,
 ReadRecordResult ParseRecordLines(const QByteArray& bytes, qsizetype from, const QString& path,
                                   bool ownFile) {
     ReadRecordResult result;
-    FileLines split = SplitLines(bytes, from);
-    const std::optional<TeamNames> names = ReadHeader(split);
-    if (!names) {
-        result.error = NotARecord(path);
-        return result;
-    }
-    // The names of a header follow the rules of teams.csv: four alike would make every line one
-    // team's.
-    if (const QString problem = TeamNamesProblem(*names); !problem.isEmpty()) {
-        result.error = DamagedLine(path, 1, QStringLiteral("見出しの") + problem.chopped(1));
-        return result;
-    }
-    result.game.teamNames = *names;
-    result.wholeLinesBytes = split.lines.front().second;
-    if (!split.rest.isEmpty()) {
-        split.lines.emplace_back(split.rest, -1);
-    }
-    result.error = ReadSteps(split, path, ownFile, result);
+    const std::function<void(RecordedStep &&)> keep = [&result](RecordedStep&& step) {
+        result.game.steps.push_back(std::move(step));
+    };
+    LineReader reader(path, ownFile, keep);
+    ForEachLine(bytes, from, [&reader](QByteArrayView line, qint64 endsAt) {
+        return reader.Take(line, endsAt);
+    });
+    result.error = reader.Finish();
+    result.game.teamNames = reader.teamNames;
+    result.game.closed = reader.closed;
+    result.game.tornLastLine = reader.tornLastLine;
+    result.wholeLinesBytes = reader.wholeLinesBytes;
     return result;
+}
+
+// The bytes read at a time from a record's file.
+constexpr qint64 ChunkBytes = 64 * 1024;
+
+// Hands the lines of file, from its current position on, to take, until it returns false,
+// holding no more than one line and one chunk: a line longer than the longest a record may have
+// is handed on as far as it was read, longer than any a reader takes. Returns false when the
+// file could not be read.
+bool ForEachLineOf(QFile& file, const std::function<bool(QByteArrayView, qint64)>& take) {
+    QByteArray pending;
+    qint64 pendingEndsAt = file.pos();
+    for (;;) {
+        const QByteArray chunk = file.read(ChunkBytes);
+        if (file.error() != QFileDevice::NoError) {
+            return false;
+        }
+        if (chunk.isEmpty()) {
+            if (!pending.isEmpty()) {
+                take(pending, -1);
+            }
+            return true;
+        }
+        pending += chunk;
+        pendingEndsAt += chunk.size();
+        qsizetype start = 0;
+        const qint64 pendingBegins = pendingEndsAt - pending.size();
+        for (qsizetype end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n', start)) {
+            if (!take(QByteArrayView(pending).sliced(start, end - start),
+                      pendingBegins + end + 1)) {
+                return true;
+            }
+            start = end + 1;
+        }
+        pending.remove(0, start);
+        if (pending.size() > MaxRecordLineBytes) {
+            take(pending, -1);
+            return true;
+        }
+    }
+}
+
+// Whether every line of file from its current position is UTF-8: a record a spreadsheet saved
+// again is UTF-8 only when all of it is, as for the data files.
+bool AllUtf8(QFile& file) {
+    bool utf8 = true;
+    ForEachLineOf(file, [&utf8](QByteArrayView line, qint64) {
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        // The decoding happens as its result is taken as a text.
+        [[maybe_unused]] const QString text = decoder.decode(line);
+        utf8 = !decoder.hasError();
+        return utf8;
+    });
+    return utf8;
 }
 
 }  // namespace
@@ -562,6 +673,37 @@ QString ReadRecord(const QString& path, RecordedGame& game) {
         game = std::move(result.game);
     }
     return result.error;
+}
+
+RecordStream StreamRecordFile(const QString& path,
+                              const std::function<void(RecordedStep&&)>& onStep) {
+    RecordStream result;
+    QFile file;
+    result.error = OpenRecord(path, file);
+    if (!result.error.isEmpty()) {
+        return result;
+    }
+    const bool ownFile = file.peek(ByteOrderMark.size()) == ByteOrderMark;
+    // A record a spreadsheet saved again is read in code page 932 unless all of it is UTF-8,
+    // which a first pass finds out.
+    const bool japanese = !ownFile && !AllUtf8(file);
+    if (!file.seek(ownFile ? ByteOrderMark.size() : 0)) {
+        result.error = CannotRead(path, file);
+        return result;
+    }
+    LineReader reader(path, ownFile, onStep);
+    const bool read = ForEachLineOf(file, [&](QByteArrayView line, qint64 endsAt) {
+        if (!japanese) {
+            return reader.Take(line, endsAt);
+        }
+        const std::optional<QString> text = DecodeJapaneseText(line.toByteArray());
+        return text ? reader.Take(text->toUtf8(), endsAt) : reader.FailAsNoRecord();
+    });
+    result.error = read ? reader.Finish() : CannotRead(path, file);
+    result.teamNames = reader.teamNames;
+    result.closed = reader.closed;
+    result.tornLastLine = reader.tornLastLine;
+    return result;
 }
 
 std::optional<QString> UnclosedRecord(const QDir& folder) {

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -51,8 +52,9 @@ QString NewRecordPath(const QDir& folder, const QDateTime& start);
 
 // Reads a record file. Returns an empty text on success, else a message for the quiz master
 // naming the file, and the line at fault: a missing file, a file that is no record (its header),
-// a damaged line. A torn last line (no line end, or too few fields: the power failed while it
-// was written) is skipped and noted in tornLastLine. A record a spreadsheet saved again (no byte
+// a damaged line. A torn last line (a part after the last line end: the power failed while it
+// was written) is skipped and noted in tornLastLine; a last line with its line end that does not
+// read is damaged, as any other line. A record a spreadsheet saved again (no byte
 // order mark, UTF-8 or code page 932, times without seconds) reads as well.
 QString ReadRecord(const QString& path, RecordedGame& game);
 
@@ -67,6 +69,25 @@ struct ReadRecordResult {
 ReadRecordResult ReadRecordFile(const QString& path);
 // The same for the bytes of a record; path names the file in messages.
 ReadRecordResult ParseRecord(const QByteArray& bytes, const QString& path);
+
+// The longest line a record may have, in bytes; a longer one is a damaged line. A line the game
+// writes is a few hundred bytes: its longest field, a question's details, quotes the names of
+// the stops passed, from a course file of at most 1 MiB, so that the bound leaves room for any
+// course; the other fields are short.
+inline constexpr qint64 MaxRecordLineBytes = 1024 * 1024;
+
+// What reading a record line by line found: the message of a fault (empty on success), the
+// header's team names, and whether the game was closed or its last line torn.
+struct RecordStream {
+    QString error;
+    TeamNames teamNames;
+    bool closed = false;
+    bool tornLastLine = false;
+};
+// Reads a record file as ReadRecord does, but line by line, handing each step to onStep as it is
+// read and keeping none: a record of any length is read in the memory of its longest line.
+RecordStream StreamRecordFile(const QString& path,
+                              const std::function<void(RecordedStep&&)>& onStep);
 
 // The newest record in folder (by the start time in its name) if it has no Close line and reads
 // without fault: the record of a game that broke off. Nothing otherwise.

@@ -53,6 +53,24 @@ struct GameResults {
 // end): its question is the one it closed. Every other line carries the question under way.
 bool ClosesQuestion(RecordEvent event);
 
+// Works the results out line by line, so that a record of any length need not be kept whole:
+// each step is added in the record's order, and Results gives them as ResultsOf would.
+class ResultsTally {
+  public:
+    ResultsTally();
+    void Add(const RecordedStep& step);
+    GameResults Results(const std::array<QString, TeamCount>& teamNames, bool closed,
+                        bool tornLastLine) const;
+
+  private:
+    void Replay(const RecordedStep& step);
+
+    GameResults race_;
+    std::array<int16_t, TeamCount> finishedAt_{};
+    RecordedStep last_;
+    bool anyStep_ = false;
+};
+
 // Works out the results from a record: the places as the board ranked the teams after the last
 // line, the question at which each team finished, and the race over the questions. A step that
 // was taken back no longer counts.

@@ -36,6 +36,7 @@ QString Style() {
         "th { background: #ddd; }\n"
         ".places td { font-size: 1.4em; font-weight: bold; }\n"
         ".unfinished { color: #b00; font-weight: bold; }\n"
+        ".left-out { text-align: center; font-style: italic; }\n"
         "img { max-width: 100%; }\n"
         "</style>\n");
 }
@@ -69,26 +70,32 @@ QString ChartAsDataUri(const GameResults& results) {
     return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
 }
 
-QString StepsTable(const RecordedGame& game) {
+QString StepsTable(const ReportedRecord& record) {
+    const RecordedGame& game = record.listed;
     QString table =
         QStringLiteral("<table class=\"steps\">\n") + Row(StepHeadings(game), QStringLiteral("th"));
-    for (const RecordedStep& step : game.steps) {
-        table += Row(StepCells(game, step));
+    for (size_t index = 0; index < game.steps.size(); ++index) {
+        if (record.leftOut > 0 && index == static_cast<size_t>(record.leftOutAfter)) {
+            table += QStringLiteral("<tr><td class=\"left-out\" colspan=\"%1\">%2</td></tr>\n")
+                         .arg(StepHeadings(game).size())
+                         .arg(LeftOutRow(record).toHtmlEscaped());
+        }
+        table += Row(StepCells(game, game.steps[index]));
     }
     return table + QStringLiteral("</table>\n");
 }
 
 }  // namespace
 
-QString ReportHtml(const RecordedGame& game, const QString& recordName) {
-    const GameResults results = ResultsOf(game);
+QString ReportHtml(const ReportedRecord& record, const QString& recordName) {
+    const GameResults& results = record.results;
     QString page = QStringLiteral(
                        "<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\">\n"
                        "<title>Zentorra %1</title>\n")
                        .arg(ResultsHeading(results).toHtmlEscaped()) +
                    Style() + QStringLiteral("</head>\n<body>\n") +
                    Cell(QStringLiteral("h1"), ResultsHeading(results));
-    for (const QString& note : ReportNotes(game, recordName)) {
+    for (const QString& note : ReportNotes(record, recordName)) {
         page += Cell(QStringLiteral("p"), note);
     }
     if (!results.Final()) {
@@ -99,7 +106,7 @@ QString ReportHtml(const RecordedGame& game, const QString& recordName) {
             Cell(QStringLiteral("h2"), QStringLiteral("レースの経過")) +
             QStringLiteral("<p><img alt=\"各チームの位置の推移\" src=\"%1\"></p>\n")
                 .arg(ChartAsDataUri(results)) +
-            Cell(QStringLiteral("h2"), QStringLiteral("全記録")) + StepsTable(game) +
+            Cell(QStringLiteral("h2"), QStringLiteral("全記録")) + StepsTable(record) +
             QStringLiteral("</body>\n</html>\n");
     return page;
 }

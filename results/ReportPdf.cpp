@@ -69,8 +69,9 @@ double DrawPlaces(QPainter& painter, double top, const QRectF& page, const GameR
     return top;
 }
 
-void DrawSummaryPage(QPainter& painter, const QRectF& page, const RecordedGame& game,
-                     const QString& recordName, const GameResults& results) {
+void DrawSummaryPage(QPainter& painter, const QRectF& page, const ReportedRecord& record,
+                     const QString& recordName) {
+    const GameResults& results = record.results;
     double top = DrawLines(painter, page.top(), page.left(), page.width(),
                            {QStringLiteral("Zentorra ") + ResultsHeading(results)},
                            PageFont(HeadingDots, true));
@@ -78,7 +79,7 @@ void DrawSummaryPage(QPainter& painter, const QRectF& page, const RecordedGame& 
         top = DrawLines(painter, top, page.left(), page.width(), {UnfinishedNote()},
                         PageFont(TextDots, true), Qt::red);
     }
-    top = DrawLines(painter, top, page.left(), page.width(), ReportNotes(game, recordName),
+    top = DrawLines(painter, top, page.left(), page.width(), ReportNotes(record, recordName),
                     PageFont(TextDots));
     top = DrawPlaces(painter, top + TextDots * 0.5, page, results);
     const QRectF chart(page.left(), top + TextDots * 0.5, page.width(),
@@ -112,13 +113,17 @@ CellText LaidOut(const QString& text, const QFont& font, double width) {
 // The table's rows on pages of their own, the headings repeated on each.
 class StepPages {
   public:
-    StepPages(QPdfWriter& writer, QPainter& painter, const QRectF& page, const RecordedGame& game)
-        : writer_(writer), painter_(painter), page_(page), game_(game) {}
+    StepPages(QPdfWriter& writer, QPainter& painter, const QRectF& page,
+              const ReportedRecord& record)
+        : writer_(writer), painter_(painter), page_(page), record_(record), game_(record.listed) {}
 
     void Draw() {
         NewPage();
-        for (const RecordedStep& step : game_.steps) {
-            const QStringList cells = StepCells(game_, step);
+        for (size_t index = 0; index < game_.steps.size(); ++index) {
+            if (record_.leftOut > 0 && index == static_cast<size_t>(record_.leftOutAfter)) {
+                DrawLeftOut();
+            }
+            const QStringList cells = StepCells(game_, game_.steps[index]);
             const double height = RowHeight(cells);
             if (top_ + height > page_.bottom()) {
                 NewPage();
@@ -128,6 +133,20 @@ class StepPages {
     }
 
   private:
+    // The note where lines were left out, across the table.
+    void DrawLeftOut() {
+        const QFont font = PageFont(TableDots);
+        const double height = QFontMetricsF(font).height() * 2;
+        if (top_ + height > page_.bottom()) {
+            NewPage();
+        }
+        painter_.setFont(font);
+        painter_.setPen(Qt::black);
+        painter_.drawText(QRectF(page_.left(), top_, page_.width(), height), Qt::AlignCenter,
+                          LeftOutRow(record_));
+        top_ += height;
+    }
+
     void NewPage() {
         writer_.newPage();
         top_ = page_.top();
@@ -179,13 +198,15 @@ class StepPages {
     QPdfWriter& writer_;
     QPainter& painter_;
     QRectF page_;
+    const ReportedRecord& record_;
     const RecordedGame& game_;
     double top_ = 0;
 };
 
 }  // namespace
 
-QString WriteReportPdf(const RecordedGame& game, const QString& recordName, const QString& path) {
+QString WriteReportPdf(const ReportedRecord& record, const QString& recordName,
+                       const QString& path) {
     // Written whole or not at all, so that a failed save never leaves half a report.
     QSaveFile file(path);
     const auto failed = [&] {
@@ -198,7 +219,7 @@ QString WriteReportPdf(const RecordedGame& game, const QString& recordName, cons
     writer.setResolution(Dpi);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
                                      QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter));
-    writer.setTitle(QStringLiteral("Zentorra ") + ResultsHeading(ResultsOf(game)));
+    writer.setTitle(QStringLiteral("Zentorra ") + ResultsHeading(record.results));
     writer.setCreator(QStringLiteral("Zentorra"));
     QPainter painter;
     if (!painter.begin(&writer)) {
@@ -206,8 +227,8 @@ QString WriteReportPdf(const RecordedGame& game, const QString& recordName, cons
         return failed();
     }
     const QRectF page(QPointF(0, 0), QSizeF(writer.width(), writer.height()));
-    DrawSummaryPage(painter, page, game, recordName, ResultsOf(game));
-    StepPages(writer, painter, page, game).Draw();
+    DrawSummaryPage(painter, page, record, recordName);
+    StepPages(writer, painter, page, record).Draw();
     painter.end();
     return file.commit() ? QString() : failed();
 }

@@ -40,16 +40,20 @@ ReportFiles ReportFilesBeside(const QString& recordPath, const QString& folder) 
             into.filePath(base + QStringLiteral("-report.html"))};
 }
 
-QString WriteReport(const RecordedGame& game, const QString& recordName, const ReportFiles& files) {
-    const GameResults results = ResultsOf(game);
-    QString error = WritePicture(results, files.png);
+QString WriteReport(const ReportedRecord& record, const QString& recordName,
+                    const ReportFiles& files) {
+    QString error = WritePicture(record.results, files.png);
     if (error.isEmpty()) {
-        error = WriteReportPdf(game, recordName, files.pdf);
+        error = WriteReportPdf(record, recordName, files.pdf);
     }
     if (error.isEmpty()) {
-        error = WriteWhole(files.html, ReportHtml(game, recordName).toUtf8());
+        error = WriteWhole(files.html, ReportHtml(record, recordName).toUtf8());
     }
     return error;
+}
+
+QString WriteReport(const RecordedGame& game, const QString& recordName, const ReportFiles& files) {
+    return WriteReport(ReportOf(game), recordName, files);
 }
 
 }  // namespace zentorra::results

@@ -4,6 +4,7 @@
 
 #include "record/RecordedGame.h"
 #include "record/Results.h"
+#include "results/ReportTable.h"
 
 namespace zentorra::results {
 
@@ -24,11 +25,13 @@ inline constexpr int PictureWidth = 1920;
 inline constexpr int PictureHeight = 1080;
 
 // The report of a game as a self-contained HTML page in Japanese: the places, the chart as an
-// embedded PNG, and a table of every line of the record with each team's stop after it.
-QString ReportHtml(const RecordedGame& game, const QString& recordName);
+// embedded PNG, and a table of the lines of the record with each team's stop after them.
+QString ReportHtml(const ReportedRecord& record, const QString& recordName);
 
 // Writes the PNG of the results, the PDF and the HTML report. Returns an empty text on success,
 // else what failed, naming the file.
+QString WriteReport(const ReportedRecord& record, const QString& recordName,
+                    const ReportFiles& files);
 QString WriteReport(const RecordedGame& game, const QString& recordName, const ReportFiles& files);
 
 }  // namespace zentorra::results

@@ -172,11 +172,6 @@ TEST_F(RecordFileTest, TornLastLineIsSkippedAndCutOffWhenTheRecordGoesOn) {
         ASSERT_EQ(game.steps.size(), 3U);
         EXPECT_EQ(game.steps[2].event, RecordEvent::Restore);
     }
-    // Too few fields, with its line end: as torn.
-    Write(whole.left(lastLine) + "2026-12-20 14:03:07,12,キャンセル\r\n");
-    RecordedGame game;
-    ASSERT_EQ(ReadRecord(Path(), game), QString());
-    EXPECT_TRUE(game.tornLastLine);
 }
 
 struct DamageCase {
@@ -202,6 +197,19 @@ TEST_P(DamagedRecord, IsRefusedNamingTheFileAndLine) {
     EXPECT_EQ(game.steps.size(), 7U) << "a refused file leaves the game as it was";
 }
 
+// The same damage on the last line, which has its line end, is no write cut short either: the
+// writer ends every line it writes, so only a part after the last line end can be torn.
+TEST_P(DamagedRecord, IsRefusedOnTheLastLineWithItsLineEnd) {
+    QList<QByteArray> lines = ThreeSteps(true).split('\n');
+    ASSERT_EQ(lines.size(), 5) << "a header, three steps and nothing after the last line end";
+    lines[3] = GetParam().line;
+    Write(lines.join('\n'));
+    ReadRecordResult read = ReadRecordFile(Path());
+    EXPECT_THAT(read.error.toStdString(), HasSubstr("4行目"));
+    EXPECT_THAT(read.error.toStdString(), HasSubstr(GetParam().said));
+    EXPECT_FALSE(read.game.tornLastLine);
+}
+
 QByteArray StepWithField(int field, const QByteArray& value) {
     QList<QByteArray> fields =
         RecordStepLine(SomeStep(RecordEvent::BuzzIn, 2, {}), Awkward).chopped(2).split(',');
@@ -218,7 +226,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{"UnknownTeam", StepWithField(3, "E"), "チーム"},
                       DamageCase{"PositionOffTheCourse", StepWithField(5, "121"), "範囲"},
                       DamageCase{"UnknownStatus", StepWithField(7, "速い"), "状態"},
-                      DamageCase{"BrokenUtf8", "\xE6\x99,12\r", "項目"}),
+                      DamageCase{"BrokenUtf8", "\xE6\x99,12\r", "項目"},
+                      DamageCase{"OpenQuote", StepWithField(4, "\"never closed"), "項目"}),
     CaseName<DamageCase>);
 
 TEST_F(RecordFileTest, MissingFileAndFilesThatAreNoRecordAreSaidSo) {
@@ -465,6 +474,97 @@ TEST_F(RecordFileTest, ARecordSavedAgainBySpreadsheetReads) {
         EXPECT_EQ(read.game.steps[1], expected);
         EXPECT_TRUE(read.wholeLines.isEmpty())
             << "a file saved by another program is not continued";
+    }
+}
+
+// What the report reads line by line from the file must be what the game reads from the file's
+// bytes, for every kind of file: the same steps, the same fault, the same torn line.
+struct StreamCase {
+    const char* name;
+    // The file's bytes, from those of a closed record of three steps.
+    std::function<QByteArray(const QByteArray&)> file;
+};
+
+class StreamedRecord : public RecordFileTest, public ::testing::WithParamInterface<StreamCase> {};
+
+TEST_P(StreamedRecord, ReadsAsTheWholeFileReads) {
+    Write(GetParam().file(ThreeSteps(true)));
+    const ReadRecordResult whole = ReadRecordFile(Path());
+    std::vector<RecordedStep> steps;
+    const RecordStream streamed =
+        StreamRecordFile(Path(), [&steps](RecordedStep&& step) { steps.push_back(step); });
+    EXPECT_EQ(streamed.error.toStdString(), whole.error.toStdString());
+    EXPECT_EQ(streamed.tornLastLine, whole.game.tornLastLine);
+    // A fault found late leaves the steps before it handed on; what is read then is not used.
+    if (whole.error.isEmpty()) {
+        EXPECT_EQ(steps, whole.game.steps);
+        EXPECT_EQ(streamed.teamNames, whole.game.teamNames);
+        EXPECT_EQ(streamed.closed, whole.game.closed);
+    }
+}
+
+QByteArray WithoutLastLineEnd(const QByteArray& bytes) {
+    return bytes.chopped(2);
+}
+
+// A record of many lines, so that lines straddle the pieces the file is read in.
+QByteArray ManyLines(const QByteArray& own) {
+    QByteArray bytes = own;
+    for (int line = 0; line < 3000; ++line) {
+        RecordedStep step = SomeStep(RecordEvent::BuzzIn, static_cast<int16_t>(line % 4),
+                                     QString(line % 37, u'字'));
+        bytes += RecordStepLine(step, Awkward);
+    }
+    return bytes;
+}
+
+// A line longer than a record may have, in the midst of the file or as its unended tail.
+QByteArray OverlongLine(const QByteArray& own, bool lineEnd) {
+    const QByteArray line = RecordStepLine(
+        SomeStep(RecordEvent::BuzzIn, 2, QString(MaxRecordLineBytes / 3 + 10, u'長')), Awkward);
+    return lineEnd ? own + line + own.mid(own.indexOf('\n') + 1) : own + line.chopped(2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, StreamedRecord,
+    ::testing::Values(
+        StreamCase{"AsWritten", [](const QByteArray& own) { return own; }},
+        StreamCase{"TornLastLine",
+                   [](const QByteArray& own) { return own + "2026-12-20 14:18:00,13,"; }},
+        StreamCase{"LastLineWithoutItsEnd", WithoutLastLineEnd},
+        StreamCase{"DamagedLastLine",
+                   [](const QByteArray& own) { return own + "2026-12-20 14:18:00,13,\r\n"; }},
+        StreamCase{"BlankLines", [](const QByteArray& own) { return own + "\r\n \r\n"; }},
+        StreamCase{"SpreadsheetCodePage932",
+                   [](const QByteArray& own) { return SavedBySpreadsheet(own, false); }},
+        StreamCase{"SpreadsheetUtf8",
+                   [](const QByteArray& own) {
+                       return WithoutLastLineEnd(own.mid(3)).replace("14:03:07", "14:03");
+                   }},
+        StreamCase{
+            "BrokenCodePage932",
+            [](const QByteArray& own) { return SavedBySpreadsheet(own, true) + "\x81\r\n"; }},
+        StreamCase{"HeaderOnly",
+                   [](const QByteArray& own) { return own.left(own.indexOf('\n') + 1); }},
+        StreamCase{"HeaderWithoutItsEnd",
+                   [](const QByteArray& own) { return own.left(own.indexOf('\n') - 1); }},
+        StreamCase{"Empty", [](const QByteArray&) { return QByteArray(); }},
+        StreamCase{"NoRecord", [](const QByteArray&) { return QByteArray("icdata,1,2\r\n"); }},
+        StreamCase{"ManyLines", ManyLines},
+        StreamCase{"OverlongLine", [](const QByteArray& own) { return OverlongLine(own, true); }},
+        StreamCase{"OverlongTail", [](const QByteArray& own) { return OverlongLine(own, false); }}),
+    CaseName<StreamCase>);
+
+// A line longer than a record may have is damaged, never a torn line or a field read whole, so
+// that a file of one enormous field costs no more than its bound to read.
+TEST_F(RecordFileTest, ALineLongerThanTheBoundIsADamagedLine) {
+    for (const bool lineEnd : {true, false}) {
+        SCOPED_TRACE(lineEnd);
+        Write(OverlongLine(ThreeSteps(true), lineEnd));
+        const ReadRecordResult read = ReadRecordFile(Path());
+        EXPECT_THAT(read.error.toStdString(), HasSubstr("5行目"));
+        EXPECT_THAT(read.error.toStdString(), HasSubstr("1048576バイト"));
+        EXPECT_FALSE(read.game.tornLastLine);
     }
 }
 

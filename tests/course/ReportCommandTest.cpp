@@ -204,6 +204,39 @@ TEST_F(RecordFolder, ATornLastLineIsLeftOutWithAWarning) {
                 AllOf(HasSubstr("結果（全12問）"), HasSubstr("書きかけ")));
 }
 
+// The same part of a line with its line end is no write cut short but a damaged line: no
+// report, status 1, and the line named as for a damaged line anywhere else.
+TEST_F(RecordFolder, ADamagedLastLineWithItsLineEndIsAnError) {
+    Write();
+    QFile file(Path());
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("2026-12-20 14:18:00,13,\r\n");
+    file.close();
+    const ToolRun run = Report();
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.err, AllOf(HasSubstr(RecordName.toStdString()), HasSubstr("壊れています"),
+                               Not(HasSubstr("cut off"))));
+    EXPECT_FALSE(QFileInfo::exists(Made("-report.pdf")));
+}
+
+// A record longer than the report's table lists: its report is made, its first page says what
+// the table leaves out, and the table still ends with the record's last line.
+TEST_F(RecordFolder, ALongRecordIsReportedWithANoteOfWhatTheTableLeavesOut) {
+    QByteArray bytes = "\xEF\xBB\xBF" + RecordHeaderLine(game.teamNames);
+    RecordedStep step = game.steps.back();
+    for (int line = 0; line < 5100; ++line) {
+        step.time = game.steps.back().time.addSecs(line);
+        bytes += RecordStepLine(step, game.teamNames);
+    }
+    testing::WriteFile(QDir(dir.path()), RecordName, bytes);
+    const ToolRun run = Report();
+    ASSERT_EQ(run.status, 0) << run.err;
+    const QString pdf = Made("-report.pdf");
+    EXPECT_THAT(PdfText(pdf, 1), HasSubstr("間の100行は省いてあります"));
+    EXPECT_THAT(PdfText(pdf, PdfPages(pdf)),
+                HasSubstr(step.time.toString(QStringLiteral("HH:mm:ss")).toStdString()));
+}
+
 // A game still under way: the report is made and says so, and so does the terminal.
 TEST_F(RecordFolder, AGameStillUnderWayIsReportedAsSuch) {
     Write(9);

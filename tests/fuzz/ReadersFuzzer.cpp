@@ -1,9 +1,15 @@
 // Feeds arbitrary bytes to the readers of the course, card, backup, record and team files, and
 // checks that whatever they accept lies in the ranges the rules rely on.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "files/Backup.h"
 #include "files/DataFiles.h"
@@ -82,6 +88,51 @@ void FuzzFieldReader(const QByteArray& bytes) {
     }
 }
 
+// The folder the continued records are written in: in memory where the system has it, since
+// every line written is synced to the disk.
+const QTemporaryDir& RecordFolder() {
+    static const QTemporaryDir folder(
+        QDir(QStringLiteral("/dev/shm")).exists()
+            ? QStringLiteral("/dev/shm/zentorra-fuzz-XXXXXX")
+            : QDir::temp().filePath(QStringLiteral("zentorra-fuzz-XXXXXX")));
+    return folder;
+}
+
+// A record of this program that reads is continued as a restored game continues it: the file's
+// state is judged against its whole lines (a torn part cut off), a step is appended, and the
+// file the record went on in reads back as the steps read and the one appended. Read again line
+// by line, as the report reads it, the file gives the same.
+void FuzzContinuedRecord(const QByteArray& bytes, const zentorra::ReadRecordResult& read) {
+    if (read.wholeLines.isEmpty() || !RecordFolder().isValid()) {
+        return;
+    }
+    const QString path =
+        QDir(RecordFolder().path()).filePath(QStringLiteral("zentorra-2026-12-20-1403.csv"));
+    {
+        QFile file(path);
+        Check(file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+              file.write(bytes) == bytes.size());
+    }
+    zentorra::RecordFile record(path, read.game.teamNames, read.wholeLines);
+    zentorra::RecordedStep step;
+    step.time = QDateTime(QDate(2026, 12, 20), QTime(15, 0));
+    step.event = zentorra::RecordEvent::Restore;
+    Check(record.Append(step).isEmpty());
+    const zentorra::ReadRecordResult again = zentorra::ReadRecordFile(record.Path());
+    Check(again.error.isEmpty());
+    Check(!again.game.tornLastLine);
+    Check(again.game.steps.size() == read.game.steps.size() + 1);
+    Check(std::equal(read.game.steps.begin(), read.game.steps.end(), again.game.steps.begin()));
+    Check(again.game.steps.back() == step);
+    std::vector<zentorra::RecordedStep> streamed;
+    const zentorra::RecordStream stream = zentorra::StreamRecordFile(
+        record.Path(), [&streamed](zentorra::RecordedStep&& line) { streamed.push_back(line); });
+    Check(stream.error.isEmpty() && streamed == again.game.steps);
+    for (const QString& name : QDir(RecordFolder().path()).entryList(QDir::Files)) {
+        QFile::remove(QDir(RecordFolder().path()).filePath(name));
+    }
+}
+
 // A record that reads is written again as the same steps; its torn last line never counts.
 void FuzzRecord(const QByteArray& bytes) {
     const zentorra::ReadRecordResult read =
@@ -100,6 +151,7 @@ void FuzzRecord(const QByteArray& bytes) {
     Check(reread.error.isEmpty());
     Check(reread.game.steps == read.game.steps);
     Check(!reread.game.tornLastLine);
+    FuzzContinuedRecord(bytes, read);
 }
 
 void FuzzTeamNames(const QByteArray& bytes) {

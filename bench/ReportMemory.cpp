@@ -1,0 +1,121 @@
+// Figures for the report of a very long record: zentorra-course report run as a child process on
+// records of 250,000, 500,000 and 1,000,000 lines, each measured by the kernel: its peak
+// resident memory, its time and the sizes of the three files it writes. The memory should stay
+// the same whatever the length, and the time grow in proportion. Printed, never asserted.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "record/GameRecord.h"
+
+extern char** environ;
+
+namespace {
+
+const zentorra::TeamNames Names = {QStringLiteral("赤組"), QStringLiteral("白組"),
+                                   QStringLiteral("青組"), QStringLiteral("黄組")};
+
+// A record of lines as long as a correct answer's, written in pieces so that this program's own
+// memory stays small.
+bool WriteRecord(const QString& path, int lines) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    file.write("\xEF\xBB\xBF" + zentorra::RecordHeaderLine(Names));
+    zentorra::RecordedStep step;
+    step.time = QDateTime(QDate(2026, 12, 20), QTime(14, 3));
+    step.event = zentorra::RecordEvent::CorrectAnswer;
+    step.team = 2;
+    step.details = QStringLiteral(
+        "サイコロ 7（10面）: 23→30 / カードポイント「カードポイントです」 / カード「ゴールド1枚」"
+        " / あとから届いたキー: 赤組 +85 ms、黄組 +240 ms");
+    QByteArray piece;
+    for (int line = 0; line < lines; ++line) {
+        step.question = static_cast<int16_t>(std::min(line / 4 + 1, 32767));
+        for (int team = 0; team < zentorra::TeamCount; ++team) {
+            step.teams[team].pos = static_cast<int16_t>((line / 4 + team * 7) % 120);
+        }
+        piece += zentorra::RecordStepLine(step, Names);
+        if (piece.size() > 1024 * 1024) {
+            file.write(piece);
+            piece.clear();
+        }
+    }
+    return file.write(piece) == piece.size() && file.flush();
+}
+
+struct Measured {
+    bool ok = false;
+    long peakKilobytes = 0;
+    double seconds = 0;
+};
+
+Measured RunReport(const std::string& record, const std::string& folder) {
+    std::vector<std::string> words = {ZENTORRA_COURSE_TOOL, "report", record, "--out", folder};
+    std::vector<char*> argv;
+    for (std::string& word : words) {
+        argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    Measured measured;
+    if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        rusage usage{};
+        measured.ok = wait4(child, &status, 0, &usage) == child && WIFEXITED(status) &&
+                      WEXITSTATUS(status) == 0;
+        measured.peakKilobytes = usage.ru_maxrss;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    measured.seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return measured;
+}
+
+double Megabytes(const QString& path) {
+    return static_cast<double>(QFileInfo(path).size()) / (1024.0 * 1024.0);
+}
+
+}  // namespace
+
+int main() {
+    QTemporaryDir dir(QDir::current().filePath(QStringLiteral("report-memory-XXXXXX")));
+    const QDir folder(dir.path());
+    std::printf("%-22s %9s %12s %8s %9s %9s %9s\n", "zentorra-course report", "record",
+                "peak memory", "time", "PNG", "PDF", "HTML");
+    for (const int lines : {250000, 500000, 1000000}) {
+        const QString record = folder.filePath(QStringLiteral("zentorra-2026-12-20-1403.csv"));
+        if (!WriteRecord(record, lines)) {
+            std::printf("cannot write a record of %d lines\n", lines);
+            return 1;
+        }
+        const Measured run = RunReport(record.toStdString(), dir.path().toStdString());
+        if (!run.ok) {
+            std::printf("%d lines: the report failed\n", lines);
+            return 1;
+        }
+        const QString base = folder.filePath(QStringLiteral("zentorra-2026-12-20-1403"));
+        std::printf("%9d lines %9.1f MB %9.1f MB %6.1f s %6.2f MB %6.2f MB %6.2f MB\n", lines,
+                    Megabytes(record), run.peakKilobytes / 1024.0, run.seconds,
+                    Megabytes(base + QStringLiteral("-results.png")),
+                    Megabytes(base + QStringLiteral("-report.pdf")),
+                    Megabytes(base + QStringLiteral("-report.html")));
+    }
+    return 0;
+}
