@@ -58,7 +58,7 @@ int MakeReport(const QString& recordPath, const QString& folder, QTextStream& ou
         return ExitNoReport;
     }
     WarnOfGaps(game, recordPath, err);
-    screens::RegisterFontSubstitutes();
+    screens::SetUpGameFonts();
     const results::ReportFiles files = results::ReportFilesBeside(recordPath, folder);
     const QString failure = results::WriteReport(game, QFileInfo(recordPath).fileName(), files);
     if (!failure.isEmpty()) {
