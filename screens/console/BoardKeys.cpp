@@ -137,7 +137,7 @@ void BoardKeys::ConnectKeys(BoardView& board) {
     action({QKeySequence(Qt::Key_R)}, QStringLiteral("R"), QStringLiteral("結果を開く / 閉じる"),
            [this] { actions_.toggleResults(); });
     action({QKeySequence(Qt::Key_S)}, QStringLiteral("S"),
-           QStringLiteral("結果をステージに映す / ステージから消す"),
+           QStringLiteral("結果をステージに映す / 消す"),
            [this] { actions_.toggleResultsOnStage(); });
     action({QKeySequence(Qt::Key_F1)}, QStringLiteral("F1"),
            QStringLiteral("このヘルプを開く / 閉じる"), [this] { ToggleHelp(); });
