@@ -1345,6 +1345,11 @@ TEST_F(StageTest, StandingsOfARaceStillOnReachTheStageOnlyOnPurpose) {
     press(Qt::Key_S);
     EXPECT_TRUE(results->isVisible());
     EXPECT_GT(PixelsOf(StageShot(), CaptionBand), 1000);
+    // S in the window, should it have the keyboard, does as on the board.
+    QTest::keyClick(results, Qt::Key_S);
+    Settle();
+    EXPECT_TRUE(results->isVisible());
+    EXPECT_EQ(ChangedPixels(StageShot(), board0), 0) << "S in the window left them on the stage";
 
     const QList<screens::KeyHelp>& keys = board->KeysHelp();
     EXPECT_TRUE(std::any_of(keys.begin(), keys.end(), [](const screens::KeyHelp& key) {
