@@ -131,9 +131,14 @@ void BoardKeys::ConnectKeys(BoardView& board) {
     // Mutes the game's sounds, or brings them back; kept for the next run.
     action({QKeySequence(Qt::Key_M)}, QStringLiteral("M"), QStringLiteral("音を消す / 戻す"),
            [this] { actions_.toggleMute(); });
-    // The results as the record stands, at any moment; they open by themselves at the last goal.
+    // The results as the record stands, at any moment; they open by themselves at the last goal,
+    // on the stage too. While the race is on they stand on the console alone until S shows them
+    // to the room.
     action({QKeySequence(Qt::Key_R)}, QStringLiteral("R"), QStringLiteral("結果を開く / 閉じる"),
            [this] { actions_.toggleResults(); });
+    action({QKeySequence(Qt::Key_S)}, QStringLiteral("S"),
+           QStringLiteral("結果をステージに映す / 消す"),
+           [this] { actions_.toggleResultsOnStage(); });
     action({QKeySequence(Qt::Key_F1)}, QStringLiteral("F1"),
            QStringLiteral("このヘルプを開く / 閉じる"), [this] { ToggleHelp(); });
     // The modal windows take these keys themselves.

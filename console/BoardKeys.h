@@ -27,6 +27,7 @@ struct WindowActions {
     std::function<void()> resetScale;
     std::function<void()> toggleMute;
     std::function<void()> toggleResults;
+    std::function<void()> toggleResultsOnStage;
 };
 
 // The quiz master's keys on the board's window, and the help that lists them (F1).

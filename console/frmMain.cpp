@@ -47,7 +47,7 @@ frmMain::frmMain(const GameState& state, RandomSource& random, MessageBoxes& mes
                            [this] { scaling_->ToggleFullScreen(); },
                            [this](int quarters) { scaling_->StepScale(quarters); },
                            [this] { scaling_->ResetScale(); }, [this] { sounds_.ToggleMute(); },
-                           [this] { ToggleResults(); }},
+                           [this] { ToggleResults(); }, [this] { ToggleResultsOnStage(); }},
                           [this] { return RoomForHelp(); })) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(ProgramIcon());
@@ -209,10 +209,12 @@ void frmMain::ShowResults() {
     } else {
         results_->Update();
     }
+    results_->SetShownOnStage(true);
 }
 
 // The results stand over the board; the board keeps the keyboard, so that its keys (R among
-// them) go on working.
+// them) go on working. The room sees them on the stage once the race is over; the standings of
+// a race still on stay with the quiz master until shown on purpose.
 void frmMain::ToggleResults() {
     if (results_ == nullptr) {
         results_ = new frmResult({[this]() -> const RecordedGame& { return game_->Record(); },
@@ -224,8 +226,20 @@ void frmMain::ToggleResults() {
         return;
     }
     results_->Update();
+    results_->SetShownOnStage(results_->Shown().raceOver);
     results_->show();
     activateWindow();
+}
+
+// Shows the results to the room, opening them first if they are closed, or takes them off the
+// stage and leaves them on the console.
+void frmMain::ToggleResultsOnStage() {
+    if (results_ == nullptr || !results_->isVisible()) {
+        ToggleResults();
+        results_->SetShownOnStage(true);
+        return;
+    }
+    results_->ToggleStage();
 }
 
 QString frmMain::RecordPath() const {

@@ -29,7 +29,8 @@ class frmResult;
 // windows and message boxes. It keeps the window's scale and full screen (BoardScaling), the keys
 // and the help (BoardKeys), the quiz master's marks over the board (ConsoleMarks), and the console
 // panel beside the board while a stage shows the board to the room. It makes the moments of the
-// game heard, and M mutes them. It opens the results window when the race is over, and on R.
+// game heard, and M mutes them. It opens the results window when the race is over, on the console
+// and the stage, and on R, on the console alone while the race is on; S shows them to the room.
 class frmMain final : public QWidget, public Screen {
     Q_OBJECT
   public:
@@ -87,8 +88,12 @@ class frmMain final : public QWidget, public Screen {
     // The race is over: the results open, on the console and on the stage, without waiting.
     void ShowResults() override;
 
-    // Opens the results window as the record stands, or closes it (the board's R key).
+    // Opens the results window as the record stands, or closes it (the board's R key); opened
+    // while the race is on, it stands on the console alone.
     void ToggleResults();
+    // Puts the results on the stage for the room, opening them if they are closed, or takes them
+    // off the stage (the board's S key).
+    void ToggleResultsOnStage();
     // The results window once it has been opened, else nullptr.
     frmResult* Results() const { return results_; }
     // Where the game's record is written; the report is saved beside it.

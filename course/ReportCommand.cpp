@@ -59,7 +59,7 @@ int MakeReport(const QString& recordPath, const QString& folder, QTextStream& ou
         return ExitNoReport;
     }
     WarnOfGaps(record, recordPath, err);
-    screens::RegisterFontSubstitutes();
+    screens::SetUpGameFonts();
     const results::ReportFiles files = results::ReportFilesBeside(recordPath, folder);
     const QString failure = results::WriteReport(record, QFileInfo(recordPath).fileName(), files);
     if (!failure.isEmpty()) {

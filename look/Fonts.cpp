@@ -25,13 +25,25 @@ QStringList FontSubstitutes() {
 #endif
 }
 
+// The stand-in fonts have no bold face, so their bold is emboldened as it is drawn. Left to
+// itself, the toolkit stops emboldening at 64 pixels: the die's face, every bold text of a
+// full-screen board that is not shrunk and the names of the results' picture would be drawn
+// thin beside bold neighbours, and a name would change weight between sizes. A developer's own
+// setting wins.
+void KeepBoldAtEverySize() {
+    if (!qEnvironmentVariableIsSet("QT_NO_SYNTHESIZED_BOLD_LIMIT")) {
+        qputenv("QT_NO_SYNTHESIZED_BOLD_LIMIT", "1");
+    }
+}
+
 }  // namespace
 
 QString GameFontFamily() {
     return QStringLiteral("ＭＳ Ｐゴシック");
 }
 
-void RegisterFontSubstitutes() {
+void SetUpGameFonts() {
+    KeepBoldAtEverySize();
     QFont::insertSubstitutions(GameFontFamily(), FontSubstitutes());
 }
 

@@ -5,12 +5,13 @@
 namespace zentorra::screens {
 
 // The family every text of the game is set in, "ＭＳ Ｐゴシック"; machines that lack it draw it
-// in the stand-ins that RegisterFontSubstitutes names.
+// in the stand-ins that SetUpGameFonts names.
 QString GameFontFamily();
 
-// Names the fonts that stand in for the game's font on machines that lack it. Called once the
-// application exists and before anything is drawn; the board's windows and the pictures of the
-// results (also drawn without a window, by the course tool) share it.
-void RegisterFontSubstitutes();
+// Sets the game's fonts up: names the fonts that stand in for the game's font on machines that
+// lack it, and keeps their bold at every size. Called once the application exists and before
+// anything is drawn, by the game and by the course tool alike, so that the pictures of the
+// results are drawn the same by both.
+void SetUpGameFonts();
 
 }  // namespace zentorra::screens

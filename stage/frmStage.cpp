@@ -1,7 +1,9 @@
 #include "stage/frmStage.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDynamicPropertyChangeEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
@@ -94,6 +96,13 @@ bool frmStage::eventFilter(QObject* watched, QEvent* event) {
                 RemoveOverlay(widget);
             }
             break;
+        case QEvent::DynamicPropertyChange:
+            if (static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() ==
+                    OnStageProperty &&
+                widget->isWindow()) {
+                FollowDeclaration(widget);
+            }
+            break;
         case QEvent::Resize:
             if (widget == audienceBoard_) {
                 FollowScale();
@@ -118,6 +127,15 @@ void frmStage::NotePaint(QWidget* widget, const QRegion& region) {
             ScheduleFlush();
             return;
         }
+    }
+}
+
+// A window open on the console that comes onto the stage or leaves it.
+void frmStage::FollowDeclaration(QWidget* window) {
+    if (window->isVisible() && IsOnStage(window)) {
+        AddOverlay(window);
+    } else {
+        RemoveOverlay(window);
     }
 }
 
@@ -262,22 +280,33 @@ void frmStage::RenderBoard() {
     }
 }
 
+// The changed part of a window, drawn at the stage's resolution. Where its buttons stand, the
+// window is drawn without its controls: the room sees its own background there.
 void frmStage::RenderOverlay(Overlay& overlay) {
-    const QRegion region = overlay.dirty & overlay.window->rect();
+    QWidget& window = *overlay.window;
+    const QRegion region = overlay.dirty & window.rect();
     overlay.dirty = QRegion();
+    QRegion buttons;
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        if (button->isVisible()) {
+            buttons += QRect(button->mapTo(&window, QPoint()), button->size());
+        }
+    }
     QPainter painter(&overlay.image);
     ScaleToImage(painter, overlay.image, ImageRatio(overlay));
-    RenderPart(painter, *overlay.window, region);
+    RenderPart(painter, window, region - buttons);
+    RenderPart(painter, window, region & buttons, QWidget::DrawWindowBackground);
 }
 
 // Draws a part of a console window where it lies in the window; an empty part draws nothing
 // (for render(), an empty region means the whole window).
-void frmStage::RenderPart(QPainter& painter, QWidget& window, const QRegion& part) {
+void frmStage::RenderPart(QPainter& painter, QWidget& window, const QRegion& part,
+                          QWidget::RenderFlags flags) {
     if (part.isEmpty()) {
         return;
     }
     rendering_ = true;
-    window.render(&painter, part.boundingRect().topLeft(), part);
+    window.render(&painter, part.boundingRect().topLeft(), part, flags);
     rendering_ = false;
 }
 

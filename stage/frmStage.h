@@ -21,8 +21,11 @@ class BoardView;
 // What the room sees is decided by one contract (OnStage.h), which every part declares for
 // itself:
 // - A window is shown on the stage only when it has declared itself with ShowOnStage: today
-//   the dice window, the card window and the message window. The adjustment window, the help,
-//   the message boxes, tooltips and any new window are not.
+//   the dice window, the card window and the message window, and the results window while the
+//   quiz master shows it to the room. The adjustment window, the help, the message boxes,
+//   tooltips and any new window are not. A window that declares itself or withdraws while open
+//   comes onto the stage or leaves it at once.
+// - A window on the stage is shown without its buttons, which are the quiz master's to press.
 // - The board view is drawn with each of its controls that has declared itself; every control
 //   the board view builds does. A control that has not is left as the board's background.
 // - What only the quiz master is to see lies outside the board view: the backup note and any
@@ -67,6 +70,7 @@ class frmStage final : public QWidget {
     };
 
     void NotePaint(QWidget* widget, const QRegion& region);
+    void FollowDeclaration(QWidget* window);
     void AddOverlay(QWidget* window);
     void RemoveOverlay(const QWidget* window);
     void FollowScale();
@@ -78,7 +82,9 @@ class frmStage final : public QWidget {
     void RenderBoardUnpainted();
     void RenderBoard();
     void RenderOverlay(Overlay& overlay);
-    void RenderPart(QPainter& painter, QWidget& window, const QRegion& part);
+    void RenderPart(QPainter& painter, QWidget& window, const QRegion& part,
+                    QWidget::RenderFlags flags = QWidget::DrawWindowBackground |
+                                                 QWidget::DrawChildren);
     // An overlay's place on the stage, in the console board's pixels, with its caption band.
     QRect OverlayFrame(const Overlay& overlay) const;
     QPoint PictureAt(const Overlay& overlay) const;

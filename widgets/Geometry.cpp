@@ -13,16 +13,6 @@ namespace {
 
 double boardScale = 1.0;
 
-// The stand-in fonts have no bold face, so their bold is emboldened as it is drawn. Left to
-// itself, the toolkit stops emboldening at 64 pixels: the die's face, and at full screen every
-// bold text of the board that is not shrunk, would be drawn thin beside bold neighbours, and a
-// name would change weight between scales. A developer's own setting wins.
-void KeepBoldAtEverySize() {
-    if (!qEnvironmentVariableIsSet("QT_NO_SYNTHESIZED_BOLD_LIMIT")) {
-        qputenv("QT_NO_SYNTHESIZED_BOLD_LIMIT", "1");
-    }
-}
-
 }  // namespace
 
 double BoardScale() {
@@ -54,8 +44,7 @@ QFont BoardFont(double points, bool bold, bool italic) {
 }
 
 void SetUpBoardFont() {
-    KeepBoldAtEverySize();
-    RegisterFontSubstitutes();
+    SetUpGameFonts();
 #ifndef Q_OS_WIN
     // The thin magnified bold comes from the FreeType engine, which adds the missing bold before
     // the painter scales; Windows draws text with its own engine, so it keeps the plain style.

@@ -17,6 +17,7 @@ namespace {
 // Nearly the board's size, so that on the stage it fills the projector but for the caption band.
 constexpr TwipRect WindowSize{0, 0, 9240, 6240};
 constexpr int ButtonRowHeight = 480;
+constexpr TwipRect StageRect{2880, 5820, 2520, 375};
 constexpr TwipRect SaveRect{5520, 5820, 1680, 375};
 constexpr TwipRect CloseRect{7320, 5820, 1680, 375};
 constexpr double ButtonPoints = 12;
@@ -30,19 +31,31 @@ frmResult::frmResult(Source source, MessageBoxes& messageBoxes, QWidget* owner)
     setObjectName(QStringLiteral("frmResult"));
     // Opened while the game goes on: the board keeps its keys and the rules never wait for it.
     setModal(false);
-    // The room sees it on the stage.
-    ShowOnStage(this);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    stageButton_ =
+        MakeButton(this, QStringLiteral("cmdStage"), StageRect, QString(), ButtonPoints, true);
     QPushButton* save = MakeButton(this, QStringLiteral("cmdSave"), SaveRect,
                                    QStringLiteral("保存"), ButtonPoints, true);
     QPushButton* close = MakeButton(this, QStringLiteral("cmdClose"), CloseRect,
                                     QStringLiteral("閉じる"), ButtonPoints, true);
-    for (QPushButton* button : {save, close}) {
+    for (QPushButton* button : {stageButton_, save, close}) {
         button->setFocusPolicy(Qt::NoFocus);
     }
+    connect(stageButton_, &QPushButton::clicked, this, &frmResult::ToggleStage);
     connect(save, &QPushButton::clicked, this, &frmResult::Save);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+    SetShownOnStage(false);
     Update();
+}
+
+void frmResult::SetShownOnStage(bool onStage) {
+    SetOnStage(this, onStage);
+    stageButton_->setText(onStage ? QStringLiteral("ステージから消す")
+                                  : QStringLiteral("ステージに映す"));
+}
+
+bool frmResult::ShownOnStage() const {
+    return IsOnStage(this);
 }
 
 void frmResult::Update() {
@@ -60,10 +73,15 @@ void frmResult::paintEvent(QPaintEvent* /*event*/) {
     results::PaintResults(painter, PictureArea(), results_);
 }
 
-// R closes the window as it opened it; the other keys are the dialog's (Esc closes it too).
+// R closes the window as it opened it, and S puts it on the stage or takes it off, as on the
+// board; the other keys are the dialog's (Esc closes it too).
 void frmResult::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_R && event->modifiers() == Qt::NoModifier) {
         close();
+        return;
+    }
+    if (event->key() == Qt::Key_S && event->modifiers() == Qt::NoModifier) {
+        ToggleStage();
         return;
     }
     ModalWindow::keyPressEvent(event);

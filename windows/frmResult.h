@@ -13,11 +13,12 @@
 namespace zentorra::screens {
 
 // The results window, "結果": the four places in large type in each team's colour, the question
-// at which each team finished, its gold, and the chart of the race, as the room sees it on the
-// console and on the stage. It opens by itself when the last team reaches the goal, and at any
-// time from the board's key; R or its close button closes it. It is never modal: the board and
-// the rules go on while it is open. Save writes the picture and the report beside the game's
-// record and tells the quiz master where.
+// at which each team finished, its gold, and the chart of the race. It opens by itself, on the
+// console and on the stage, when the last team reaches the goal, and at any time from the
+// board's key; R or its close button closes it. Opened while the race is on, it stands on the
+// console alone until the quiz master puts it on the stage (its stage button, or S). It is never
+// modal: the board and the rules go on while it is open. Save writes the picture and the report
+// beside the game's record and tells the quiz master where.
 class frmResult final : public ModalWindow {
     Q_OBJECT
   public:
@@ -37,6 +38,10 @@ class frmResult final : public ModalWindow {
     QRect PictureArea() const;
     // Writes the PNG, the PDF and the HTML beside the record, and tells where they went.
     void Save();
+    // Whether the room sees the window on the stage; the stage button says what it will do.
+    void SetShownOnStage(bool onStage);
+    bool ShownOnStage() const;
+    void ToggleStage() { SetShownOnStage(!ShownOnStage()); }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -45,6 +50,7 @@ class frmResult final : public ModalWindow {
   private:
     Source source_;
     MessageBoxes& messageBoxes_;
+    QPushButton* stageButton_;
     GameResults results_;
 };
 

@@ -1,10 +1,11 @@
-// The program's icon: the window icon at every size a window system asks for, the smallest
-// picture still showing the bus on its road, and the Windows .ico holding the same pictures.
+// The program's icon: the window icon at every size a window system asks for, each size showing
+// the yin-yang, and the Windows .ico holding the same pictures.
 #include <QFileInfo>
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
 #include <QPixmap>
+#include <QString>
 
 #include <gtest/gtest.h>
 
@@ -39,37 +40,79 @@ TEST(ProgramIcon, OffersTheDrawnPictureAtEverySizeFrom16To256) {
     }
 }
 
+// Where a pixel of the drawn picture lies, as a share of the square's side, and what it shows.
+enum class Ink { Black, White, Red, Clear };
+
 struct IconPixel {
     const char* what;
-    QPoint at;
-    QRgb colour;
+    double x;
+    double y;
+    Ink ink;
 };
 
-// The 16-pixel picture, the one a title bar shows: sky on a rounded tile, the checkered flag,
-// the red bus in its black outline with its cyan windows, the road with its white dashes.
-TEST(ProgramIcon, SmallestPictureShowsTheBusOnItsRoad) {
-    const QImage icon = QImage(QStringLiteral(ZENTORRA_ASSETS_DIR "/icons/zentorra-16.png"))
-                            .convertToFormat(QImage::Format_ARGB32);
-    ASSERT_EQ(icon.size(), QSize(16, 16));
-    const IconPixel pixels[] = {
-        {"sky", {1, 1}, qRgb(0x1f, 0x6f, 0xd1)},
-        {"sky beside the flag", {3, 2}, qRgb(0x1f, 0x6f, 0xd1)},
-        {"bus body", {3, 9}, qRgb(0xff, 0x00, 0x00)},
-        {"bus body above the windows", {7, 6}, qRgb(0xff, 0x00, 0x00)},
-        {"side window", {3, 7}, qRgb(0x00, 0xff, 0xff)},
-        {"front window", {12, 9}, qRgb(0x00, 0xff, 0xff)},
-        {"bus outline", {1, 6}, qRgb(0x00, 0x00, 0x00)},
-        {"black check of the flag", {10, 1}, qRgb(0x00, 0x00, 0x00)},
-        {"white check of the flag", {11, 1}, qRgb(0xff, 0xff, 0xff)},
-        {"road", {8, 13}, qRgb(0x3a, 0x3a, 0x3a)},
-        {"road dash", {6, 14}, qRgb(0xff, 0xff, 0xff)},
-    };
-    for (const IconPixel& pixel : pixels) {
-        EXPECT_EQ(icon.pixel(pixel.at), pixel.colour) << pixel.what;
+bool Shows(QRgb pixel, Ink ink) {
+    const int r = qRed(pixel);
+    const int g = qGreen(pixel);
+    const int b = qBlue(pixel);
+    const int a = qAlpha(pixel);
+    switch (ink) {
+        case Ink::Black:
+            return a > 224 && r < 48 && g < 48 && b < 48;
+        case Ink::White:
+            return a > 224 && r > 207 && g > 207 && b > 207;
+        case Ink::Red:
+            return a > 224 && r > 207 && g < 64 && b < 64;
+        case Ink::Clear:
+            return a < 32;
     }
-    // The rounded tile leaves its corners all but clear (the curve's edge shades them a little).
-    for (const QPoint corner : {QPoint(0, 0), QPoint(15, 0), QPoint(0, 15), QPoint(15, 15)}) {
-        EXPECT_LT(qAlpha(icon.pixel(corner)), 32) << corner.x() << ", " << corner.y();
+    return false;
+}
+
+std::string ColourText(QRgb pixel) {
+    return QStringLiteral("rgba(%1, %2, %3, %4)")
+        .arg(qRed(pixel))
+        .arg(qGreen(pixel))
+        .arg(qBlue(pixel))
+        .arg(qAlpha(pixel))
+        .toStdString();
+}
+
+// Every size shows the same picture: a yin-yang filling the square, its black half on the left
+// with a white dot in its lobe, its white half on the right with a red dot in its lobe, and
+// nothing in the corners outside the circle.
+TEST(ProgramIcon, EverySizeShowsTheYinYangFillingTheSquare) {
+    const IconPixel pixels[] = {
+        {"black half, left of the middle", 0.2, 0.5, Ink::Black},
+        {"black half, low on the left", 0.3, 0.75, Ink::Black},
+        {"black half's lobe, below its white dot", 0.5, 0.9, Ink::Black},
+        {"white dot in the black half", 0.5, 0.75, Ink::White},
+        {"white half, right of the middle", 0.8, 0.5, Ink::White},
+        {"white half, high on the right", 0.7, 0.25, Ink::White},
+        {"white half's lobe, above its red dot", 0.5, 0.1, Ink::White},
+        {"red dot in the white half", 0.5, 0.25, Ink::Red},
+        {"circle at the left side", 0.03, 0.5, Ink::Black},
+        {"corner, top left", 0.03, 0.03, Ink::Clear},
+        {"corner, top right", 0.97, 0.03, Ink::Clear},
+        {"corner, bottom left", 0.03, 0.97, Ink::Clear},
+        {"corner, bottom right", 0.97, 0.97, Ink::Clear},
+    };
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        SCOPED_TRACE(size);
+        const QImage icon =
+            QImage(QStringLiteral(ZENTORRA_ASSETS_DIR "/icons/zentorra-%1.png").arg(size))
+                .convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(icon.size(), QSize(size, size));
+        for (const IconPixel& pixel : pixels) {
+            const QPoint at(static_cast<int>(pixel.x * size), static_cast<int>(pixel.y * size));
+            EXPECT_TRUE(Shows(icon.pixel(at), pixel.ink))
+                << pixel.what << " at " << at.x() << ", " << at.y() << " is "
+                << ColourText(icon.pixel(at));
+        }
+        // The circle fills the square: its ink reaches every side's middle.
+        for (const QPoint edge : {QPoint(size / 2, 0), QPoint(size / 2, size - 1),
+                                  QPoint(0, size / 2), QPoint(size - 1, size / 2)}) {
+            EXPECT_GT(qAlpha(icon.pixel(edge)), 128) << edge.x() << ", " << edge.y();
+        }
     }
 }
 

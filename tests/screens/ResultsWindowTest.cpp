@@ -2,6 +2,8 @@
 // holding up the game, and the report it saves.
 #include <QFileInfo>
 #include <QPainterPath>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -16,6 +18,7 @@
 #include "record/GameRecord.h"
 #include "results/ResultsChart.h"
 #include "results/ResultsPicture.h"
+#include "results/ResultsReport.h"
 #include "windows/frmResult.h"
 
 namespace zentorra::testing {
@@ -356,6 +359,61 @@ TEST_F(ResultsOnTheBoard, OpenAtTheLastGoalWithTheRecordsResults) {
                     .pixels > 200)
         << "C's place on top, in C's colour";
 }
+
+#ifdef ZENTORRA_COURSE_TOOL
+// The number of pixels in which two pictures of one size differ.
+int DifferingPixels(const QImage& a, const QImage& b) {
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+    int differing = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        for (int col = 0; col < x.width(); ++col) {
+            differing += x.pixel(col, row) != y.pixel(col, row) ? 1 : 0;
+        }
+    }
+    return differing;
+}
+
+// The picture that Save writes for a game and the one that zentorra-course report makes from the
+// game's record are the same, pixel for pixel: both draw with the same fonts set up the same way
+// (a bold name stays bold at the picture's large sizes in both).
+TEST_F(ResultsOnTheBoard, SavedPictureIsTheCourseToolsPixelForPixel) {
+    StartBoard();
+    for (TeamRecord& team : state.teams) {
+        team.teamPos = 115;
+    }
+    for (const int team : {2, 0, 3, 1}) {
+        ModalDriver driver;
+        driver.Then(RollWith(0.95)).Then(PressOk());
+        Answer(team);
+    }
+    screens::frmResult* results = board->Results();
+    ASSERT_NE(results, nullptr);
+    Click(results, "cmdSave");
+    ASSERT_TRUE(messageBoxes.warnings.empty());
+    const results::ReportFiles saved = results::ReportFilesBeside(board->RecordPath());
+
+    const QTemporaryDir out;
+    QProcess tool;
+    // The tool as a quiz master's shell starts it: none of the settings this test's process made
+    // for its own drawing.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_NO_SYNTHESIZED_BOLD_LIMIT"));
+    tool.setProcessEnvironment(environment);
+    tool.start(QStringLiteral(ZENTORRA_COURSE_TOOL), {QStringLiteral("report"), board->RecordPath(),
+                                                      QStringLiteral("--out"), out.path()});
+    ASSERT_TRUE(tool.waitForFinished(30000)) << tool.errorString().toStdString();
+    ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    const results::ReportFiles reported =
+        results::ReportFilesBeside(board->RecordPath(), out.path());
+
+    const QImage fromWindow(saved.png);
+    const QImage fromTool(reported.png);
+    ASSERT_FALSE(fromWindow.isNull());
+    ASSERT_EQ(fromTool.size(), fromWindow.size());
+    EXPECT_EQ(DifferingPixels(fromWindow, fromTool), 0);
+}
+#endif
 
 }  // namespace
 }  // namespace zentorra::testing

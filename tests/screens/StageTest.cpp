@@ -3,6 +3,7 @@
 // question, the die or an adjustment is under way.
 #include <QMessageBox>
 #include <QPainter>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSettings>
@@ -12,6 +13,7 @@
 #include <QDialog>
 #include <QFileInfo>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "MonitorPlugs.h"
@@ -261,6 +263,46 @@ class StageTest : public BoardFixture {
             << "the stage missed a change of the console";
     }
 
+    // Where a rectangle of a window shown over the board stands on the stage, in the stage's
+    // device pixels, a little inside its edges: the stage centres the window on the board below
+    // its caption band.
+    QRect OnStage(const QWidget* window, const QRectF& inWindow) const {
+        const QPoint middle = board->Board().rect().center();
+        const int band = screens::Px(375);
+        const QPointF at(middle.x() - window->width() / 2,
+                         middle.y() - (window->height() + band) / 2 + band);
+        const double scale = Stage()->StageScale();
+        return InDevicePixels(
+                   QRectF(Stage()->BoardArea().topLeft() + (at + inWindow.topLeft()) * scale,
+                          inWindow.size() * scale))
+            .adjusted(2, 2, -2, -2);
+    }
+    // The buttons of a window that the stage shows anyhow: where one stands, the stage is to show
+    // the window's plain background, a single colour.
+    std::vector<std::string> ButtonsOnStage(const QWidget* window) const {
+        const QImage shot = StageShot().convertToFormat(QImage::Format_RGB32);
+        std::vector<std::string> shown;
+        for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+            if (!button->isVisible()) {
+                continue;
+            }
+            const QRect area =
+                OnStage(window, QRectF(button->mapTo(window, QPoint()), button->size()));
+            const QRgb first = shot.pixel(area.topLeft());
+            bool plain = true;
+            for (int y = area.top(); y <= area.bottom() && plain; ++y) {
+                for (int x = area.left(); x <= area.right() && plain; ++x) {
+                    plain = shot.pixel(x, y) == first;
+                }
+            }
+            if (!plain) {
+                shown.push_back(button->objectName().toStdString() + " \"" +
+                                button->text().toStdString() + "\"");
+            }
+        }
+        return shown;
+    }
+
     std::unique_ptr<screens::StageMonitors> stages;
     mutable std::unique_ptr<StagePaintWatch> watch;
 };
@@ -386,6 +428,7 @@ TEST_F(StageTest, ShowsTheSpinningDieWithItsCaptionAndThenTheBoardAgain) {
         const QImage one = StageMiddle();
         EXPECT_GT(DifferingShare(one, boardMiddle), 0.2) << "no die on the stage";
         EXPECT_GT(PixelsOf(StageShot(), CaptionBand), 1000) << "no caption band";
+        EXPECT_THAT(ButtonsOnStage(dice), ::testing::IsEmpty());
         random.value = 0.99;
         dice->Tick();
         EXPECT_GT(DifferingShare(StageMiddle(), one), 0.005) << "the stage missed a tick";
@@ -863,6 +906,7 @@ TEST_F(StageTest, ShowsTheCardAndTheMessageWindowsWithTheirCaptions) {
             }
             EXPECT_GT(PixelsOf(StageShot(), CaptionBand), 1000) << "no caption band";
             EXPECT_GT(DifferingShare(StageMiddle(), boardMiddle), 0.2) << "no window on the stage";
+            EXPECT_THAT(ButtonsOnStage(window), ::testing::IsEmpty());
             ExpectStageAsDrawnAfresh();
             if (card != nullptr) {
                 card->StopClicked();
@@ -1236,30 +1280,104 @@ TEST_F(StageTest, ShowsTheResultsLargeInTheTeamsColours) {
     ASSERT_TRUE(results->isVisible());
     const QImage shot = StageShot();
     EXPECT_GT(PixelsOf(shot, CaptionBand), 1000) << "no caption band";
-    // The window stands centred on the board below its caption band, as the stage places it.
-    const QPoint middle = board->Board().rect().center();
-    const int band = screens::Px(375);
-    const QPointF window(middle.x() - results->width() / 2,
-                         middle.y() - (results->height() + band) / 2 + band);
-    const auto onStage = [&](const QRectF& inWindow) {
-        const double scale = Stage()->StageScale();
-        return InDevicePixels(
-                   QRectF(Stage()->BoardArea().topLeft() + (window + inWindow.topLeft()) * scale,
-                          inWindow.size() * scale))
-            .adjusted(2, 2, -2, -2);
-    };
     for (int row = 0; row < TeamCount; ++row) {
         const QRectF place = results::PlaceRowIn(results->PictureArea(), row);
         // The texts past the team's colour swatch at the row's left.
-        const QRect texts = onStage(place.adjusted(place.height() / 4, 0, 0, 0));
+        const QRect texts = OnStage(results, place.adjusted(place.height() / 4, 0, 0, 0));
         const ColourInk ink = InkOf(shot, texts, screens::TeamColor(arrivals[row]));
         EXPECT_GT(ink.pixels, 2000) << "place " << row + 1;
         EXPECT_GE(ink.bounds.height(), 1080 / 20)
             << "place " << row + 1 << " is " << ink.bounds.height() << " pixels tall";
     }
+    EXPECT_THAT(ButtonsOnStage(results), ::testing::IsEmpty());
     ExpectStageAsDrawnAfresh();
     QTest::keyClick(board->windowHandle(), Qt::Key_R);
     EXPECT_EQ(PixelsOf(StageShot(), CaptionBand), 0) << "closed, it leaves the stage";
+}
+
+// R during the race opens the standings on the console alone: the room sees them only once the
+// quiz master puts them on the stage, by S or the window's stage button, and they leave it the
+// same ways, or as the window closes.
+TEST_F(StageTest, StandingsOfARaceStillOnReachTheStageOnlyOnPurpose) {
+    PlugMonitors({Laptop, Projector});
+    OpenStages();
+    const QImage board0 = StageShot();
+    const auto press = [this](Qt::Key key) {
+        QTest::keyClick(board->windowHandle(), key);
+        Settle();
+    };
+    press(Qt::Key_R);
+    screens::frmResult* results = board->Results();
+    ASSERT_NE(results, nullptr);
+    ASSERT_TRUE(results->isVisible()) << "R opens the standings on the console";
+    EXPECT_FALSE(results->Shown().raceOver);
+    EXPECT_EQ(ChangedPixels(StageShot(), board0), 0) << "the standings went to the stage";
+
+    const auto* stageButton = results->findChild<QPushButton*>(QStringLiteral("cmdStage"));
+    ASSERT_NE(stageButton, nullptr);
+    EXPECT_EQ(stageButton->text(), QStringLiteral("ステージに映す"));
+    press(Qt::Key_S);
+    EXPECT_GT(PixelsOf(StageShot(), CaptionBand), 1000) << "S puts them on the stage";
+    const QRectF top = results::PlaceRowIn(results->PictureArea(), 0);
+    const int leader = results->Shown().places[0].team;
+    EXPECT_GT(InkOf(StageShot(), OnStage(results, top), screens::TeamColor(leader)).pixels, 200)
+        << "the first place is not on the stage";
+    EXPECT_THAT(ButtonsOnStage(results), ::testing::IsEmpty());
+    EXPECT_EQ(stageButton->text(), QStringLiteral("ステージから消す"));
+    ExpectStageAsDrawnAfresh();
+
+    press(Qt::Key_S);
+    EXPECT_TRUE(results->isVisible()) << "taken off the stage, they stay on the console";
+    EXPECT_EQ(ChangedPixels(StageShot(), board0), 0) << "S took nothing off the stage";
+
+    Click(results, "cmdStage");
+    Settle();
+    EXPECT_GT(PixelsOf(StageShot(), CaptionBand), 1000) << "the button puts them on the stage";
+    press(Qt::Key_R);
+    EXPECT_FALSE(results->isVisible());
+    EXPECT_EQ(ChangedPixels(StageShot(), board0), 0) << "closed, they leave the stage";
+    press(Qt::Key_R);
+    EXPECT_TRUE(results->isVisible());
+    EXPECT_EQ(ChangedPixels(StageShot(), board0), 0) << "opened again, they went to the stage";
+
+    // S with the window closed opens it for the room at once.
+    press(Qt::Key_R);
+    press(Qt::Key_S);
+    EXPECT_TRUE(results->isVisible());
+    EXPECT_GT(PixelsOf(StageShot(), CaptionBand), 1000);
+    // S in the window, should it have the keyboard, does as on the board.
+    QTest::keyClick(results, Qt::Key_S);
+    Settle();
+    EXPECT_TRUE(results->isVisible());
+    EXPECT_EQ(ChangedPixels(StageShot(), board0), 0) << "S in the window left them on the stage";
+
+    const QList<screens::KeyHelp>& keys = board->KeysHelp();
+    EXPECT_TRUE(std::any_of(keys.begin(), keys.end(), [](const screens::KeyHelp& key) {
+        return key.keys == QStringLiteral("S") && key.action.contains(QStringLiteral("ステージ"));
+    })) << "the help names S";
+}
+
+// Standings on the console alone come onto the stage when the last team reaches the goal.
+TEST_F(StageTest, TheLastArrivalPutsOpenStandingsOnTheStage) {
+    PlugMonitors({Laptop, Projector});
+    OpenStages();
+    for (TeamRecord& team : state.teams) {
+        team.teamPos = 115;
+    }
+    QTest::keyClick(board->windowHandle(), Qt::Key_R);
+    Settle();
+    screens::frmResult* results = board->Results();
+    ASSERT_NE(results, nullptr);
+    EXPECT_EQ(PixelsOf(StageShot(), CaptionBand), 0);
+    for (const int team : {2, 0, 3, 1}) {
+        ModalDriver driver;
+        driver.Then(RollWith(0.95)).Then(PressOk());
+        SelectTeam(team);
+        Click(board.get(), "cmdOK");
+    }
+    EXPECT_TRUE(results->Shown().raceOver);
+    EXPECT_GT(PixelsOf(StageShot(), CaptionBand), 1000) << "the results are not on the stage";
+    EXPECT_THAT(ButtonsOnStage(results), ::testing::IsEmpty());
 }
 
 }  // namespace
