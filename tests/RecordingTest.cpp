@@ -3,6 +3,7 @@
 // a record that cannot be written.
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -388,6 +389,26 @@ TEST_F(Recording, GamesRunOnTablesKeepNoRecord) {
     game.OnThru();
     EXPECT_THAT(RecordFiles(), SizeIs(0));
     EXPECT_TRUE(game.Record().steps.empty());
+}
+
+// A link put in the record's place during play is a write that fails: said once, with the game
+// going on and nothing written where the link points.
+TEST_F(Recording, ALinkInPlaceOfTheRecordIsSaidAsAFailingWrite) {
+    StartNewGame();
+    const QString path = game.RecordState().path;
+    QTemporaryDir elsewhere;
+    const QString target = QDir(elsewhere.path()).filePath(QStringLiteral("outside.csv"));
+    ASSERT_TRUE(QFile::remove(path));
+    if (!MakeSymbolicLink(target, path)) {
+        GTEST_SKIP() << "this user may not make symbolic links";
+    }
+    game.OnThru();
+    game.OnThru();
+    EXPECT_EQ(state.questionCount, 2) << "the game went on";
+    const std::vector<std::string> warnings = screen.Calls("ShowWarning(記録ファイル)");
+    EXPECT_THAT(warnings, SizeIs(1));
+    EXPECT_TRUE(game.RecordState().failing);
+    EXPECT_FALSE(QFileInfo::exists(target)) << "the record was written through the link";
 }
 
 #ifndef Q_OS_WIN
