@@ -4,7 +4,6 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -13,6 +12,7 @@
 #include "ReportTable.h"
 #include "ResultsChart.h"
 #include "ResultsPicture.h"
+#include "WholeFileWrite.h"
 
 namespace zentorra::results {
 
@@ -157,30 +157,27 @@ class StepPages {
 }  // namespace
 
 QString WriteReportPdf(const RecordedGame& game, const QString& recordName, const QString& path) {
-    // Written whole or not at all, so that a failed save never leaves half a report.
-    QSaveFile file(path);
-    const auto failed = [&] {
-        return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
-    };
-    if (!file.open(QIODevice::WriteOnly)) {
-        return failed();
-    }
-    QPdfWriter writer(&file);
-    writer.setResolution(Dpi);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
-                                     QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter));
-    writer.setTitle(QStringLiteral("Zentorra ") + ResultsHeading(ResultsOf(game)));
-    writer.setCreator(QStringLiteral("Zentorra"));
-    QPainter painter;
-    if (!painter.begin(&writer)) {
-        file.cancelWriting();
-        return failed();
-    }
-    const QRectF page(QPointF(0, 0), QSizeF(writer.width(), writer.height()));
-    DrawSummaryPage(painter, page, game, recordName, ResultsOf(game));
-    StepPages(writer, painter, page, game).Draw();
-    painter.end();
-    return file.commit() ? QString() : failed();
+    // Written whole or not at all, so that a failed save never leaves half a report; a link
+    // planted under its name is replaced, never written through.
+    const QString error = WriteWholeFileWith(path, [&](QFileDevice& file) {
+        QPdfWriter writer(&file);
+        writer.setResolution(Dpi);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                         QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter));
+        writer.setTitle(QStringLiteral("Zentorra ") + ResultsHeading(ResultsOf(game)));
+        writer.setCreator(QStringLiteral("Zentorra"));
+        QPainter painter;
+        if (!painter.begin(&writer)) {
+            return file.errorString();
+        }
+        const QRectF page(QPointF(0, 0), QSizeF(writer.width(), writer.height()));
+        DrawSummaryPage(painter, page, game, recordName, ResultsOf(game));
+        StepPages(writer, painter, page, game).Draw();
+        painter.end();
+        return file.error() == QFileDevice::NoError ? QString() : file.errorString();
+    });
+    return error.isEmpty() ? QString()
+                           : QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), error);
 }
 
 }  // namespace zentorra::results
