@@ -588,6 +588,14 @@ std::optional<QString> UnclosedRecordEndingAs(const QDir& folder,
     return std::nullopt;
 }
 
+std::vector<QString> RecordPathsNewestFirst(const QDir& folder) {
+    std::vector<QString> paths;
+    for (const QString& name : RecordsNewestFirst(folder)) {
+        paths.push_back(folder.filePath(name));
+    }
+    return paths;
+}
+
 namespace {
 
 // Opens the record's file, never through a link put in its place: the record is written only in

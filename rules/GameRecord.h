@@ -78,6 +78,9 @@ std::optional<QString> UnclosedRecordEndingAs(const QDir& folder,
                                               const std::array<RecordedTeam, TeamCount>& teams,
                                               int questions);
 
+// The records in folder, by the start time and number in their names, the newest first.
+std::vector<QString> RecordPathsNewestFirst(const QDir& folder);
+
 // Appends steps to a record file, each as one whole line, flushed and synced to the disk before
 // Append returns. A write that fails leaves the file as it was before it (a part written is cut
 // off again), so no line of the file is ever damaged, and its line is kept to be written with the
