@@ -88,11 +88,13 @@ QByteArray ReadFile(const QDir& folder, const QString& name) {
 }
 
 #ifdef Q_OS_WIN
+// Wine says it made the link and makes nothing: the link is looked for after it.
 bool MakeSymbolicLink(const QString& target, const QString& link) {
     const std::wstring from = QDir::toNativeSeparators(link).toStdWString();
     const std::wstring to = QDir::toNativeSeparators(target).toStdWString();
     return CreateSymbolicLinkW(from.c_str(), to.c_str(),
-                               SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) != 0;
+                               SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) != 0 &&
+           IsSymbolicLink(link);
 }
 
 bool IsSymbolicLink(const QString& path) {

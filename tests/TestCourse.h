@@ -38,7 +38,7 @@ void WriteFile(const QDir& folder, const QString& name, const QByteArray& bytes)
 QByteArray ReadFile(const QDir& folder, const QString& name);
 
 // Puts a symbolic link at link pointing at target, which need not exist. False when the system
-// does not let this user make one (Windows without developer mode or the privilege).
+// does not let this user make one (Windows without developer mode or the privilege, Wine).
 bool MakeSymbolicLink(const QString& target, const QString& link);
 // Whether path names a symbolic link itself, whatever it points at.
 bool IsSymbolicLink(const QString& path);
