@@ -28,6 +28,12 @@ enum class OpenResult { Opened, NotRegular, Failed };
 // device put in place of the file is refused, not read from. On Failed, why holds the reason.
 OpenResult OpenRegularForReading(const QString& path, QFile& file, QString& why);
 
+// Opens path into file for reading and appending, creating it when there is none, and never
+// through a link: a symbolic link (on Windows any reparse point: a symbolic link or a junction)
+// or anything else than a regular file in its place gives NotRegular and is left as it is, and
+// no file is created where it points. On Failed, why holds the reason.
+OpenResult OpenRegularForAppending(const QString& path, QFile& file, QString& why);
+
 // The result of replacing a file by another.
 struct ReplaceResult {
     bool ok = false;

@@ -65,6 +65,32 @@ OpenResult OpenRegularForReading(const QString& path, QFile& file, QString& why)
     return OpenResult::Opened;
 }
 
+// O_NOFOLLOW makes the open fail on a symbolic link in the file's place, even one whose target
+// is missing, so nothing is created where it points; the check after it refuses the rest.
+OpenResult OpenRegularForAppending(const QString& path, QFile& file, QString& why) {
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        if (errno == ELOOP) {
+            return OpenResult::NotRegular;
+        }
+        why = ErrorText(errno);
+        return OpenResult::Failed;
+    }
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        ::close(fd);
+        return OpenResult::NotRegular;
+    }
+    if (!file.open(fd, QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered,
+                   QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        why = file.errorString();
+        return OpenResult::Failed;
+    }
+    return OpenResult::Opened;
+}
+
 ReplaceResult RenameOver(const QString& from, const QString& to) {
     if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0) {
         return {true, false, {}};

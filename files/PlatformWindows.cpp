@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <fcntl.h>
 #include <io.h>
 
 namespace zentorra::platform {
@@ -99,6 +100,41 @@ OpenResult OpenRegularForReading(const QString& path, QFile& file, QString& why)
     if (handle == INVALID_HANDLE_VALUE || GetFileType(handle) != FILE_TYPE_DISK) {
         file.close();
         return OpenResult::NotRegular;
+    }
+    return OpenResult::Opened;
+}
+
+// FILE_FLAG_OPEN_REPARSE_POINT opens a symbolic link or a junction in the file's place itself,
+// instead of what it points to, and creates nothing there; its attributes then show it for what
+// it is, and it is closed unwritten.
+OpenResult OpenRegularForAppending(const QString& path, QFile& file, QString& why) {
+    HANDLE handle = CreateFileW(NativePath(path).c_str(), GENERIC_READ | GENERIC_WRITE,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        why = ErrorText(GetLastError());
+        return OpenResult::Failed;
+    }
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (GetFileType(handle) != FILE_TYPE_DISK ||
+        GetFileInformationByHandle(handle, &information) == 0 ||
+        (information.dwFileAttributes &
+         (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY)) != 0) {
+        CloseHandle(handle);
+        return OpenResult::NotRegular;
+    }
+    const int fd =
+        _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDWR | _O_APPEND | _O_BINARY);
+    if (fd < 0) {
+        CloseHandle(handle);
+        why = ErrorText(ERROR_INVALID_HANDLE);
+        return OpenResult::Failed;
+    }
+    if (!file.open(fd, QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered,
+                   QFileDevice::AutoCloseHandle)) {
+        _close(fd);
+        why = file.errorString();
+        return OpenResult::Failed;
     }
     return OpenResult::Opened;
 }

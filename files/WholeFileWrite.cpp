@@ -20,13 +20,15 @@ QString RandomSuffix() {
     return suffix;
 }
 
-// Creates a new temporary file beside path, with the permissions of the file it will replace.
+// Creates a new temporary file beside path, with the permissions of the file it will replace;
+// a link in its place lends none: what it points at is no file of this folder.
 bool OpenTemporary(const QString& path, QFile& file) {
     for (int tries = 0; tries < 100; ++tries) {
         file.setFileName(path + QLatin1Char('.') + RandomSuffix());
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            if (QFileInfo::exists(path)) {
-                file.setPermissions(QFile::permissions(path));
+            const QFileInfo old(path);
+            if (old.exists() && !old.isSymLink()) {
+                file.setPermissions(old.permissions());
             }
             return true;
         }
@@ -37,12 +39,12 @@ bool OpenTemporary(const QString& path, QFile& file) {
     return false;
 }
 
-// Writes bytes to the open temporary file and flushes them to the disk.
-QString Fill(QFile& file, const QByteArray& bytes) {
-    if (file.write(bytes) != bytes.size()) {
-        return file.errorString();
+// Fills the open temporary file and flushes it to the disk.
+QString Fill(QFile& file, const std::function<QString(QFileDevice&)>& fill) {
+    QString error = fill(file);
+    if (error.isEmpty()) {
+        error = platform::FlushToDisk(file);
     }
-    QString error = platform::FlushToDisk(file);
     file.close();
     return error;
 }
@@ -74,11 +76,21 @@ std::vector<std::chrono::milliseconds> FileReplacement::DefaultWaits() {
 
 QString WriteWholeFile(const QString& path, const QByteArray& bytes,
                        const FileReplacement& replacement) {
+    return WriteWholeFileWith(
+        path,
+        [&bytes](QFileDevice& file) {
+            return file.write(bytes) == bytes.size() ? QString() : file.errorString();
+        },
+        replacement);
+}
+
+QString WriteWholeFileWith(const QString& path, const std::function<QString(QFileDevice&)>& fill,
+                           const FileReplacement& replacement) {
     QFile file;
     if (!OpenTemporary(path, file)) {
         return file.errorString();
     }
-    QString error = Fill(file, bytes);
+    QString error = Fill(file, fill);
     if (error.isEmpty()) {
         error = Replace(file.fileName(), path, replacement);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
 
 #include <chrono>
@@ -32,5 +33,11 @@ struct FileReplacement {
 // file is as it was and the temporary file is gone.
 QString WriteWholeFile(const QString& path, const QByteArray& bytes,
                        const FileReplacement& replacement = {});
+
+// The same for a file too large to hold in memory first: fill writes it into the temporary file
+// it is given and returns an empty text, or what went wrong. A link in path's place is replaced
+// by the new file, never written through.
+QString WriteWholeFileWith(const QString& path, const std::function<QString(QFileDevice&)>& fill,
+                           const FileReplacement& replacement = {});
 
 }  // namespace zentorra

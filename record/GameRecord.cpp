@@ -737,6 +737,33 @@ std::optional<QString> UnclosedRecordEndingAs(const QDir& folder,
     return std::nullopt;
 }
 
+std::vector<QString> RecordPathsNewestFirst(const QDir& folder) {
+    std::vector<QString> paths;
+    for (const QString& name : RecordsNewestFirst(folder)) {
+        paths.push_back(folder.filePath(name));
+    }
+    return paths;
+}
+
+namespace {
+
+// Opens the record's file, never through a link put in its place: the record is written only in
+// its own folder, and a link's target is left as it is.
+bool OpenRecord(const QString& path, QFile& file, QString& why) {
+    switch (platform::OpenRegularForAppending(path, file, why)) {
+        case platform::OpenResult::Opened:
+            return true;
+        case platform::OpenResult::NotRegular:
+            why = QStringLiteral("通常のファイルではなく、リンクなどが置かれています");
+            return false;
+        case platform::OpenResult::Failed:
+            break;
+    }
+    return false;
+}
+
+}  // namespace
+
 void RecordFile::Carry(const std::vector<RecordedStep>& steps) {
     for (const RecordedStep& step : steps) {
         unwritten_ += RecordStepLine(step, names_);
@@ -768,30 +795,31 @@ RecordFile::FileState RecordFile::StateOf(QFile& file) const {
     return FileState::AsWritten;
 }
 
-bool RecordFile::MoveOn(QFile& file) {
+bool RecordFile::MoveOn(QFile& file, QString& why) {
     const QFileInfo changed(path_);
     const std::optional<std::pair<QString, int>> order = RecordOrder(changed.fileName());
     const QDateTime start =
         order ? QDateTime::fromString(order->first, QStringLiteral("yyyy-MM-dd-HHmm"))
               : QDateTime::currentDateTime();
     file.close();
-    file.setFileName(NewRecordPath(changed.dir(), start));
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered)) {
+    const QString next = NewRecordPath(changed.dir(), start);
+    if (!OpenRecord(next, file, why)) {
         return false;
     }
-    path_ = file.fileName();
+    path_ = next;
     return true;
 }
 
 QString RecordFile::Append(const RecordedStep& step) {
     unwritten_ += RecordStepLine(step, names_);
-    QFile file(path_);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered)) {
-        return file.errorString();
+    QFile file;
+    QString why;
+    if (!OpenRecord(path_, file, why)) {
+        return why;
     }
     const FileState state = StateOf(file);
-    if (state == FileState::Changed && !MoveOn(file)) {
-        return file.errorString();
+    if (state == FileState::Changed && !MoveOn(file, why)) {
+        return why;
     }
     // Appended to the lines as written, or the whole record written again into an empty file.
     const bool appending = state == FileState::AsWritten;

@@ -99,12 +99,16 @@ std::optional<QString> UnclosedRecordEndingAs(const QDir& folder,
                                               const std::array<RecordedTeam, TeamCount>& teams,
                                               int questions);
 
+// The records in folder, by the start time and number in their names, the newest first.
+std::vector<QString> RecordPathsNewestFirst(const QDir& folder);
+
 // Appends steps to a record file, each as one whole line, flushed and synced to the disk before
 // Append returns. A write that fails leaves the file as it was before it (a part written is cut
 // off again), so no line of the file is ever damaged, and its line is kept to be written with the
 // next. The file's bytes are kept, so that a file that has vanished or been emptied is written
 // again whole, and one that another program changed (a spreadsheet saved it) is left as it is:
-// the whole record goes on in a new file of the next free name, which Path() then gives.
+// the whole record goes on in a new file of the next free name, which Path() then gives. A link
+// put in the file's place is never written through: that write fails, as on a full disk.
 class RecordFile {
   public:
     RecordFile() = default;
@@ -122,8 +126,9 @@ class RecordFile {
   private:
     enum class FileState { AsWritten, Empty, Changed };
     FileState StateOf(QFile& file) const;
-    // Moves on to a new file beside the changed one; false when it cannot be opened.
-    bool MoveOn(QFile& file);
+    // Moves on to a new file beside the changed one; false, with the reason in why, when it
+    // cannot be opened.
+    bool MoveOn(QFile& file, QString& why);
 
     QString path_;
     TeamNames names_;

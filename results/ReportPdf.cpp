@@ -4,10 +4,10 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <algorithm>
 
+#include "files/WholeFileWrite.h"
 #include "look/Colors.h"
 #include "look/Fonts.h"
 #include "look/LineBreaks.h"
@@ -207,30 +207,27 @@ class StepPages {
 
 QString WriteReportPdf(const ReportedRecord& record, const QString& recordName,
                        const QString& path) {
-    // Written whole or not at all, so that a failed save never leaves half a report.
-    QSaveFile file(path);
-    const auto failed = [&] {
-        return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
-    };
-    if (!file.open(QIODevice::WriteOnly)) {
-        return failed();
-    }
-    QPdfWriter writer(&file);
-    writer.setResolution(Dpi);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
-                                     QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter));
-    writer.setTitle(QStringLiteral("Zentorra ") + ResultsHeading(record.results));
-    writer.setCreator(QStringLiteral("Zentorra"));
-    QPainter painter;
-    if (!painter.begin(&writer)) {
-        file.cancelWriting();
-        return failed();
-    }
-    const QRectF page(QPointF(0, 0), QSizeF(writer.width(), writer.height()));
-    DrawSummaryPage(painter, page, record, recordName);
-    StepPages(writer, painter, page, record).Draw();
-    painter.end();
-    return file.commit() ? QString() : failed();
+    // Written whole or not at all, so that a failed save never leaves half a report; a link
+    // planted under its name is replaced, never written through.
+    const QString error = WriteWholeFileWith(path, [&](QFileDevice& file) {
+        QPdfWriter writer(&file);
+        writer.setResolution(Dpi);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                         QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter));
+        writer.setTitle(QStringLiteral("Zentorra ") + ResultsHeading(record.results));
+        writer.setCreator(QStringLiteral("Zentorra"));
+        QPainter painter;
+        if (!painter.begin(&writer)) {
+            return file.errorString();
+        }
+        const QRectF page(QPointF(0, 0), QSizeF(writer.width(), writer.height()));
+        DrawSummaryPage(painter, page, record, recordName);
+        StepPages(writer, painter, page, record).Draw();
+        painter.end();
+        return file.error() == QFileDevice::NoError ? QString() : file.errorString();
+    });
+    return error.isEmpty() ? QString()
+                           : QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), error);
 }
 
 }  // namespace zentorra::results

@@ -2,8 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
+#include "files/WholeFileWrite.h"
 #include "results/ReportPdf.h"
 #include "results/ResultsPicture.h"
 
@@ -11,22 +11,23 @@ namespace zentorra::results {
 
 namespace {
 
-// Writes a file whole or not at all, so that a failed save never leaves half a report.
+QString Failed(const QString& path, const QString& error) {
+    return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), error);
+}
+
+// Writes a file whole or not at all, so that a failed save never leaves half a report; a link
+// planted under the report's name is replaced, never written through.
 QString WriteWhole(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
-    }
-    return {};
+    const QString error = WriteWholeFile(path, bytes);
+    return error.isEmpty() ? QString() : Failed(path, error);
 }
 
 QString WritePicture(const GameResults& results, const QString& path) {
-    QSaveFile file(path);
     const QImage image = ResultsImage(results, QSize(PictureWidth, PictureHeight));
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
-        return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
-    }
-    return {};
+    const QString error = WriteWholeFileWith(path, [&image](QFileDevice& file) {
+        return image.save(&file, "PNG") ? QString() : file.errorString();
+    });
+    return error.isEmpty() ? QString() : Failed(path, error);
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 // The game's side of its record: which step writes which line, and what the line says.
 #include "rules/Game.h"
 
+#include <QFileInfo>
+
+#include <algorithm>
+
 namespace zentorra {
 
 namespace {
@@ -14,24 +18,83 @@ RecordedTeam RecordedTeamOf(const GameState& state, int team) {
             state.teamRank[team], values.finishOrder, values.statusCarried};
 }
 
-// The record a restored game goes on in: the newest one, while it has no Close line; else (the
-// clock was set back since) one that ends where the restored game stands.
-std::optional<QString> RecordToContinue(const QDir& folder, const GameState& state) {
-    if (std::optional<QString> newest = UnclosedRecord(folder)) {
-        return newest;
-    }
+// A record of nothing but a game's start, its buzz-ins and cancels: a game begun after the
+// restore question was declined and broken off before its first question closed, so that the
+// backup still holds the declined game.
+bool HoldsOnlyItsStart(const RecordedGame& game) {
+    return !game.steps.empty() && game.steps.front().event == RecordEvent::Start &&
+           std::all_of(game.steps.begin(), game.steps.end(), [](const RecordedStep& step) {
+               return step.event == RecordEvent::Start || step.event == RecordEvent::BuzzIn ||
+                      step.event == RecordEvent::Cancel;
+           });
+}
+
+// Where a restored game's record goes on, and the records it takes over from.
+struct Continuation {
+    // The record of the game the backup holds, when there is one to go on in.
+    std::optional<QString> record;
+    // Newer records of games begun after a declined restore and broken off at their start.
+    std::vector<QString> leftBehind;
+};
+
+// The record a restored game goes on in: the newest unclosed one that ends where the backup
+// stands (also with the clock set back since, so that an older name holds the newer game); else
+// the newest unclosed one. Records of games begun after the restore was declined, holding only
+// their start, never hold the backup's game: they are passed over, to be closed.
+Continuation FindContinuation(const QDir& folder, const GameState& state) {
     std::array<RecordedTeam, TeamCount> teams;
     for (int index = 0; index < TeamCount; ++index) {
         teams[index] = RecordedTeamOf(state, index);
     }
-    return UnclosedRecordEndingAs(folder, teams, state.questionCount);
+    Continuation found;
+    const std::optional<QString> ending =
+        UnclosedRecordEndingAs(folder, teams, state.questionCount);
+    std::optional<QString> newest;
+    for (const QString& path : RecordPathsNewestFirst(folder)) {
+        if (path == ending) {
+            break;
+        }
+        const ReadRecordResult read = ReadRecordFile(path);
+        const bool unclosed = read.error.isEmpty() && !read.game.closed;
+        if (unclosed && HoldsOnlyItsStart(read.game)) {
+            found.leftBehind.push_back(path);
+            continue;
+        }
+        if (unclosed) {
+            newest = path;
+        }
+        break;
+    }
+    found.record = ending ? ending : newest;
+    return found;
+}
+
+// Closes the record of a game begun after a declined restore, for the restored game whose record
+// goes on in continued. Returns an empty text on success, else what went wrong.
+QString CloseLeftBehind(const QString& path, const QString& continued) {
+    ReadRecordResult read = ReadRecordFile(path);
+    if (!read.error.isEmpty() || read.wholeLines.isEmpty()) {
+        return read.error;  // another program saved it again: it is left as it is
+    }
+    RecordedStep step = read.game.steps.back();
+    const QDateTime now = QDateTime::currentDateTime();
+    step.time = now.addMSecs(-now.time().msec());
+    step.event = RecordEvent::Close;
+    step.team = NoTeam;
+    step.details =
+        QStringLiteral("バックアップから前のゲームを復元したため、ここで終了（続きの記録は「%1」）")
+            .arg(QFileInfo(continued).fileName());
+    RecordFile file(path, read.game.teamNames, read.wholeLines);
+    return file.Append(step);
 }
 
 }  // namespace
 
 void Game::BeginRecord() {
+    Continuation continuation;
     if (restored_) {
-        if (const std::optional<QString> path = RecordToContinue(folder_, state_)) {
+        continuation = FindContinuation(folder_, state_);
+        if (const std::optional<QString>& path = continuation.record) {
             ReadRecordResult read = ReadRecordFile(*path);
             // A record of other team names is not continued: its lines would name teams that its
             // header does not.
@@ -54,6 +117,15 @@ void Game::BeginRecord() {
         WriteRecord(
             RecordEvent::Restore, NoTeam,
             QStringLiteral("バックアップから復元（%1問目まで終了）").arg(state_.questionCount));
+        for (const QString& path : continuation.leftBehind) {
+            const QString error = CloseLeftBehind(path, recordFile_.Path());
+            if (!error.isEmpty()) {
+                screen_.ShowWarning(
+                    RecordCaption,
+                    QStringLiteral("記録ファイル「%1」を閉じられませんでした（%2）。")
+                        .arg(QDir::toNativeSeparators(path), error));
+            }
+        }
     } else {
         WriteRecord(RecordEvent::Start, NoTeam, QStringLiteral("新しいゲーム"));
     }

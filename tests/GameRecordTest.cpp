@@ -1,5 +1,6 @@
 // The record file on its own: its CSV, its reader on good and bad files, and its writer.
 #include <QFile>
+#include <QFileInfo>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 
@@ -455,6 +456,50 @@ INSTANTIATE_TEST_SUITE_P(
                        return changed;
                    }}),
     CaseName<ChangeCase>);
+
+struct PlantedLinkCase {
+    const char* name;
+    // Whether the link's target is an empty file; else there is nothing where it points.
+    bool targetExists;
+};
+
+class PlantedLink : public RecordFileTest, public ::testing::WithParamInterface<PlantedLinkCase> {};
+
+// The record was deleted during play and a link put under its name, pointing out of the folder.
+// The step is not written through it, the target is neither created nor written, and the line
+// is kept: once the link has gone, the whole record is written again in its own folder.
+TEST_P(PlantedLink, IsNeverWrittenThroughAndTheLineIsKept) {
+    QTemporaryDir elsewhere;
+    const QString target = QDir(elsewhere.path()).filePath(QStringLiteral("outside.csv"));
+    if (GetParam().targetExists) {
+        WriteFile(QDir(elsewhere.path()), QStringLiteral("outside.csv"), {});
+    }
+    RecordFile record(Path(), Awkward);
+    ASSERT_EQ(record.Append(SomeStep(RecordEvent::Start, NoTeam, {})), QString());
+    ASSERT_TRUE(QFile::remove(Path()));
+    if (!MakeSymbolicLink(target, Path())) {
+        GTEST_SKIP() << "this user may not make symbolic links";
+    }
+    EXPECT_THAT(record.Append(SomeStep(RecordEvent::BuzzIn, 2, {})).toStdString(),
+                HasSubstr("リンク"));
+    EXPECT_EQ(QFileInfo::exists(target), GetParam().targetExists);
+    EXPECT_EQ(QFileInfo(target).size(), 0) << "the record was written through the link";
+    EXPECT_TRUE(IsSymbolicLink(Path())) << "the link is left for the quiz master to see";
+    EXPECT_EQ(record.Path(), Path());
+
+    ASSERT_TRUE(QFile::remove(Path()));
+    ASSERT_EQ(record.Append(SomeStep(RecordEvent::Cancel, 2, {})), QString());
+    EXPECT_FALSE(IsSymbolicLink(Path()));
+    RecordedGame game;
+    ASSERT_EQ(ReadRecord(Path(), game), QString());
+    ASSERT_EQ(game.steps.size(), 3U);
+    EXPECT_EQ(game.steps[1], SomeStep(RecordEvent::BuzzIn, 2, {}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, PlantedLink,
+                         ::testing::Values(PlantedLinkCase{"ToAnEmptyFile", true},
+                                           PlantedLinkCase{"ToNothing", false}),
+                         CaseName<PlantedLinkCase>);
 
 // What the spreadsheet saved reads as the same steps, to the minute, with or without a line end
 // after its last line: the report can still be made from it.

@@ -3,6 +3,7 @@
 // a record that cannot be written.
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 namespace zentorra::testing {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::SizeIs;
@@ -350,6 +352,79 @@ TEST_F(Recording, ARestoreAfterTheClockWasSetBackGoesOnInTheRecordEndingWhereThe
     EXPECT_THAT(RecordFiles(), SizeIs(3));
 }
 
+struct DeclineCase {
+    const char* name;
+    int declines;
+    // The backup one question behind the declined game's record: it broke off between writing
+    // the record's line and the backup.
+    bool backupBehind;
+};
+
+class DeclinedThenRestored : public Recording, public ::testing::WithParamInterface<DeclineCase> {};
+
+// The restore was declined and the game begun then broke off before its first question closed
+// (after a buzz-in), so the backup still holds the declined game: once or twice over. Restoring
+// at last goes on in the declined game's record; each record of a game begun after a declined
+// restore, holding only its start, is closed with a line that names where the game went on.
+TEST_P(DeclinedThenRestored, GoesOnInTheRecordOfTheBackupsGame) {
+    StartNewGame();
+    game.OnThru();
+    game.OnTeamButton(2);
+    game.OnWrongAnswer();
+    const QString declined = game.RecordState().path;
+    if (GetParam().backupBehind) {
+        WriteFile(Folder(), BackupFileName,
+                  BackupText(1, {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}));
+    }
+    std::vector<QString> begun;
+    for (int declines = 0; declines < GetParam().declines; ++declines) {
+        GameState fresh;
+        RecordingScreen restart(fresh);
+        restart.restoreAnswers = {false};
+        Game next(fresh, restart, Folder());
+        ASSERT_TRUE(next.Load());
+        next.OnTeamButton(1);
+        begun.push_back(next.RecordState().path);
+    }
+    GameState restored;
+    RecordingScreen restart(restored);
+    restart.restoreAnswers = {true};
+    Game again(restored, restart, Folder());
+    ASSERT_TRUE(again.Load());
+    EXPECT_EQ(again.RecordState().path, declined);
+    const std::vector<RecordedStep>& steps = again.Record().steps;
+    ASSERT_THAT(steps, SizeIs(5));
+    EXPECT_EQ(steps[3].event, RecordEvent::WrongAnswer);
+    EXPECT_EQ(steps[4].event, RecordEvent::Restore);
+    again.OnThru();
+    RecordedGame read;
+    ASSERT_EQ(ReadRecord(declined, read), QString());
+    EXPECT_EQ(read.steps, again.Record().steps);
+    EXPECT_FALSE(read.closed);
+    for (const QString& path : begun) {
+        SCOPED_TRACE(path.toStdString());
+        RecordedGame left;
+        ASSERT_EQ(ReadRecord(path, left), QString());
+        EXPECT_TRUE(left.closed);
+        ASSERT_THAT(left.steps, SizeIs(3));
+        EXPECT_EQ(left.steps[1].event, RecordEvent::BuzzIn);
+        const RecordedStep& close = left.steps[2];
+        EXPECT_EQ(close.event, RecordEvent::Close);
+        EXPECT_EQ(close.question, 1);
+        EXPECT_EQ(close.teams, left.steps[1].teams);
+        EXPECT_THAT(
+            close.details.toStdString(),
+            AllOf(HasSubstr("復元"), HasSubstr(QFileInfo(declined).fileName().toStdString())));
+    }
+    EXPECT_THAT(RecordFiles(), SizeIs(1 + GetParam().declines));
+}
+
+INSTANTIATE_TEST_SUITE_P(Declines, DeclinedThenRestored,
+                         ::testing::Values(DeclineCase{"Once", 1, false},
+                                           DeclineCase{"Twice", 2, false},
+                                           DeclineCase{"WithTheBackupBehindItsRecord", 1, true}),
+                         CaseName<DeclineCase>);
+
 TEST_F(Recording, ADeclinedRestoreBeginsANewRecord) {
     StartNewGame();
     game.OnThru();
@@ -388,6 +463,26 @@ TEST_F(Recording, GamesRunOnTablesKeepNoRecord) {
     game.OnThru();
     EXPECT_THAT(RecordFiles(), SizeIs(0));
     EXPECT_TRUE(game.Record().steps.empty());
+}
+
+// A link put in the record's place during play is a write that fails: said once, with the game
+// going on and nothing written where the link points.
+TEST_F(Recording, ALinkInPlaceOfTheRecordIsSaidAsAFailingWrite) {
+    StartNewGame();
+    const QString path = game.RecordState().path;
+    QTemporaryDir elsewhere;
+    const QString target = QDir(elsewhere.path()).filePath(QStringLiteral("outside.csv"));
+    ASSERT_TRUE(QFile::remove(path));
+    if (!MakeSymbolicLink(target, path)) {
+        GTEST_SKIP() << "this user may not make symbolic links";
+    }
+    game.OnThru();
+    game.OnThru();
+    EXPECT_EQ(state.questionCount, 2) << "the game went on";
+    const std::vector<std::string> warnings = screen.Calls("ShowWarning(記録ファイル)");
+    EXPECT_THAT(warnings, SizeIs(1));
+    EXPECT_TRUE(game.RecordState().failing);
+    EXPECT_FALSE(QFileInfo::exists(target)) << "the record was written through the link";
 }
 
 #ifndef Q_OS_WIN

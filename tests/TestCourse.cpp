@@ -7,6 +7,9 @@
 
 #ifdef Q_OS_WIN
 #include <windows.h>
+#else
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace zentorra::testing {
@@ -83,6 +86,34 @@ QByteArray ReadFile(const QDir& folder, const QString& name) {
     }
     return file.readAll();
 }
+
+#ifdef Q_OS_WIN
+// Wine says it made the link and makes nothing: the link is looked for after it.
+bool MakeSymbolicLink(const QString& target, const QString& link) {
+    const std::wstring from = QDir::toNativeSeparators(link).toStdWString();
+    const std::wstring to = QDir::toNativeSeparators(target).toStdWString();
+    return CreateSymbolicLinkW(from.c_str(), to.c_str(),
+                               SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) != 0 &&
+           IsSymbolicLink(link);
+}
+
+bool IsSymbolicLink(const QString& path) {
+    const DWORD attributes =
+        GetFileAttributesW(QDir::toNativeSeparators(path).toStdWString().c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES &&
+           (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+}
+#else
+bool MakeSymbolicLink(const QString& target, const QString& link) {
+    return ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()) ==
+           0;
+}
+
+bool IsSymbolicLink(const QString& path) {
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+#endif
 
 namespace {
 

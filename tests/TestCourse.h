@@ -37,6 +37,12 @@ QByteArray CardFileText(const GameState& state);
 void WriteFile(const QDir& folder, const QString& name, const QByteArray& bytes);
 QByteArray ReadFile(const QDir& folder, const QString& name);
 
+// Puts a symbolic link at link pointing at target, which need not exist. False when the system
+// does not let this user make one (Windows without developer mode or the privilege, Wine).
+bool MakeSymbolicLink(const QString& target, const QString& link);
+// Whether path names a symbolic link itself, whatever it points at.
+bool IsSymbolicLink(const QString& path);
+
 // The backup file of a game, line by line, for comparing with what is on disk: the question
 // count and the team lines (position, rest, gold, status), then every team racing and the buttons
 // of the teams without rests enabled, as the close of a question leaves them.

@@ -1,6 +1,7 @@
 // Replacing a file whole while other programs may hold it for a moment.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -106,6 +107,35 @@ TEST_F(WholeFileWrite, WritesAFileInADeepFolderWithJapaneseNames) {
     EXPECT_EQ(WriteWholeFile(path, "new"), QString());
     EXPECT_EQ(ReadFile(QDir(deep), Name), "new");
     EXPECT_THAT(QDir(deep).entryList(QDir::Files | QDir::Hidden), ElementsAre(Name));
+}
+
+// A link planted under the file's name (the backup's) pointing out of the folder, at a program
+// or at nothing: the link is replaced by the new file, and what it pointed at is neither
+// written, nor created, nor lends the new file its permissions.
+TEST_F(WholeFileWrite, ReplacesALinkInTheFilesPlaceWithoutWritingThroughIt) {
+    for (const bool targetExists : {true, false}) {
+        SCOPED_TRACE(targetExists);
+        QTemporaryDir elsewhere;
+        const QDir outside(elsewhere.path());
+        const QString target = outside.filePath(QStringLiteral("theirs"));
+        if (targetExists) {
+            WriteFile(outside, QStringLiteral("theirs"), "theirs");
+            ASSERT_TRUE(QFile::setPermissions(
+                target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        }
+        QFile::remove(Path());
+        if (!MakeSymbolicLink(target, Path())) {
+            GTEST_SKIP() << "this user may not make symbolic links";
+        }
+        EXPECT_EQ(WriteWholeFile(Path(), "new"), QString());
+        EXPECT_FALSE(IsSymbolicLink(Path()));
+        EXPECT_EQ(ReadFile(QDir(dir_.path()), Name), "new");
+        EXPECT_FALSE(QFileInfo(Path()).permissions().testFlag(QFile::ExeOwner))
+            << "the new file took the permissions of the link's target";
+        EXPECT_EQ(ReadFile(outside, QStringLiteral("theirs")), targetExists ? "theirs" : "");
+        EXPECT_EQ(QFileInfo::exists(target), targetExists);
+        EXPECT_THAT(Entries(), ElementsAre(Name));
+    }
 }
 
 TEST_F(WholeFileWrite, FolderThatIsNotThereIsAnError) {

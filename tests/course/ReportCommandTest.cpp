@@ -177,6 +177,38 @@ TEST_F(RecordFolder, OutPutsTheFilesIntoAnotherFolder) {
     EXPECT_FALSE(QFileInfo::exists(Made("-report.pdf")));
 }
 
+// Links planted under the report's names, pointing out of the output folder: each is replaced by
+// a file of the report, and what it pointed at is neither written nor created.
+TEST_F(RecordFolder, LinksUnderTheOutputNamesAreReplacedNotWrittenThrough) {
+    Write();
+    QTemporaryDir into;
+    QTemporaryDir elsewhere;
+    const QDir outside(elsewhere.path());
+    const std::vector<const char*> suffixes = {"-results.png", "-report.pdf", "-report.html"};
+    for (size_t i = 0; i < suffixes.size(); ++i) {
+        const QString name = QFileInfo(Made(suffixes[i])).fileName();
+        // The first two point at files of someone else's, the last at nothing.
+        const QString target = outside.filePath(QStringLiteral("theirs-%1").arg(i));
+        if (i < 2) {
+            testing::WriteFile(outside, QFileInfo(target).fileName(), "theirs");
+        }
+        ASSERT_TRUE(testing::MakeSymbolicLink(target, QDir(into.path()).filePath(name)));
+    }
+    const std::string out = into.path().toStdString();
+    const ToolRun run = Report({"--out", out.c_str()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(testing::ReadFile(outside, QStringLiteral("theirs-0")), "theirs");
+    EXPECT_EQ(testing::ReadFile(outside, QStringLiteral("theirs-1")), "theirs");
+    EXPECT_EQ(outside.entryList(QDir::Files),
+              QStringList({QStringLiteral("theirs-0"), QStringLiteral("theirs-1")}))
+        << "a file was created outside the output folder";
+    for (const char* suffix : suffixes) {
+        const QString made = QDir(into.path()).filePath(QFileInfo(Made(suffix)).fileName());
+        EXPECT_FALSE(testing::IsSymbolicLink(made)) << suffix;
+        EXPECT_GT(QFileInfo(made).size(), 100) << suffix;
+    }
+}
+
 // A file that is not there or is no record: a clear error naming it, status 1, no report.
 TEST_F(RecordFolder, AMissingFileOrOneThatIsNoRecordIsAnError) {
     ToolRun run = Report();

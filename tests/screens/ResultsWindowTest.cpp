@@ -307,6 +307,27 @@ TEST_F(ResultsWindow, SavesThePictureAndTheReportBesideTheRecord) {
     EXPECT_TRUE(messageBoxes.warnings.empty());
 }
 
+// A link planted under a report's name is replaced by the saved file; the file it pointed at
+// elsewhere keeps its bytes, and a link to nothing creates nothing outside the folder.
+TEST_F(ResultsWindow, SaveReplacesLinksUnderTheReportsNamesWithoutWritingThrough) {
+    QTemporaryDir elsewhere;
+    const QDir outside(elsewhere.path());
+    WriteFile(outside, QStringLiteral("theirs.png"), "theirs");
+    const QString png = Folder().filePath(QStringLiteral("zentorra-2026-12-20-1403-results.png"));
+    const QString pdf = Folder().filePath(QStringLiteral("zentorra-2026-12-20-1403-report.pdf"));
+    ASSERT_TRUE(MakeSymbolicLink(outside.filePath(QStringLiteral("theirs.png")), png));
+    ASSERT_TRUE(MakeSymbolicLink(outside.filePath(QStringLiteral("nothing.pdf")), pdf));
+    Click(window.get(), "cmdSave");
+    EXPECT_TRUE(messageBoxes.warnings.empty());
+    EXPECT_EQ(ReadFile(outside, QStringLiteral("theirs.png")), "theirs");
+    EXPECT_EQ(outside.entryList(QDir::Files), QStringList(QStringLiteral("theirs.png")));
+    for (const QString& made : {png, pdf}) {
+        EXPECT_FALSE(IsSymbolicLink(made)) << made.toStdString();
+    }
+    EXPECT_EQ(QImage(png).size(), QSize(1920, 1080));
+    EXPECT_TRUE(ReadFile(Folder(), QFileInfo(pdf).fileName()).startsWith("%PDF-"));
+}
+
 // A folder that cannot be written is told as a warning, and nothing claims it was saved.
 TEST_F(ResultsWindow, AFolderThatCannotBeWrittenIsAWarning) {
     window = std::make_unique<screens::frmResult>(
