@@ -518,6 +518,26 @@ TEST_F(StageTest, ConsoleTellsTheLastStepWhatUndoTakesBackAndTheBackup) {
     EXPECT_TRUE(texts().contains(QStringLiteral("直前の操作|なし")));
 }
 
+// The driver-change message stands over a closed question: the console already names it as the
+// last step, and as what Ctrl+Z takes back once the message is closed.
+TEST_F(StageTest, ConsoleTellsTheClosedQuestionWhileTheSetEndMessageStands) {
+    PlugMonitors({Laptop, Projector});
+    OpenStages();
+    state.questionCount = 9;
+    QString whileOpen;
+    ModalDriver driver;
+    driver.Then([this, &whileOpen](QWidget* window) {
+        whileOpen = ConsoleTexts();
+        Click(window, "cmdDlgOK");
+    });
+    Click(board.get(), "cmdThru");
+    ASSERT_EQ(driver.captions.size(), 1U);
+    EXPECT_TRUE(whileOpen.contains(QStringLiteral("直前の操作|10問目（THRU）")))
+        << whileOpen.toStdString();
+    EXPECT_TRUE(whileOpen.contains(QStringLiteral("Ctrl+Z で取り消せる操作|10問目（THRU）")));
+    EXPECT_TRUE(ConsoleTexts().contains(QStringLiteral("直前の操作|10問目（THRU）")));
+}
+
 // Asked "who was first?", the quiz master reads it on the console: the team whose key selected
 // it and the keys after it, with their delay, until the next buzz-in.
 TEST_F(StageTest, ConsoleTellsWhoBuzzedFirstAndWhoCameAfter) {
