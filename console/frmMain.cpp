@@ -143,14 +143,14 @@ void frmMain::ShowMessage(Message message, const QString& caption, const QString
     dialog.exec();
 }
 
-int16_t frmMain::ShowDice() {
-    frmDice dice(game_->State(), random_, this, sounds_);
+int16_t frmMain::ShowDice(const DieToRoll& die) {
+    frmDice dice(die, random_, this, sounds_);
     dice.exec();
     return dice.Face();
 }
 
-Card frmMain::ShowCard() {
-    frmCard card(game_->State(), random_, this, sounds_);
+Card frmMain::ShowCard(const CardsToDraw& cards) {
+    frmCard card(game_->State(), cards, random_, this, sounds_);
     card.exec();
     return card.Drawn();
 }

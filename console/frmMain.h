@@ -69,8 +69,8 @@ class frmMain final : public QWidget, public Screen {
     void BusStep(int16_t team) override;
     void FillStopColors() override { board_->FillStopColors(); }
     void ShowMessage(Message message, const QString& caption, const QString& text) override;
-    int16_t ShowDice() override;
-    Card ShowCard() override;
+    int16_t ShowDice(const DieToRoll& die) override;
+    Card ShowCard(const CardsToDraw& cards) override;
     std::optional<Adjustment> ShowAdjust() override;
     void SetFlash(bool on) override { board_->SetFlash(on); }
     void SetEnabled(Button button, bool enabled) override { board_->SetEnabled(button, enabled); }
