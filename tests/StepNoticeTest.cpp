@@ -5,30 +5,19 @@
 
 #include "TestCourse.h"
 
-namespace zentorra {
-
-// How a failed expectation names a notice.
-void PrintTo(const StepNotice& notice, std::ostream* out) {
-    *out << "{event " << static_cast<int>(notice.event) << ", question " << notice.question
-         << ", team " << notice.team << "}";
-}
-
-namespace testing {
+namespace zentorra::testing {
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-// The notices the game gives, heard as the console hears them.
+// The notices the game gives, as the console hears them.
 class StepNotices : public GameFixture {
   protected:
     void SetUp() override {
         SetCourse(state, {{30, StopKind::CardPoint}});
         StartNewGame();
-        game.ListenToSteps([this](const StepNotice& notice) { heard.push_back(notice); });
     }
-
-    std::vector<StepNotice> heard;
 };
 
 // What a case plays on: the rules, the scripted windows, the state.
@@ -42,7 +31,7 @@ struct Play {
 
 struct NoticeCase {
     const char* name;
-    // What leads up to the step, heard before the notices are looked at.
+    // What leads up to the step, played before the notices are looked at.
     std::function<void(Play&)> before;
     // The step itself.
     std::function<void(Play&)> step;
@@ -57,9 +46,9 @@ class EveryStep : public StepNotices, public ::testing::WithParamInterface<Notic
 TEST_P(EveryStep, IsToldOnceWithItsKindQuestionAndTeam) {
     Play play{game, screen, state};
     GetParam().before(play);
-    heard.clear();
+    notices.clear();
     GetParam().step(play);
-    EXPECT_EQ(heard, GetParam().expected);
+    EXPECT_EQ(notices, GetParam().expected);
     EXPECT_THAT(screen.faces, IsEmpty()) << "every roll scripted was taken";
 }
 
@@ -165,14 +154,14 @@ TEST_F(StepNotices, SetEndMessageOpensOnceTheQuestionIsClosed) {
     screen.whileMessageOpen = [&] {
         lastStepWhileOpen = game.LastStep() != nullptr ? Describe(*game.LastStep()) : QString();
         canUndoWhileOpen = game.CanUndo();
-        heardWhileOpen = heard;
+        heardWhileOpen = notices;
     };
     game.OnThru();
     ASSERT_THAT(screen.messages, ElementsAre(Message::SetEnd));
     EXPECT_EQ(lastStepWhileOpen, QStringLiteral("10問目（THRU）"));
     EXPECT_TRUE(canUndoWhileOpen);
     EXPECT_THAT(heardWhileOpen, ElementsAre(StepNotice{StepEvent::Thru, 10, NoTeam}));
-    EXPECT_EQ(heard.size(), 1U) << "the message adds no notice of its own";
+    EXPECT_EQ(notices.size(), 1U) << "the message adds no notice of its own";
 }
 
 // The console, the results and a later server each hear every notice, in the order they listen.
@@ -181,7 +170,7 @@ TEST_F(StepNotices, EveryListenerHearsEachNotice) {
     game.ListenToSteps([&](const StepNotice& /*notice*/) { order.emplace_back("second"); });
     game.ListenToSteps([&](const StepNotice& /*notice*/) { order.emplace_back("third"); });
     game.OnThru();
-    EXPECT_EQ(heard.size(), 1U);
+    EXPECT_EQ(notices.size(), 1U);
     EXPECT_THAT(order, ElementsAre("second", "third"));
 }
 
@@ -197,5 +186,4 @@ TEST_F(StepNotices, StartingTheGameIsNoStep) {
 }
 
 }  // namespace
-}  // namespace testing
-}  // namespace zentorra
+}  // namespace zentorra::testing
