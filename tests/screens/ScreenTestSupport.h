@@ -69,6 +69,8 @@ class ScriptedMessageBoxes final : public screens::MessageBoxes {
     std::vector<QString> failures;
     std::vector<QString> warnings;
     std::vector<QString> told;
+    // Called while a warning is open, to look at the windows at that moment.
+    std::function<void()> whileWarning;
 
   private:
     bool Answer(const char* question, QWidget* owner, std::deque<bool>& answers);

@@ -1066,8 +1066,9 @@ TEST_F(StageTest, ConsoleNamesTheTeamsAndTellsHowTheRecordStands) {
     EXPECT_FALSE(board->windowTitle().contains(QStringLiteral("記録未保存")));
 }
 
-// A backup that cannot be written is shown in red with its error, and a long error is shown
-// whole: shrunk to its line, not cut at the panel's edge.
+// A backup that cannot be written is shown in red with its error, already while the warning
+// about it is open, and a long error is shown whole: shrunk to its line, not cut at the panel's
+// edge.
 TEST_F(StageTest, ConsoleShowsAFailingBackupInRedAndWhole) {
     PlugMonitors({Laptop, Projector});
     OpenStages();
@@ -1076,8 +1077,12 @@ TEST_F(StageTest, ConsoleShowsAFailingBackupInRedAndWhole) {
     // A folder where the backup file should be makes every write fail.
     Folder().remove(BackupFileName);
     ASSERT_TRUE(Folder().mkdir(BackupFileName));
+    QString whileWarned;
+    messageBoxes.whileWarning = [this, &whileWarned] { whileWarned = ConsoleTexts(); };
     Click(board.get(), "cmdThru");
     Settle();
+    EXPECT_TRUE(whileWarned.contains(QStringLiteral("未保存（最後の保存 ")))
+        << whileWarned.toStdString();
     EXPECT_TRUE(ConsoleTexts().contains(QStringLiteral("未保存（最後の保存 ")))
         << ConsoleTexts().toStdString();
     auto* panel = board->findChild<screens::ConsolePanel*>();
