@@ -40,11 +40,7 @@ frmMain::frmMain(const GameState& state, RandomSource& random, MessageBoxes& mes
           *this, *board_, [this]() -> QWidget* { return HasConsole() ? console_ : nullptr; })),
       keys_(new BoardKeys(*this, *board_, folder,
                           {[this](int16_t team) { TeamKeyPressed(team); },
-                           [this] {
-                               game_->OnUndo();
-                               UpdateConsole();
-                           },
-                           [this] { scaling_->ToggleFullScreen(); },
+                           [this] { game_->OnUndo(); }, [this] { scaling_->ToggleFullScreen(); },
                            [this](int quarters) { scaling_->StepScale(quarters); },
                            [this] { scaling_->ResetScale(); }, [this] { sounds_.ToggleMute(); },
                            [this] { ToggleResults(); }, [this] { ToggleResultsOnStage(); }},
@@ -60,6 +56,7 @@ frmMain::frmMain(const GameState& state, RandomSource& random, MessageBoxes& mes
 void frmMain::Play(Game& game) {
     game_ = &game;
     ConnectButtons();
+    game.ListenToSteps([this](const StepNotice& /*notice*/) { UpdateConsole(); });
 }
 
 void frmMain::ConnectButtons() {
@@ -81,14 +78,9 @@ void frmMain::ConnectButtons() {
             [this] { game_->OnCancel(); });
     connect(board_->ButtonOf(Button::Adjust), &QPushButton::clicked, this,
             [this] { game_->OnAdjust(); });
-    // Connected after the rules' handlers, so that it runs once they have returned.
-    for (QPushButton* button : board_->findChildren<QPushButton*>()) {
-        connect(button, &QPushButton::clicked, this, &frmMain::UpdateConsole);
-    }
 }
 
-// The console follows every handler of the rules once it has returned, and every write of the
-// backup.
+// The console and the results follow every step once the rules have recorded it.
 void frmMain::UpdateConsole() {
     if (results_ != nullptr && results_->isVisible()) {
         results_->Update();
@@ -110,7 +102,6 @@ void frmMain::TeamKeyPressed(int16_t team) {
     if (game_->OnTeamKey(team)) {
         sounds_.Play(BuzzOf(team));
     }
-    UpdateConsole();
 }
 
 bool frmMain::HasConsole() const {
@@ -151,14 +142,14 @@ void frmMain::ShowMessage(Message message, const QString& caption, const QString
     dialog.exec();
 }
 
-int16_t frmMain::ShowDice() {
-    frmDice dice(game_->State(), random_, this, sounds_);
+int16_t frmMain::ShowDice(const DieToRoll& die) {
+    frmDice dice(die, random_, this, sounds_);
     dice.exec();
     return dice.Face();
 }
 
-Card frmMain::ShowCard() {
-    frmCard card(game_->State(), random_, this, sounds_);
+Card frmMain::ShowCard(const CardsToDraw& cards) {
+    frmCard card(game_->State(), cards, random_, this, sounds_);
     card.exec();
     return card.Drawn();
 }
@@ -184,12 +175,16 @@ void frmMain::ReportStartupFailure(const QString& text) {
 void frmMain::ShowBackupStatus(const BackupStatus& status) {
     UpdateTitle();
     marks_->ShowBackupNote(status.failing);
-    UpdateConsole();
+    if (HasConsole()) {
+        console_->ShowBackup(status);
+    }
 }
 
-void frmMain::ShowRecordStatus(const RecordStatus& /*status*/) {
+void frmMain::ShowRecordStatus(const RecordStatus& status) {
     UpdateTitle();
-    UpdateConsole();
+    if (HasConsole()) {
+        console_->ShowRecord(status);
+    }
 }
 
 void frmMain::UpdateTitle() {

@@ -70,8 +70,8 @@ class frmMain final : public QWidget, public Screen {
     void BusStep(int16_t team) override;
     void FillStopColors() override { board_->FillStopColors(); }
     void ShowMessage(Message message, const QString& caption, const QString& text) override;
-    int16_t ShowDice() override;
-    Card ShowCard() override;
+    int16_t ShowDice(const DieToRoll& die) override;
+    Card ShowCard(const CardsToDraw& cards) override;
     std::optional<Adjustment> ShowAdjust() override;
     void SetFlash(bool on) override { board_->SetFlash(on); }
     void SetEnabled(Button button, bool enabled) override { board_->SetEnabled(button, enabled); }
@@ -82,7 +82,7 @@ class frmMain final : public QWidget, public Screen {
     void ShowWarning(const QString& caption, const QString& text) override;
     void ReportStartupFailure(const QString& text) override;
     // While the backup cannot be written, the window title says so; otherwise it is the plain
-    // caption.
+    // caption. The console's line of the backup, and of the record, follows every write at once.
     void ShowBackupStatus(const BackupStatus& status) override;
     void ShowRecordStatus(const RecordStatus& status) override;
     // The race is over: the results open, on the console and on the stage, without waiting.
@@ -108,6 +108,7 @@ class frmMain final : public QWidget, public Screen {
   private:
     void ConnectButtons();
     void TeamKeyPressed(int16_t team);
+    // Shows the game as the step just finished left it on the console and in the results.
     void UpdateConsole();
     // The caption with the notes of what cannot be written.
     void UpdateTitle();

@@ -24,8 +24,8 @@ class QuizScreen final : public Screen {
     void DrawBuses() override {}
     void FillStopColors() override {}
     void ShowMessage(Message message, const QString& caption, const QString& text) override;
-    int16_t ShowDice() override;
-    Card ShowCard() override;
+    int16_t ShowDice(const DieToRoll& die) override;
+    Card ShowCard(const CardsToDraw& cards) override;
     std::optional<Adjustment> ShowAdjust() override { return std::nullopt; }
     void SetFlash(bool /*on*/) override {}
     void SetEnabled(Button button, bool enabled) override;

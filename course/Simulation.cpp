@@ -69,12 +69,12 @@ void QuizScreen::ShowMessage(Message message, const QString& /*caption*/, const 
     }
 }
 
-int16_t QuizScreen::ShowDice() {
-    return RollDie(state_.diceMax, [this] { return dice_.generateDouble(); });
+int16_t QuizScreen::ShowDice(const DieToRoll& die) {
+    return RollDie(die.faces, [this] { return dice_.generateDouble(); });
 }
 
-Card QuizScreen::ShowCard() {
-    const int16_t card = DrawCard(state_, dice_.generateDouble());
+Card QuizScreen::ShowCard(const CardsToDraw& cards) {
+    const int16_t card = cards.CardOf(dice_.generateDouble());
     ++figures_.cardsDrawn[card];
     return CardNumbered(card);
 }

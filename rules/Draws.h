@@ -26,4 +26,32 @@ int16_t RollDie(int16_t diceMax, NextNumber next) {
 // the scan stops at the first card whose successor's threshold exceeds it.
 int16_t DrawCard(const GameState& state, double r);
 
+// The die the rules hand the dice window: how many faces it has, and by the die's rule the face
+// it shows without spinning and the face each number of the window's random source gives.
+struct DieToRoll {
+    int16_t faces = 10;
+
+    // The face the die shows without spinning, or 0 when it spins.
+    int16_t Fixed() const { return FixedFace(faces); }
+    // The face a number r in [0, 1) gives.
+    int16_t FaceOf(double r) const { return DiceFace(r, faces); }
+};
+
+// The cards the rules hand the card window: the card each number of the window's random source
+// draws, and the card it keeps when STOP comes before the first draw.
+class CardsToDraw {
+  public:
+    // The draw over the thresholds of state, keeping the card the game drew last.
+    explicit CardsToDraw(const GameState& state) : state_(state), last_(state.drawnCard) {}
+
+    // The card the game drew last.
+    int16_t Last() const { return last_; }
+    // The card a number r in [0, 1) draws.
+    int16_t CardOf(double r) const { return DrawCard(state_, r); }
+
+  private:
+    const GameState& state_;
+    int16_t last_;
+};
+
 }  // namespace zentorra

@@ -22,6 +22,20 @@ void ExpireStatus(TeamRecord& team) {
     }
 }
 
+StepEvent ClosingEvent(StepKind kind) {
+    switch (kind) {
+        case StepKind::WrongAnswer:
+            return StepEvent::WrongAnswer;
+        case StepKind::CorrectAnswer:
+            return StepEvent::CorrectAnswer;
+        case StepKind::Adjustment:
+            return StepEvent::Adjustment;
+        case StepKind::Thru:
+            break;
+    }
+    return StepEvent::Thru;
+}
+
 }  // namespace
 
 Game::Game(GameState& state, Screen& screen, const QDir& folder)
@@ -109,6 +123,13 @@ void Game::ResetTeams() {
     state_.teams.fill(TeamRecord{});
 }
 
+void Game::Finished(StepEvent event, int16_t question, int16_t team) {
+    const StepNotice notice{event, question, team};
+    for (const StepListener& listener : listeners_) {
+        listener(notice);
+    }
+}
+
 void Game::Announce(Message message, const QString& caption, const QString& text) {
     state_.messageCaption = caption;
     state_.messageText = text;
@@ -172,6 +193,7 @@ void Game::OnTeamButton(int16_t team) {
                 before == NoTeam || before == team
                     ? QString()
                     : QStringLiteral("%1から選び直し").arg(record_.teamNames[before]));
+    Finished(StepEvent::BuzzIn, firstBuzz_.Record().question, team);
 }
 
 // A buzzer system has no lock-out of its own: several teams press and several keys arrive. The
@@ -180,6 +202,7 @@ void Game::OnTeamButton(int16_t team) {
 bool Game::OnTeamKey(int16_t team) {
     if (state_.curTeam != NoTeam) {
         firstBuzz_.NoteLater(team, clock_());
+        Finished(StepEvent::LateBuzz, firstBuzz_.Record().question, team);
         return false;
     }
     OnTeamButton(team);
@@ -193,6 +216,7 @@ void Game::OnCancel() {
     Refresh();
     SetResultButtons(false);
     WriteRecord(RecordEvent::Cancel, dropped, TakeDetails(true));
+    Finished(StepEvent::Cancel, SaturatingIncrement(state_.questionCount), dropped);
 }
 
 void Game::OnThru() {
@@ -238,6 +262,7 @@ void Game::OnAdjust() {
         RecordStep(StepKind::Adjustment);
         // A crash right after this must bring back the game as the adjustment left it.
         SaveBackup();
+        Finished(StepEvent::Adjustment, state_.questionCount, NoTeam);
     } else if (!questionUnderWay) {
         stepStart_.reset();
     }
@@ -254,6 +279,7 @@ void Game::OnUndo() {
     }
     const GameSnapshot undone = TakeSnapshot(state_, TeamButtons());
     const QString what = Describe(step);
+    const int16_t question = step.question;
     const int16_t answering =
         step.kind == StepKind::WrongAnswer || step.kind == StepKind::CorrectAnswer ? step.team
                                                                                    : NoTeam;
@@ -269,6 +295,7 @@ void Game::OnUndo() {
                     .arg(what, DescribeChanges(undone, TakeSnapshot(state_, TeamButtons()))));
     // A crash right after this must bring back the game as it now stands.
     SaveBackup();
+    Finished(StepEvent::Undo, question, answering);
 }
 
 std::array<bool, TeamCount> Game::TeamButtons() const {
@@ -321,11 +348,14 @@ void Game::EndQuestion() {
     // is open loses nothing.
     RecordQuestionEnd(beforeSetEnd);
     SaveBackup();
+    // The question is closed before the set-end message opens: whoever looks at the console
+    // while it is open reads the question just closed as the last step.
+    RecordStep(closing_);
+    Finished(ClosingEvent(closing_), state_.questionCount, closingTeam_);
     if (setEnds) {
         Announce(Message::SetEnd, SetEndCaption, SetEndText);
     }
     SetResultButtons(false);
-    RecordStep(closing_);
 }
 
 }  // namespace zentorra

@@ -14,6 +14,7 @@
 #include "rules/BuzzIns.h"
 #include "rules/Cards.h"
 #include "rules/Screen.h"
+#include "rules/StepNotice.h"
 #include "rules/Undo.h"
 #include "state/GameState.h"
 
@@ -74,6 +75,9 @@ class Game {
     bool CanUndo() const { return state_.curTeam == NoTeam && !history_.Empty(); }
     // How the writing of the backup stands.
     const BackupStatus& BackupState() const { return backupStatus_; }
+    // Adds one who hears every step as it finishes, once the rules have recorded it. Listeners
+    // hear in the order they were added and only read: the rules have written everything.
+    void ListenToSteps(StepListener listener) { listeners_.push_back(std::move(listener)); }
     // The game's state, for the windows to read.
     const GameState& State() const { return state_; }
     // The folder of the data files and the backup.
@@ -128,6 +132,8 @@ class Game {
     // Closes the step begun, so that it can be taken back.
     void RecordStep(StepKind kind);
     void ResetTeams();
+    // Tells every listener that a step has finished.
+    void Finished(StepEvent event, int16_t question, int16_t team);
     // Shows a message, noting its caption and text in the state first.
     void Announce(Message message, const QString& caption, const QString& text);
     void DrawWholeBoard();
@@ -178,6 +184,7 @@ class Game {
     // its effect changed.
     QStringList stepDetails_;
     std::vector<QString> stepCards_;
+    std::vector<StepListener> listeners_;
 };
 
 }  // namespace zentorra

@@ -28,7 +28,7 @@ bool Game::RollOnce(bool& rollAgain) {
         return true;
     }
     state_.diceMax = DiceMaxFor(StatusInForce(state_.teams[team]));
-    state_.diceResult = screen_.ShowDice();
+    state_.diceResult = screen_.ShowDice(DieToRoll{state_.diceMax});
     if (state_.diceResult <= 0) {
         return false;
     }
@@ -113,7 +113,7 @@ void Game::ArriveAtGoal() {
 // The standings after the card window count the team on the card point it has reached; the
 // effects read them.
 bool Game::ApplyCard() {
-    const Card card = screen_.ShowCard();
+    const Card card = screen_.ShowCard(CardsToDraw(state_));
     state_.drawnCard = NumberOf(card);
     Refresh();
     const GameSnapshot before = TakeSnapshot(state_, TeamButtons());

@@ -7,6 +7,7 @@
 
 #include "files/BackupStatus.h"
 #include "rules/Adjustment.h"
+#include "rules/Draws.h"
 
 namespace zentorra {
 
@@ -59,10 +60,10 @@ class Screen {
     // Announces an event in the message dialog: message says which event it is, caption and text
     // are what the dialog shows.
     virtual void ShowMessage(Message message, const QString& caption, const QString& text) = 0;
-    // Rolls a die of diceMax faces; returns the face taken, 0 when none was.
-    virtual int16_t ShowDice() = 0;
-    // Draws a card and returns it.
-    virtual Card ShowCard() = 0;
+    // Rolls the die; returns the face taken, 0 when none was.
+    virtual int16_t ShowDice(const DieToRoll& die) = 0;
+    // Draws one of the cards and returns it.
+    virtual Card ShowCard(const CardsToDraw& cards) = 0;
     // Lets the quiz master correct the game; returns the correction once confirmed, nothing when
     // the window was closed without.
     virtual std::optional<Adjustment> ShowAdjust() = 0;

@@ -20,14 +20,20 @@ class QuestionCycle : public GameFixture {
         return {screen.IsEnabled(Button::Push0), screen.IsEnabled(Button::Push1),
                 screen.IsEnabled(Button::Push2), screen.IsEnabled(Button::Push3)};
     }
+    // THRU, ADJUST, and the three result buttons OK, the wrong answer and CANCEL.
+    std::array<bool, 5> ResultButtons() const {
+        return {screen.IsEnabled(Button::Thru), screen.IsEnabled(Button::Adjust),
+                screen.IsEnabled(Button::OK), screen.IsEnabled(Button::No),
+                screen.IsEnabled(Button::Cancel)};
+    }
 };
 
 TEST_F(QuestionCycle, TeamButtonSelectsTheTeamAndStartsTheFlash) {
     game.OnTeamButton(1);
-    EXPECT_THAT(screen.log,
-                ElementsAre("RefreshTeams", "Disable(cmdThru)", "Disable(cmdAdjust)",
-                            "Enable(cmdOK)", "Enable(cmdNo)", "Enable(cmdCancel)", "Flash(on)"));
     EXPECT_EQ(state.curTeam, 1);
+    EXPECT_TRUE(screen.FlashOn());
+    EXPECT_THAT(ResultButtons(), ElementsAre(false, false, true, true, true));
+    EXPECT_THAT(notices, ElementsAre(StepNotice{StepEvent::BuzzIn, 1, 1}));
 }
 
 TEST_F(QuestionCycle, AnotherTeamButtonMovesTheSelection) {
@@ -109,9 +115,11 @@ TEST_F(QuestionCycle, CancelDropsTheSelectionAndCountsNothing) {
     const QByteArray backup = BackupOnDisk();
     Select(0);
     game.OnCancel();
-    EXPECT_THAT(screen.log,
-                ElementsAre("Flash(off)", "RefreshTeams", "Enable(cmdThru)", "Enable(cmdAdjust)",
-                            "Disable(cmdOK)", "Disable(cmdNo)", "Disable(cmdCancel)"));
+    EXPECT_FALSE(screen.FlashOn());
+    EXPECT_THAT(ResultButtons(), ElementsAre(true, true, false, false, false));
+    EXPECT_THAT(screen.Calls("RefreshTeams"), ElementsAre("RefreshTeams"))
+        << "the board no longer shows A selected";
+    EXPECT_THAT(notices, ElementsAre(StepNotice{StepEvent::Cancel, 1, 0}));
     EXPECT_EQ(state.curTeam, NoTeam);
     EXPECT_EQ(state.questionCount, 0);
     EXPECT_EQ(state.teams[3].teamRest, 2);

@@ -56,8 +56,8 @@ void RecordingScreen::ShowMessage(Message message, const QString& caption, const
     }
 }
 
-int16_t RecordingScreen::ShowDice() {
-    log.push_back("ShowDice(" + std::to_string(state_.diceMax) + ")");
+int16_t RecordingScreen::ShowDice(const DieToRoll& die) {
+    log.push_back("ShowDice(" + std::to_string(die.faces) + ")");
     if (faces.empty()) {
         ADD_FAILURE() << "the dice window opened with no face scripted";
         return 0;
@@ -67,11 +67,11 @@ int16_t RecordingScreen::ShowDice() {
     return face;
 }
 
-Card RecordingScreen::ShowCard() {
+Card RecordingScreen::ShowCard(const CardsToDraw& draw) {
     log.emplace_back("ShowCard");
     if (cards.empty()) {
         ADD_FAILURE() << "the card window opened with no card scripted";
-        return CardNumbered(state_.drawnCard);
+        return CardNumbered(draw.Last());
     }
     const int16_t card = cards.front();
     cards.pop_front();

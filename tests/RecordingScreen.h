@@ -24,8 +24,8 @@ class RecordingScreen final : public Screen {
     void BusStep(int16_t team) override;
     void FillStopColors() override;
     void ShowMessage(Message message, const QString& caption, const QString& text) override;
-    int16_t ShowDice() override;
-    Card ShowCard() override;
+    int16_t ShowDice(const DieToRoll& die) override;
+    Card ShowCard(const CardsToDraw& draw) override;
     std::optional<Adjustment> ShowAdjust() override;
     void SetFlash(bool on) override;
     void SetEnabled(Button button, bool enabled) override;

@@ -167,6 +167,7 @@ FullDisk::~FullDisk() {
 #endif
 
 GameFixture::GameFixture() : screen(state), game(state, screen, Folder()) {
+    game.ListenToSteps([this](const StepNotice& notice) { notices.push_back(notice); });
     SetCourse(state, {});
     SetEvenCards(state);
 }
@@ -176,11 +177,13 @@ void GameFixture::StartNewGame() {
     WriteFile(Folder(), CardFileName, CardFileText(state));
     ASSERT_TRUE(game.Load());
     screen.log.clear();
+    notices.clear();
 }
 
 void GameFixture::Select(int16_t team) {
     game.OnTeamButton(team);
     screen.log.clear();
+    notices.clear();
 }
 
 }  // namespace zentorra::testing

@@ -20,6 +20,16 @@
 #include "rules/Game.h"
 #include "state/GameState.h"
 
+namespace zentorra {
+
+// How a failed expectation names a notice of the rules.
+inline void PrintTo(const StepNotice& notice, std::ostream* out) {
+    *out << "{event " << static_cast<int>(notice.event) << ", question " << notice.question
+         << ", team " << notice.team << "}";
+}
+
+}  // namespace zentorra
+
 namespace zentorra::testing {
 
 // A course of plain stops named "S0" .. "S120", the goal on stop 120, and the given special stops
@@ -81,11 +91,12 @@ class GameFixture : public ::testing::Test {
     GameFixture();
 
     QDir Folder() const { return QDir(dir_.path()); }
-    // Writes the data files for the current tables and runs the start-up; then clears the log.
+    // Writes the data files for the current tables and runs the start-up; then clears the log and
+    // the notices.
     void StartNewGame();
     // Puts a team on a stop.
     void Place(int team, int stop) { state.teams[team].teamPos = static_cast<int16_t>(stop); }
-    // Selects a team as the team button does; then clears the log.
+    // Selects a team as the team button does; then clears the log and the notices.
     void Select(int16_t team);
     QByteArray BackupOnDisk() const { return ReadFile(Folder(), BackupFileName); }
 
@@ -96,6 +107,8 @@ class GameFixture : public ::testing::Test {
     GameState state;
     RecordingScreen screen;
     Game game;
+    // Every notice of a finished step the game gave, in order.
+    std::vector<StepNotice> notices;
 };
 
 }  // namespace zentorra::testing

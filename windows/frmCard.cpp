@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "rules/Draws.h"
 #include "state/CardTexts.h"
 #include "widgets/Controls.h"
 #include "widgets/OnStage.h"
@@ -22,12 +21,14 @@ constexpr TwipRect StopRect{1920, 2520, 1815, 615};
 
 }  // namespace
 
-frmCard::frmCard(const GameState& state, RandomSource& random, QWidget* owner, Sounds& sounds)
+frmCard::frmCard(const GameState& state, const CardsToDraw& cards, RandomSource& random,
+                 QWidget* owner, Sounds& sounds)
     : SpinningWindow(owner, QStringLiteral("カード"), WindowSize, sounds,
                      {Sound::CardShuffle, Sound::CardReveal}),
       state_(state),
+      cards_(cards),
       random_(random),
-      drawn_(state.drawnCard) {
+      drawn_(cards.Last()) {
     setObjectName(QStringLiteral("frmCard"));
     // The room sees it on the stage.
     ShowOnStage(this);
@@ -52,7 +53,7 @@ void frmCard::FitTitles() {
 }
 
 void frmCard::Tick() {
-    drawn_ = DrawCard(state_, random_.Next());
+    drawn_ = cards_.CardOf(random_.Next());
     lblCard_->setText(state_.cardTitle[drawn_]);
 }
 

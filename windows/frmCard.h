@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "rules/Cards.h"
+#include "rules/Draws.h"
 #include "rules/RandomSource.h"
 #include "state/GameState.h"
 #include "windows/SpinningWindow.h"
@@ -10,15 +11,17 @@
 namespace zentorra::screens {
 
 // The card window: card titles change every 40 ms until STOP shows the instruction of the card
-// drawn; OK, or the close box once stopped, closes it. It cannot be closed while spinning. The
-// cards are heard shuffling while they spin, and STOP reveals one with its own sound.
+// drawn, each card the one the rules' draw gives for the number drawn; OK, or the close box once
+// stopped, closes it. It cannot be closed while spinning. The cards are heard shuffling while they
+// spin, and STOP reveals one with its own sound.
 class frmCard final : public SpinningWindow {
     Q_OBJECT
   public:
-    frmCard(const GameState& state, RandomSource& random, QWidget* owner,
+    // The titles are read from state; the cards are drawn by cards.
+    frmCard(const GameState& state, const CardsToDraw& cards, RandomSource& random, QWidget* owner,
             Sounds& sounds = Silence());
 
-    // Draws a card by the draw rule and shows its title.
+    // Draws a card by the rules' draw and shows its title.
     void Tick() override;
     void reject() override;
     // The card last drawn; before the first draw, the one the game drew last.
@@ -32,6 +35,7 @@ class frmCard final : public SpinningWindow {
     void FitTitles();
 
     const GameState& state_;
+    CardsToDraw cards_;
     RandomSource& random_;
     QLabel* lblCard_ = nullptr;
     QLabel* lblInst_ = nullptr;

@@ -1,6 +1,5 @@
 #include "windows/frmDice.h"
 
-#include "rules/Draws.h"
 #include "widgets/Controls.h"
 #include "widgets/OnStage.h"
 
@@ -14,10 +13,10 @@ constexpr TwipRect StopRect{120, 2280, 2055, 855};
 
 }  // namespace
 
-frmDice::frmDice(const GameState& state, RandomSource& random, QWidget* owner, Sounds& sounds)
+frmDice::frmDice(const DieToRoll& die, RandomSource& random, QWidget* owner, Sounds& sounds)
     : SpinningWindow(owner, QStringLiteral("サイコロ"), WindowSize, sounds,
                      {Sound::DiceTick, Sound::DiceStop}),
-      state_(state),
+      die_(die),
       random_(random) {
     setObjectName(QStringLiteral("frmDice"));
     // The room sees it on the stage.
@@ -29,7 +28,7 @@ frmDice::frmDice(const GameState& state, RandomSource& random, QWidget* owner, S
     StartSpinning(
         MakeButton(this, QStringLiteral("cmdStop"), StopRect, QStringLiteral("STOP"), 24, true),
         QStringLiteral("tmrDice"));
-    const int16_t fixedFace = FixedFace(state_.diceMax);
+    const int16_t fixedFace = die_.Fixed();
     if (fixedFace != 0) {
         shownFace_ = fixedFace;
         lblDice_->setText(QString::number(shownFace_));
@@ -40,9 +39,9 @@ frmDice::frmDice(const GameState& state, RandomSource& random, QWidget* owner, S
 // Every face the die can show must fit the square whatever font stands in, all in one size: that
 // of the widest of them. A die that never shows "10" keeps its faces as large as they fit.
 void frmDice::FitFacesOfThisDie() {
-    const int16_t fixedFace = FixedFace(state_.diceMax);
+    const int16_t fixedFace = die_.Fixed();
     const int16_t first = fixedFace != 0 ? fixedFace : int16_t{1};
-    const int16_t last = fixedFace != 0 ? fixedFace : state_.diceMax;
+    const int16_t last = fixedFace != 0 ? fixedFace : die_.faces;
     const QFont designed = lblDice_->font();
     QFont font = designed;
     for (int16_t face = first; face <= last; ++face) {
@@ -56,14 +55,14 @@ void frmDice::FitFacesOfThisDie() {
 }
 
 void frmDice::Tick() {
-    shownFace_ = DiceFace(random_.Next(), state_.diceMax);
+    shownFace_ = die_.FaceOf(random_.Next());
     lblDice_->setText(QString::number(shownFace_));
 }
 
 // A STOP before the first tick has no face yet: it takes one tick at once, so that the roll is
 // always a face of this die, drawn like any other.
 void frmDice::ShowStopped() {
-    if (shownFace_ < 1 || shownFace_ > state_.diceMax) {
+    if (shownFace_ < 1 || shownFace_ > die_.faces) {
         Tick();
     }
     face_ = shownFace_;

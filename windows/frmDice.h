@@ -2,21 +2,21 @@
 
 #include <QLabel>
 
+#include "rules/Draws.h"
 #include "rules/RandomSource.h"
-#include "state/GameState.h"
 #include "windows/SpinningWindow.h"
 
 namespace zentorra::screens {
 
-// The dice window: a face that changes every 40 ms until STOP, then OK to take it. A die that
-// cannot vary (five faces or one) opens stopped on its face. Closed any other way than by OK,
+// The dice window: a face that changes every 40 ms until STOP, then OK to take it. The faces are
+// those the rules' die gives for the numbers drawn; a die that cannot vary (five faces or one)
+// opens stopped on its face. Closed any other way than by OK,
 // it leaves no roll (Face() 0). A tick loop sounds while the die spins, and STOP has its own
 // sound.
 class frmDice final : public SpinningWindow {
     Q_OBJECT
   public:
-    frmDice(const GameState& state, RandomSource& random, QWidget* owner,
-            Sounds& sounds = Silence());
+    frmDice(const DieToRoll& die, RandomSource& random, QWidget* owner, Sounds& sounds = Silence());
 
     void Tick() override;
     void done(int result) override;
@@ -29,7 +29,7 @@ class frmDice final : public SpinningWindow {
   private:
     void FitFacesOfThisDie();
 
-    const GameState& state_;
+    DieToRoll die_;
     RandomSource& random_;
     QLabel* lblDice_ = nullptr;
     int16_t shownFace_ = 0;

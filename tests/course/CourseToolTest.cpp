@@ -428,9 +428,8 @@ TEST(SimulatedDie, OfFiveFacesOrOneShowsItsFaceWithoutDrawing) {
         GameFigures figures;
         QRandomGenerator dice(42);
         QuizScreen screen(state, dice, figures);
-        state.diceMax = faces;
         for (int roll = 0; roll < 20; ++roll) {
-            EXPECT_EQ(screen.ShowDice(), faces);
+            EXPECT_EQ(screen.ShowDice(DieToRoll{faces}), faces);
         }
         QRandomGenerator fresh(42);
         EXPECT_EQ(dice.generate(), fresh.generate()) << faces << " faces drew a number";
@@ -443,10 +442,9 @@ TEST(SimulatedDie, OfSixOrTenFacesDrawsEveryFace) {
         GameFigures figures;
         QRandomGenerator dice(42);
         QuizScreen screen(state, dice, figures);
-        state.diceMax = faces;
         std::set<int16_t> seen;
         for (int roll = 0; roll < 500; ++roll) {
-            seen.insert(screen.ShowDice());
+            seen.insert(screen.ShowDice(DieToRoll{faces}));
         }
         EXPECT_EQ(seen.size(), static_cast<size_t>(faces));
         EXPECT_EQ(*seen.begin(), 1);

@@ -125,7 +125,7 @@ TEST_P(CardInstructions, WrapOnlyBetweenPhrasesInTheCardWindow) {
     GameState state;
     state.drawnCard = card;
     SteadyRandom random;
-    screens::frmCard window(state, random, nullptr);
+    screens::frmCard window(state, CardsToDraw(state), random, nullptr);
     window.StopClicked();
     const QString shown = TextOf(&window, QStringLiteral("lblInst"));
     EXPECT_THAT(AddedBreaks(shown, CardInstruction(card)), IsSubsetOf(Marks(marked)))
@@ -140,7 +140,7 @@ TEST(CardInstructionLines, LongInstructionsTakeTwoLines) {
         GameState state;
         state.drawnCard = card;
         SteadyRandom random;
-        screens::frmCard window(state, random, nullptr);
+        screens::frmCard window(state, CardsToDraw(state), random, nullptr);
         window.StopClicked();
         EXPECT_EQ(TextOf(&window, QStringLiteral("lblInst")).count(QLatin1Char('\n')), 1)
             << "card " << card;
@@ -190,7 +190,7 @@ TEST(CardWindowPixels, FirstLineEndsWhereItsLastPhraseEnds) {
     GameState state;
     state.drawnCard = 8;
     SteadyRandom random;
-    screens::frmCard window(state, random, nullptr);
+    screens::frmCard window(state, CardsToDraw(state), random, nullptr);
     window.show();
     window.StopClicked();
     const auto* label = window.findChild<QLabel*>(QStringLiteral("lblInst"));

@@ -34,7 +34,7 @@ class DiceWindow : public ::testing::Test {
 
 TEST_F(DiceWindow, OpensSpinningWithItsCaptionAndSize) {
     state.diceMax = 10;
-    screens::frmDice dice(state, random, nullptr);
+    screens::frmDice dice(DieToRoll{state.diceMax}, random, nullptr);
     EXPECT_EQ(dice.windowTitle(), QStringLiteral("サイコロ"));
     EXPECT_EQ(dice.size(), QSize(152, 213));
     EXPECT_EQ(Face(dice), QStringLiteral("1"));
@@ -45,7 +45,7 @@ TEST_F(DiceWindow, OpensSpinningWithItsCaptionAndSize) {
 
 // It is the glyphs that must fit: a line's leading and side bearings may stand outside the square.
 TEST_F(DiceWindow, WidestFaceFitsTheSquare) {
-    screens::frmDice dice(state, random, nullptr);
+    screens::frmDice dice(DieToRoll{state.diceMax}, random, nullptr);
     const QLabel* face = dice.findChild<QLabel*>(QStringLiteral("lblDice"));
     const QRect ink = QFontMetrics(face->font()).tightBoundingRect(QStringLiteral("10"));
     EXPECT_LE(ink.width(), face->contentsRect().width());
@@ -62,7 +62,7 @@ class DiceFaces : public DiceWindow, public ::testing::WithParamInterface<FaceCa
 
 TEST_P(DiceFaces, TickShowsTheFaceOfTheNumberDrawn) {
     state.diceMax = GetParam().diceMax;
-    screens::frmDice dice(state, random, nullptr);
+    screens::frmDice dice(DieToRoll{state.diceMax}, random, nullptr);
     random.value = GetParam().r;
     dice.Tick();
     EXPECT_EQ(Face(dice), QString::fromLatin1(GetParam().face));
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Faces, DiceFaces,
 
 TEST_F(DiceWindow, StopThenOkGivesTheFaceShown) {
     state.diceMax = 10;
-    screens::frmDice dice(state, random, nullptr);
+    screens::frmDice dice(DieToRoll{state.diceMax}, random, nullptr);
     random.value = 0.62;
     dice.Tick();
     dice.StopClicked();
@@ -89,7 +89,7 @@ TEST_F(DiceWindow, StopThenOkGivesTheFaceShown) {
 TEST_F(DiceWindow, ClosingWithoutOkLeavesNoRoll) {
     for (bool stoppedFirst : {false, true}) {
         state.diceMax = 6;
-        screens::frmDice dice(state, random, nullptr);
+        screens::frmDice dice(DieToRoll{state.diceMax}, random, nullptr);
         dice.show();
         dice.Tick();
         if (stoppedFirst) {
@@ -104,7 +104,7 @@ TEST_F(DiceWindow, ClosingWithoutOkLeavesNoRoll) {
 TEST_F(DiceWindow, FixedDieOpensStoppedWithoutDrawing) {
     for (int16_t faces : {int16_t{5}, int16_t{1}}) {
         state.diceMax = faces;
-        screens::frmDice dice(state, random, nullptr);
+        screens::frmDice dice(DieToRoll{state.diceMax}, random, nullptr);
         EXPECT_EQ(Face(dice), QString::number(faces));
         EXPECT_EQ(Button(dice), QStringLiteral("OK"));
         EXPECT_FALSE(dice.findChild<QTimer*>(QStringLiteral("tmrDice"))->isActive());
@@ -119,7 +119,7 @@ TEST_F(DiceWindow, FixedDieOpensStoppedWithoutDrawing) {
 TEST_F(DiceWindow, FirstPressOnAFixedDieClosesItAtOnce) {
     for (int16_t faces : {int16_t{5}, int16_t{1}}) {
         state.diceMax = faces;
-        screens::frmDice dice(state, random, nullptr);
+        screens::frmDice dice(DieToRoll{state.diceMax}, random, nullptr);
         dice.show();
         Click(&dice, "cmdStop");
         EXPECT_FALSE(dice.isVisible()) << faces << " faces";
@@ -127,7 +127,7 @@ TEST_F(DiceWindow, FirstPressOnAFixedDieClosesItAtOnce) {
         EXPECT_EQ(dice.Face(), faces);
     }
     state.diceMax = 6;
-    screens::frmDice spinning(state, random, nullptr);
+    screens::frmDice spinning(DieToRoll{state.diceMax}, random, nullptr);
     spinning.show();
     Click(&spinning, "cmdStop");
     Click(&spinning, "cmdStop");
@@ -138,7 +138,7 @@ TEST_F(DiceWindow, FirstPressOnAFixedDieClosesItAtOnce) {
 TEST_F(DiceWindow, StopBeforeTheFirstTickStillGivesAFaceOfThisDie) {
     state.diceMax = 6;
     random.value = 0.999;
-    screens::frmDice dice(state, random, nullptr);
+    screens::frmDice dice(DieToRoll{state.diceMax}, random, nullptr);
     dice.StopClicked();
     EXPECT_EQ(dice.Face(), 6);
     EXPECT_EQ(Face(dice), QStringLiteral("6"));
@@ -153,7 +153,7 @@ class CardWindow : public ::testing::Test {
 };
 
 TEST_F(CardWindow, TicksShowTheTitleOfTheCardDrawn) {
-    screens::frmCard card(state, random, nullptr);
+    screens::frmCard card(state, CardsToDraw(state), random, nullptr);
     EXPECT_EQ(card.windowTitle(), QStringLiteral("カード"));
     EXPECT_EQ(card.size(), QSize(368, 213));
     EXPECT_EQ(TextOf(&card, QStringLiteral("lblCard")), QString());
@@ -164,7 +164,7 @@ TEST_F(CardWindow, TicksShowTheTitleOfTheCardDrawn) {
 }
 
 TEST_F(CardWindow, StopShowsTheInstructionAndOkCloses) {
-    screens::frmCard card(state, random, nullptr);
+    screens::frmCard card(state, CardsToDraw(state), random, nullptr);
     random.value = 0.58;  // card 9
     card.Tick();
     card.StopClicked();
@@ -177,7 +177,7 @@ TEST_F(CardWindow, StopShowsTheInstructionAndOkCloses) {
 }
 
 TEST_F(CardWindow, CannotBeClosedWhileSpinning) {
-    screens::frmCard card(state, random, nullptr);
+    screens::frmCard card(state, CardsToDraw(state), random, nullptr);
     card.show();
     card.Tick();
     EXPECT_FALSE(card.close());
@@ -191,7 +191,7 @@ TEST_F(CardWindow, CannotBeClosedWhileSpinning) {
 
 TEST_F(CardWindow, StopBeforeTheFirstTickKeepsTheCardLastDrawn) {
     state.drawnCard = 12;
-    screens::frmCard card(state, random, nullptr);
+    screens::frmCard card(state, CardsToDraw(state), random, nullptr);
     card.StopClicked();
     EXPECT_EQ(TextOf(&card, QStringLiteral("lblCard")), QString());
     EXPECT_EQ(WithoutAddedLineBreaks(TextOf(&card, QStringLiteral("lblInst"))),

@@ -302,7 +302,7 @@ TEST(StopGuard, SecondPressRightAfterStopIsIgnored) {
     GameState state;
     SteadyRandom random;
     state.diceMax = 10;
-    screens::frmDice dice(state, random, nullptr);
+    screens::frmDice dice(DieToRoll{state.diceMax}, random, nullptr);
     dice.show();
     dice.Tick();
     QTest::keyClick(&dice, Qt::Key_Return);  // STOP, through the default button

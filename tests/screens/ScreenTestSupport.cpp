@@ -15,6 +15,9 @@ namespace zentorra::testing {
 void ScriptedMessageBoxes::Warn(QWidget* /*owner*/, const QString& caption, const QString& text) {
     asked.push_back("Warn(" + caption.toStdString() + ")");
     warnings.push_back(text);
+    if (whileWarning) {
+        whileWarning();
+    }
 }
 
 void ScriptedMessageBoxes::ReportFailure(QWidget* /*owner*/, const QString& text) {

@@ -71,6 +71,8 @@ class ScriptedMessageBoxes final : public screens::MessageBoxes {
     std::vector<QString> warnings;
     std::vector<QString> told;
     int beeps = 0;
+    // Called while a warning is open, to look at the windows at that moment.
+    std::function<void()> whileWarning;
 
   private:
     bool Answer(const char* question, QWidget* owner, std::deque<bool>& answers);

@@ -561,6 +561,26 @@ TEST_F(StageTest, ConsoleTellsTheLastStepWhatUndoTakesBackAndTheBackup) {
     EXPECT_TRUE(texts().contains(QStringLiteral("直前の操作|なし")));
 }
 
+// The driver-change message stands over a closed question: the console already names it as the
+// last step, and as what Ctrl+Z takes back once the message is closed.
+TEST_F(StageTest, ConsoleTellsTheClosedQuestionWhileTheSetEndMessageStands) {
+    PlugMonitors({Laptop, Projector});
+    OpenStages();
+    state.questionCount = 9;
+    QString whileOpen;
+    ModalDriver driver;
+    driver.Then([this, &whileOpen](QWidget* window) {
+        whileOpen = ConsoleTexts();
+        Click(window, "cmdDlgOK");
+    });
+    Click(board.get(), "cmdThru");
+    ASSERT_EQ(driver.captions.size(), 1U);
+    EXPECT_TRUE(whileOpen.contains(QStringLiteral("直前の操作|10問目（THRU）")))
+        << whileOpen.toStdString();
+    EXPECT_TRUE(whileOpen.contains(QStringLiteral("Ctrl+Z で取り消せる操作|10問目（THRU）")));
+    EXPECT_TRUE(ConsoleTexts().contains(QStringLiteral("直前の操作|10問目（THRU）")));
+}
+
 // Asked "who was first?", the quiz master reads it on the console: the team whose key selected
 // it and the keys after it, with their delay, until the next buzz-in.
 TEST_F(StageTest, ConsoleTellsWhoBuzzedFirstAndWhoCameAfter) {
@@ -1090,8 +1110,9 @@ TEST_F(StageTest, ConsoleNamesTheTeamsAndTellsHowTheRecordStands) {
     EXPECT_FALSE(board->windowTitle().contains(QStringLiteral("記録未保存")));
 }
 
-// A backup that cannot be written is shown in red with its error, and a long error is shown
-// whole: shrunk to its line, not cut at the panel's edge.
+// A backup that cannot be written is shown in red with its error, already while the warning
+// about it is open, and a long error is shown whole: shrunk to its line, not cut at the panel's
+// edge.
 TEST_F(StageTest, ConsoleShowsAFailingBackupInRedAndWhole) {
     PlugMonitors({Laptop, Projector});
     OpenStages();
@@ -1100,8 +1121,12 @@ TEST_F(StageTest, ConsoleShowsAFailingBackupInRedAndWhole) {
     // A folder where the backup file should be makes every write fail.
     Folder().remove(BackupFileName);
     ASSERT_TRUE(Folder().mkdir(BackupFileName));
+    QString whileWarned;
+    messageBoxes.whileWarning = [this, &whileWarned] { whileWarned = ConsoleTexts(); };
     Click(board.get(), "cmdThru");
     Settle();
+    EXPECT_TRUE(whileWarned.contains(QStringLiteral("未保存（最後の保存 ")))
+        << whileWarned.toStdString();
     EXPECT_TRUE(ConsoleTexts().contains(QStringLiteral("未保存（最後の保存 ")))
         << ConsoleTexts().toStdString();
     auto* panel = board->findChild<screens::ConsolePanel*>();

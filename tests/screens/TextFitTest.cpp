@@ -150,7 +150,7 @@ TEST_P(TextFit, CardWindowShowsTitleAndInstructionWhole) {
     // card 8 with the longest instruction of one line. All titles show in the size of the longest.
     const QHash<QString, QString> sizedBy = {{QStringLiteral("lblCard"), state.cardTitle[9]}};
     for (const Draw draw : {Draw{0.57, 9}, Draw{0.33, 5}, Draw{0.51, 8}}) {
-        screens::frmCard card(state, random, board.get());
+        screens::frmCard card(state, CardsToDraw(state), random, board.get());
         card.show();
         random.value = draw.r;
         card.Tick();
@@ -166,7 +166,7 @@ TEST_P(TextFit, CardWindowShowsTitleAndInstructionWhole) {
 
 TEST_P(TextFit, DiceWindowShowsEveryFaceWhole) {
     state.diceMax = 10;
-    screens::frmDice dice(state, random, board.get());
+    screens::frmDice dice(DieToRoll{state.diceMax}, random, board.get());
     dice.show();
     // Every face shows in the size of the widest.
     const QHash<QString, QString> sizedBy = {{QStringLiteral("lblDice"), QStringLiteral("10")}};
@@ -182,7 +182,7 @@ TEST_P(TextFit, DiceWindowShowsEveryFaceWhole) {
 TEST_P(TextFit, DiceOfOneDigitShowTheirFacesAsLargeAsTheyFit) {
     for (const int16_t faces : {int16_t{6}, int16_t{5}, int16_t{1}}) {
         state.diceMax = faces;
-        screens::frmDice dice(state, random, board.get());
+        screens::frmDice dice(DieToRoll{state.diceMax}, random, board.get());
         dice.show();
         for (const double r : {0.0, 0.99}) {
             if (!dice.Stopped()) {
@@ -289,7 +289,7 @@ TEST_F(AcceptedTexts, CardTitlesShowWholeInTheCardWindow) {
         const QString title = LongestAccepted(state.cardTitle[4], c);
         ASSERT_GT(title.size(), 1);
         state.cardTitle.fill(title);
-        screens::frmCard card(state, random, board.get());
+        screens::frmCard card(state, CardsToDraw(state), random, board.get());
         card.show();
         random.value = 0.3;
         card.Tick();
