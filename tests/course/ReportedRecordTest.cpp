@@ -2,8 +2,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
-
 #include "RecordFixture.h"
 #include "results/ReportTable.h"
 #include "results/ResultsReport.h"
@@ -34,17 +32,6 @@ RecordedGame LongGame(int steps) {
         game.steps.push_back(step);
     }
     return game;
-}
-
-// The chart in the page is painted, which needs the application of Qt Gui, on no display.
-void NeedGui() {
-    static int argc = 1;
-    static char name[] = "reported_record_test";
-    static char* argv[] = {name, nullptr};
-    if (QGuiApplication::instance() == nullptr) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static QGuiApplication app(argc, argv);
-    }
 }
 
 void ExpectSameResults(const GameResults& shown, const GameResults& all) {
@@ -95,7 +82,6 @@ TEST(ReportedRecord, CutsLongDetailsInTheirCell) {
 // The HTML of a long record lists the table's lines, marks where lines were left out, and says
 // so under its heading.
 TEST(ReportedRecord, HtmlOfALongRecordSaysWhatIsLeftOut) {
-    NeedGui();
     const ReportedRecord record = ReportOf(LongGame(static_cast<int>(TableSteps) + 1234));
     const QString html = ReportHtml(record, QStringLiteral("zentorra-2026-12-20-1400.csv"));
     const qsizetype table = html.indexOf(QStringLiteral("<table class=\"steps\">"));
