@@ -18,8 +18,9 @@ results_out=${6:-docs/results.png}
 bash tools/install-deps.sh --screenshot
 [ -x "$build/app/zentorra" ] || make build BUILD="$build"
 
+source tests/xvfb/XvfbSession.sh
 work=$(mktemp -d)
-trap 'kill "${game:-}" "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill "${game:-}" 2>/dev/null || true; stop_xvfb; rm -rf "$work"' EXIT
 
 # The backup of question 24.
 question_24() {
@@ -35,15 +36,12 @@ race_end() {
 start_game() {
     local setup=$1
     shift
-    kill "${game:-}" "${xvfb:-}" 2>/dev/null || true
+    kill "${game:-}" 2>/dev/null || true
+    stop_xvfb
     rm -rf "${work:?}"/*
     cp data/icdata.csv data/carddata.csv "$work"/
     "$setup"
-    display=:$((90 + RANDOM % 9))
-    Xvfb "$display" "$@" -nolisten tcp >/dev/null 2>&1 &
-    xvfb=$!
-    sleep 1
-    export DISPLAY=$display
+    start_xvfb -- "$@"
     # Settings of its own, so that the pictures show the board at its designed size.
     export XDG_CONFIG_HOME="$work/config"
     (cd "$work" && exec "$OLDPWD/$build/app/zentorra" --no-sound) >/dev/null 2>&1 &
@@ -90,7 +88,7 @@ sleep 0.8
 eval "$(xdotool getwindowgeometry --shell "$board")"
 import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$console_out"
 echo "wrote $console_out"
-import -display "$display.1" -window root "$stage_out"
+import -display "$DISPLAY.1" -window root "$stage_out"
 echo "wrote $stage_out"
 
 start_game race_end -screen 0 1280x1024x24 -screen 1 1920x1080x24
@@ -113,5 +111,5 @@ for team in c a d b; do
     sleep 1
 done
 sleep 1  # the last goal has opened the results
-import -display "$display.1" -window root "$results_out"
+import -display "$DISPLAY.1" -window root "$results_out"
 echo "wrote $results_out"

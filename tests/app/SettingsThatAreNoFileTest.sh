@@ -7,44 +7,30 @@
 set -u
 game=$1
 data=$2
-work=$(mktemp -d)
-pid=
-cleanup() {
-    [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/GameInFolder.sh"
 
 # check NAME SETUP...: runs SETUP in a fresh configuration folder's Zentorra/ and starts the game.
 check() {
     local name=$1
     shift
-    local config="$work/$name/config" folder="$work/$name/game"
-    mkdir -p "$config/Zentorra" "$folder"
-    cp "$data/icdata.csv" "$data/carddata.csv" "$folder/"
+    local config="$folder/$name/config" game_folder="$folder/$name/game" errors="$folder/$name.err"
+    mkdir -p "$config/Zentorra"
+    copy_course "$data" "$game_folder"
     (cd "$config/Zentorra" && "$@") || fail "$name: could not prepare the settings"
     local before=$(stat -c '%F %s' "$config/Zentorra/Zentorra.conf")
-    (cd "$folder" && XDG_CONFIG_HOME="$config" exec "$game" 2>"$work/$name.err") &
-    pid=$!
-    for _ in $(seq 200); do
-        grep -q "Zentorra.conf.*最初の設定で始めます" "$work/$name.err" && break
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.05
-    done
-    grep -q "Zentorra.conf.*最初の設定で始めます" "$work/$name.err" ||
-        fail "$name: no note on the settings file: $(cat "$work/$name.err")"
+    start_game_in "$game_folder" "$errors" XDG_CONFIG_HOME="$config" "$game"
+    wait_for 10 'grep -q "Zentorra.conf.*最初の設定で始めます" "$errors" || ! kill -0 "$pid" 2>/dev/null'
+    grep -q "Zentorra.conf.*最初の設定で始めます" "$errors" ||
+        fail "$name: no note on the settings file: $(cat "$errors")"
     sleep 0.5
-    kill -0 "$pid" 2>/dev/null || fail "$name: the game ended: $(cat "$work/$name.err")"
+    kill -0 "$pid" 2>/dev/null || fail "$name: the game ended: $(cat "$errors")"
     # Once, though the sounds, loaded from their module by now, read the settings too.
-    [ "$(grep -c "Zentorra.conf.*最初の設定で始めます" "$work/$name.err")" -eq 1 ] ||
-        fail "$name: the note on the settings file is not written once: $(cat "$work/$name.err")"
+    [ "$(grep -c "Zentorra.conf.*最初の設定で始めます" "$errors")" -eq 1 ] ||
+        fail "$name: the note on the settings file is not written once: $(cat "$errors")"
     ls -l "/proc/$pid/fd" 2>/dev/null | grep -q "Zentorra.conf" &&
         fail "$name: the game holds the settings file open"
-    [ -e "$folder/_ztbak.tmp" ] || fail "$name: the game did not start on its course"
-    kill -9 "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-    pid=
+    [ -e "$game_folder/_ztbak.tmp" ] || fail "$name: the game did not start on its course"
+    stop_game
     [ "$(stat -c '%F %s' "$config/Zentorra/Zentorra.conf")" = "$before" ] ||
         fail "$name: the settings file was changed"
     echo "$name: ignored, the game started"

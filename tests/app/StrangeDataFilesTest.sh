@@ -7,41 +7,26 @@
 set -u
 game=$1
 data=$2
-work=$(mktemp -d)
-pid=
-cleanup() {
-    [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/GameInFolder.sh"
 
 # check NAME FILE MESSAGE SETUP...: runs SETUP in a fresh folder and starts the game there.
 check() {
     local name=$1 file=$2 message=$3
     shift 3
-    local folder="$work/$name"
-    mkdir -p "$folder"
-    cp "$data/icdata.csv" "$data/carddata.csv" "$folder/"
-    rm -f "$folder/$file"
-    (cd "$folder" && "$@") || fail "$name: could not prepare $file"
+    local game_folder="$folder/$name" errors="$folder/$name.err"
+    copy_course "$data" "$game_folder"
+    rm -f "$game_folder/$file"
+    (cd "$game_folder" && "$@") || fail "$name: could not prepare $file"
     local start=$(date +%s%N)
-    (cd "$folder" && exec "$game" 2>"$work/$name.err") &
-    pid=$!
-    for _ in $(seq 200); do
-        grep -q "$file.*$message" "$work/$name.err" && break
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.05
-    done
+    start_game_in "$game_folder" "$errors" "$game"
+    wait_for 10 'grep -q "$file.*$message" "$errors" || ! kill -0 "$pid" 2>/dev/null'
     local elapsed=$((($(date +%s%N) - start) / 1000000))
-    grep -q "$file.*$message" "$work/$name.err" ||
-        fail "$name: no message naming $file: $(cat "$work/$name.err")"
+    grep -q "$file.*$message" "$errors" ||
+        fail "$name: no message naming $file: $(cat "$errors")"
     local rss=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status" 2>/dev/null || echo 0)
     [ "${rss:-0}" -lt 512000 ] || fail "$name: the game grew to $rss kB"
-    [ -e "$folder/_ztbak.tmp" ] && fail "$name: a backup was written for a game that did not start"
-    kill -9 "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-    pid=
+    [ -e "$game_folder/_ztbak.tmp" ] && fail "$name: a backup was written for a game that did not start"
+    stop_game
     echo "$name: refused after $elapsed ms, $rss kB"
 }
 

@@ -7,10 +7,9 @@ set -euo pipefail
 launcher=$1
 data=$2
 game=$3
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/../app/GameInFolder.sh"
 
-root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
+root=$folder
 prefix="$root/installed prefix"  # a space, to prove the paths are quoted
 mkdir -p "$prefix/bin" "$prefix/share/zentorra" "$root/home of user"
 cp "$launcher" "$prefix/bin/zentorra-launch"
@@ -22,25 +21,25 @@ pwd > "$HOME/started-in"
 GAME
 chmod +x "$prefix/bin/zentorra-launch" "$prefix/bin/zentorra"
 export HOME="$root/home of user"
-folder="$HOME/Zentorra"
+game_folder="$HOME/Zentorra"
 
 "$prefix/bin/zentorra-launch"
-[ -d "$folder" ] || fail "the game folder was not made"
-cmp -s "$folder/icdata.csv" "$data/icdata.csv" || fail "icdata.csv is not a copy of the default"
-cmp -s "$folder/carddata.csv" "$data/carddata.csv" || fail "carddata.csv is not a copy of the default"
-[ "$(cat "$HOME/started-in")" = "$folder" ] || fail "the game did not start in its folder"
+[ -d "$game_folder" ] || fail "the game folder was not made"
+cmp -s "$game_folder/icdata.csv" "$data/icdata.csv" || fail "icdata.csv is not a copy of the default"
+cmp -s "$game_folder/carddata.csv" "$data/carddata.csv" || fail "carddata.csv is not a copy of the default"
+[ "$(cat "$HOME/started-in")" = "$game_folder" ] || fail "the game did not start in its folder"
 
-printf 'my own course\r\n' > "$folder/icdata.csv"
-rm "$folder/carddata.csv"
+printf 'my own course\r\n' > "$game_folder/icdata.csv"
+rm "$game_folder/carddata.csv"
 "$prefix/bin/zentorra-launch"
-[ "$(cat "$folder/icdata.csv")" = "$(printf 'my own course\r')" ] || fail "an edited file was overwritten"
-cmp -s "$folder/carddata.csv" "$data/carddata.csv" || fail "a missing file was not copied again"
+[ "$(cat "$game_folder/icdata.csv")" = "$(printf 'my own course\r')" ] || fail "an edited file was overwritten"
+cmp -s "$game_folder/carddata.csv" "$data/carddata.csv" || fail "a missing file was not copied again"
 
 # Started through a link, as a menu may do, it still finds its defaults.
 ln -s "$prefix/bin/zentorra-launch" "$root/link"
-rm "$folder/carddata.csv"
+rm "$game_folder/carddata.csv"
 "$root/link"
-cmp -s "$folder/carddata.csv" "$data/carddata.csv" || fail "started through a link, the defaults were not found"
+cmp -s "$game_folder/carddata.csv" "$data/carddata.csv" || fail "started through a link, the defaults were not found"
 
 # The real game answers --version and --help through the launcher, and no folder is made for it,
 # with HOME set or not set at all.

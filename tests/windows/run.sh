@@ -41,7 +41,7 @@ cleanup() {
     local pid
     for pid in "${started_pids[@]}"; do kill -9 "$pid" 2>/dev/null; done
     [ -n "${WINEPREFIX:-}" ] && stop_wine
-    stop_display
+    stop_xvfb
     [ -n "${watchdog:-}" ] && kill "$watchdog" 2>/dev/null
 }
 trap cleanup EXIT
@@ -66,7 +66,7 @@ check_zip_contents
 check_stripped_zip_is_found
 
 checking "a Wine prefix of a Japanese Windows whose user is $windows_user"
-start_display -screen 0 1280x1024x24 || { fail "no virtual display"; exit 1; }
+start_xvfb 1280x1024x24 || { fail "no virtual display"; exit 1; }
 t0=$(now)
 if setup_wine; then
     pass "made in $(elapsed "$t0" "$(now)") s; the profile is $(windows_path "$profile")"
@@ -91,7 +91,7 @@ check_report_tool
 measure_start_up
 check_upgrade_and_uninstall
 stop_wine
-stop_display
+stop_xvfb
 check_two_monitors
 
 printf '\nThe Windows tests took %s s.\n' "$(elapsed "$run_start" "$(now)")"

@@ -115,7 +115,7 @@ measure_start_up() {
 # console on the primary, and the display's root shows the stage.
 check_two_monitors() {
     checking "the stage on the second monitor that Wine presents"
-    start_display -screen 0 1280x1024x24 -screen 1 1920x1080x24 +xinerama -extension RANDR ||
+    start_xvfb -- -screen 0 1280x1024x24 -screen 1 1920x1080x24 +xinerama -extension RANDR ||
         { fail "no virtual display of two screens"; return; }
     local probe="$work/monitors.exe" monitors
     x86_64-w64-mingw32-gcc-posix -std=c11 -O2 -o "$probe" "$here/monitors.c" ||
@@ -125,7 +125,7 @@ check_two_monitors() {
     if [ "$(grep -c . <<<"$monitors")" -lt 2 ]; then
         skip "Wine presents one monitor on this display: no stage to test"
         stop_wine
-        stop_display
+        stop_xvfb
         return
     fi
     local second stage_area folder="$profile/Documents/二つの画面" stage console
@@ -192,5 +192,5 @@ EOF
     fi
     end_game "$game_pid"
     stop_wine
-    stop_display
+    stop_xvfb
 }

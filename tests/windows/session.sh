@@ -30,28 +30,8 @@ wait_for() {
 now() { date +%s.%N; }
 elapsed() { python3 -c "import sys; print(f'{float(sys.argv[2]) - float(sys.argv[1]):.2f}')" "$1" "$2"; }
 
-# ---- the virtual display: start_display ARGUMENTS... (Xvfb's own), stop_display.
-start_display() {
-    local numberfile
-    numberfile=$(mktemp)
-    Xvfb -displayfd 3 -nolisten tcp "$@" 3>"$numberfile" >/dev/null 2>&1 &
-    display_pid=$!
-    if ! wait_for 20 'grep -q "^[0-9]" "$numberfile"'; then
-        rm -f "$numberfile"
-        echo "Xvfb did not start" >&2
-        return 1
-    fi
-    export DISPLAY=":$(head -n 1 "$numberfile")"
-    rm -f "$numberfile"
-}
-
-stop_display() {
-    if [ -n "${display_pid:-}" ]; then
-        kill "$display_pid" 2>/dev/null
-        wait "$display_pid" 2>/dev/null
-        display_pid=
-    fi
-}
+# ---- the virtual display: start_xvfb and stop_xvfb, of every test that needs one.
+source "$(dirname "${BASH_SOURCE[0]}")/../xvfb/XvfbSession.sh"
 
 # ---- Wine: the prefix, the locale of a Japanese Windows, and Windows paths of unix files.
 windows_user="山田 太郎"
