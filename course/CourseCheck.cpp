@@ -16,9 +16,6 @@ namespace zentorra::course {
 
 namespace {
 
-constexpr StopKind AllKinds[] = {StopKind::Plain,     StopKind::Junction, StopKind::ServiceArea,
-                                 StopKind::CardPoint, StopKind::FinalIC,  StopKind::Goal};
-
 struct CheckText {
     Q_DECLARE_TR_FUNCTIONS(CourseCheck)
 };
@@ -323,15 +320,14 @@ QString KindName(StopKind kind) {
             return CheckText::tr("last interchange");
         case StopKind::Goal:
             return CheckText::tr("goal");
-        default:
-            return CheckText::tr("kind %1").arg(static_cast<int>(kind));
     }
+    return CheckText::tr("kind %1").arg(static_cast<int>(kind));
 }
 
 int KindNameUnits() {
     int units = 0;
-    for (const StopKind kind : AllKinds) {
-        units = std::max(units, DisplayUnits(KindName(kind)));
+    for (const StopKindInfo& info : StopKinds) {
+        units = std::max(units, DisplayUnits(KindName(info.kind)));
     }
     return units;
 }
@@ -395,7 +391,8 @@ QString FormatCheck(const CourseCheck& check) {
     const GameState& t = check.tables;
     QString out = CheckText::tr("The course and cards load as the game reads them.") +
                   QStringLiteral("\n\n") + CheckText::tr("Stops by kind") + QLatin1Char('\n');
-    for (const StopKind kind : AllKinds) {
+    for (const StopKindInfo& info : StopKinds) {
+        const StopKind kind = info.kind;
         QStringList stops;
         for (int stop = 0; stop < StopCount; ++stop) {
             if (t.stopKind[stop] == kind) {

@@ -24,6 +24,7 @@ inline constexpr uint32_t BgrSilver = 0x00C0C0C0;
 inline constexpr uint32_t BgrRed = 0x000000FF;
 inline constexpr uint32_t BgrYellow = 0x0000FFFF;
 inline constexpr uint32_t BgrGreen = 0x0000FF00;
+inline constexpr uint32_t BgrDarkGreen = 0x00008000;
 inline constexpr uint32_t BgrBlue = 0x00FF0000;
 inline constexpr uint32_t BgrCyan = 0x00FFFF00;
 

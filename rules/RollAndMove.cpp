@@ -57,9 +57,7 @@ bool Game::MoveBus() {
         screen_.BusStep(team);
         const StopKind kind = KindUnder(state_, team);
         const int16_t pos = state_.teams[team].teamPos;
-        const bool forcedStop =
-            kind == StopKind::Junction || kind == StopKind::FinalIC || kind == StopKind::Goal;
-        if (pos == target || forcedStop || pos >= GoalStop) {
+        if (pos == target || HaltsBus(kind) || pos >= GoalStop) {
             return state_.diceResult == 0 && kind == StopKind::Junction;
         }
     }
@@ -70,6 +68,8 @@ bool Game::RunLandingEvent(bool justBonus) {
     const int16_t pos = state_.teams[team].teamPos;
     const QString& name = state_.stopName[pos];
     switch (state_.stopKind[pos]) {
+        case StopKind::Plain:
+            return false;
         case StopKind::Junction:
             Announce(Message::Junction, QStringLiteral("STOP"), name + QStringLiteral(" 到着です"));
             if (justBonus) {
@@ -96,9 +96,8 @@ bool Game::RunLandingEvent(bool justBonus) {
         case StopKind::Goal:
             ArriveAtGoal();
             return false;
-        default:
-            return false;
     }
+    return false;
 }
 
 void Game::ArriveAtGoal() {

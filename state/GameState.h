@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "state/StopKind.h"
+
 namespace zentorra {
 
 // Number of stops on the course: stop 0 is the start, stop 120 the goal.
@@ -18,9 +20,6 @@ inline constexpr int16_t SnackStopSecond = 99;
 inline constexpr int CardCount = 16;
 // Number of teams, A..D as 0..3.
 inline constexpr int TeamCount = 4;
-
-// Kinds of stop on the course; the course file stores them as the numbers 0..5.
-enum class StopKind : int16_t { Plain, Junction, ServiceArea, CardPoint, FinalIC, Goal };
 
 // Dice statuses of a team; the backup stores them as the numbers 0..3.
 enum class DiceStatus : int16_t { None, SpeedLimit, Turtle, GoCard };
