@@ -4,8 +4,6 @@ namespace zentorra {
 
 namespace {
 
-constexpr int16_t MostRests = 3;
-
 bool InRange(int value, int lowest, int highest) {
     return value >= lowest && value <= highest;
 }

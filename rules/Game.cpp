@@ -207,7 +207,7 @@ void Game::OnWrongAnswer() {
     closing_ = StepKind::WrongAnswer;
     closingTeam_ = state_.curTeam;
     if (state_.curTeam < TeamCount) {
-        state_.teams[state_.curTeam].teamRest = 2;
+        state_.teams[state_.curTeam].teamRest = SitsOutOneQuestion;
     }
     EndQuestion();
 }

@@ -82,7 +82,7 @@ bool Game::RunLandingEvent(bool justBonus) {
                 Announce(Message::SnackBreak, name, QStringLiteral("軽食タイム！"));
             } else {
                 Announce(Message::ServiceArea, name, QStringLiteral("2回休みです。"));
-                state_.teams[team].teamRest = 3;
+                state_.teams[team].teamRest = SitsOutTwoQuestions;
             }
             return false;
         case StopKind::CardPoint:

@@ -91,6 +91,21 @@ inline bool IsRacing(const GameState& state, int team) {
     return state.teams[team].finishOrder == NotFinished;
 }
 
+// A team's rests count the questions it sits out. Between questions they are the questions still
+// to sit out. Rests given while a question is open count that question too, since its close
+// takes one off: a team that is to sit out the next n questions is given n + 1.
+constexpr int16_t RestsToSitOut(int16_t questions) {
+    return static_cast<int16_t>(questions + 1);
+}
+// Given while a question is open: the team sits out the next one, two or three questions.
+inline constexpr int16_t SitsOutOneQuestion = RestsToSitOut(1);
+inline constexpr int16_t SitsOutTwoQuestions = RestsToSitOut(2);
+inline constexpr int16_t SitsOutThreeQuestions = RestsToSitOut(3);
+// The most rests a team holds between questions: three questions still to sit out. The
+// adjustment and the backup take no more.
+inline constexpr int16_t MostRests = 3;
+static_assert(MostRests == SitsOutThreeQuestions - 1, "the longest rest, once its question closed");
+
 // True when a team with these rests left may answer the next question: its button is enabled.
 inline bool MayAnswer(int16_t restsLeft) {
     return restsLeft == 0;

@@ -131,8 +131,8 @@ void frmAdjust::BuildTeam(int team) {
     });
     c.lblAdjRest = MakeLabel(frame, IndexedName(QStringLiteral("lblAdjRest"), team), RestLabel,
                              QStringLiteral("0"), ValueLook);
-    c.hscAdjRest =
-        MakeScrollBar(frame, IndexedName(QStringLiteral("hscAdjRest"), team), RestBar, 0, 3, 1);
+    c.hscAdjRest = MakeScrollBar(frame, IndexedName(QStringLiteral("hscAdjRest"), team), RestBar, 0,
+                                 MostRests, 1);
     ShowValueIn(c.hscAdjRest, c.lblAdjRest);
     c.lblAdjGold = MakeLabel(frame, IndexedName(QStringLiteral("lblAdjGold"), team), GoldLabel,
                              QStringLiteral("0"), ValueLook);
