@@ -363,12 +363,6 @@ std::vector<QString> RecordsNewestFirst(const QDir& folder) {
     return names;
 }
 
-bool ClosesQuestion(RecordEvent event) {
-    return event == RecordEvent::Thru || event == RecordEvent::WrongAnswer ||
-           event == RecordEvent::CorrectAnswer || event == RecordEvent::Card ||
-           event == RecordEvent::SetEnd;
-}
-
 // The team names of the header row that begins the lines, or nothing when they begin otherwise.
 std::optional<TeamNames> ReadHeader(const FileLines& split) {
     const std::optional<QString> header =

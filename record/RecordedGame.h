@@ -28,6 +28,28 @@ enum class RecordEvent {
     Close           // the board was closed: the game is over
 };
 
+// True for a line written as a question closes (its closing step, the cards drawn in it, its set
+// end): its question is the one it closed. Every other line carries the question under way.
+constexpr bool ClosesQuestion(RecordEvent event) {
+    switch (event) {
+        case RecordEvent::Thru:
+        case RecordEvent::WrongAnswer:
+        case RecordEvent::CorrectAnswer:
+        case RecordEvent::Card:
+        case RecordEvent::SetEnd:
+            return true;
+        case RecordEvent::Start:
+        case RecordEvent::Restore:
+        case RecordEvent::BuzzIn:
+        case RecordEvent::Cancel:
+        case RecordEvent::Adjustment:
+        case RecordEvent::Undo:
+        case RecordEvent::Close:
+            return false;
+    }
+    return false;
+}
+
 // One team's values after a line's step, as the board shows them.
 struct RecordedTeam {
     int16_t pos = StartStop;

@@ -86,12 +86,6 @@ void RankTeams(const RecordedGame& game, GameResults& results) {
 
 }  // namespace
 
-bool ClosesQuestion(RecordEvent event) {
-    return event == RecordEvent::Thru || event == RecordEvent::WrongAnswer ||
-           event == RecordEvent::CorrectAnswer || event == RecordEvent::Card ||
-           event == RecordEvent::SetEnd;
-}
-
 GameResults ResultsOf(const RecordedGame& game) {
     GameResults results;
     results.teamNames = game.teamNames;

@@ -49,10 +49,6 @@ struct GameResults {
     bool Final() const { return raceOver || closed; }
 };
 
-// True for a line written as a question closes (its closing step, the cards drawn in it, its set
-// end): its question is the one it closed. Every other line carries the question under way.
-bool ClosesQuestion(RecordEvent event);
-
 // Works out the results from a record: the places as the board ranked the teams after the last
 // line, the question at which each team finished, and the race over the questions. A step that
 // was taken back no longer counts.

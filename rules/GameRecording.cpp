@@ -73,11 +73,8 @@ void Game::WriteRecord(RecordEvent event, int16_t team, const QString& details) 
     // To the second, as the file writes it: the game's record and its file read the same.
     const QDateTime now = QDateTime::currentDateTime();
     step.time = now.addMSecs(-now.time().msec());
-    const bool closesQuestion = event == RecordEvent::Thru || event == RecordEvent::WrongAnswer ||
-                                event == RecordEvent::CorrectAnswer || event == RecordEvent::Card ||
-                                event == RecordEvent::SetEnd;
     step.question =
-        closesQuestion ? state_.questionCount : SaturatingIncrement(state_.questionCount);
+        ClosesQuestion(event) ? state_.questionCount : SaturatingIncrement(state_.questionCount);
     step.event = event;
     step.team = team;
     step.details = details;
