@@ -14,8 +14,9 @@ namespace {
 
 constexpr TwipRect WindowSize{0, 0, 5760, 5475};
 constexpr double DefaultPoints = 9;
-constexpr LabelLook ValueLook{9.75, false, false, Qt::AlignRight, BgrBlack, BgrWhite, true};
-constexpr LabelLook NameLook{9.75, false, false, Qt::AlignLeft, BgrBlack, BgrWhite, true};
+constexpr LabelLook ValueLook{
+    .points = 9.75, .align = Qt::AlignRight, .fore = BgrBlack, .back = BgrWhite, .border = true};
+constexpr LabelLook NameLook{.points = 9.75, .fore = BgrBlack, .back = BgrWhite, .border = true};
 
 struct TextRow {
     QString name;
@@ -106,7 +107,7 @@ void frmAdjust::BuildTop() {
     ShowValueIn(hscAdjq_, lblAdjQ_);
     for (const TextRow& row : ColumnCaptions) {
         MakeLabel(this, row.name, row.rect, row.text,
-                  {DefaultPoints, false, false, Qt::AlignHCenter});
+                  {.points = DefaultPoints, .align = Qt::AlignHCenter});
     }
 }
 
@@ -118,7 +119,8 @@ void frmAdjust::BuildTeam(int team) {
             {FrameSize.left, FrameTop + FramePitch * team, FrameSize.width, FrameSize.height});
     TeamControls& c = teams_[team];
     MakeLabel(frame, IndexedName(QStringLiteral("lblTeam"), team), TeamLetter,
-              QStringLiteral("ABCD").mid(team, 1), {12, true, false, Qt::AlignHCenter});
+              QStringLiteral("ABCD").mid(team, 1),
+              {.points = 12, .bold = true, .align = Qt::AlignHCenter});
     c.lblAdjPos = MakeLabel(frame, IndexedName(QStringLiteral("lblAdjPos"), team), PosLabel,
                             QString(), NameLook);
     c.lblAdjPosn = MakeLabel(frame, IndexedName(QStringLiteral("lblAdjPosn"), team), PosName,

@@ -32,7 +32,11 @@ frmCard::frmCard(const GameState& state, RandomSource& random, QWidget* owner, S
     // The room sees it on the stage.
     ShowOnStage(this);
     lblCard_ = MakeLabel(this, QStringLiteral("lblCard"), CardRect, QString(),
-                         {36, false, false, Qt::AlignHCenter, BgrBlack, BgrWhite, true});
+                         {.points = 36,
+                          .align = Qt::AlignHCenter,
+                          .fore = BgrBlack,
+                          .back = BgrWhite,
+                          .border = true});
     FitTitles();
     lblInst_ = MakeLabel(this, QStringLiteral("lblInst"), InstructionRect, QString(), {18});
     StartSpinning(MakeButton(this, QStringLiteral("cmdStop"), StopRect, QStringLiteral("STOP"), 24),
