@@ -73,8 +73,10 @@ void RankTeams(const RecordedGame& game, GameResults& results) {
     RecordedStep none;
     const RecordedStep& last = game.steps.empty() ? none : game.steps.back();
     for (int16_t team = 0; team < TeamCount; ++team) {
-        const RecordedTeam& values = last.teams[team];
-        results.places[team] = {team, values.rank, finishedAt[team], values.gold, values.pos};
+        TeamResult& result = results.places[team];
+        CopyValues(ResultTeamValues, last.teams[team], result);
+        result.team = team;
+        result.finishedAt = finishedAt[team];
     }
     std::stable_sort(results.places.begin(), results.places.end(),
                      [](const TeamResult& a, const TeamResult& b) { return a.place < b.place; });

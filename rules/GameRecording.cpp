@@ -8,12 +8,6 @@ namespace {
 const QString RecordCaption = QStringLiteral("記録ファイル");
 const QString Separator = QStringLiteral(" / ");
 
-RecordedTeam RecordedTeamOf(const GameState& state, int team) {
-    const TeamRecord& values = state.teams[team];
-    return {values.teamPos,       values.teamRest,    values.teamStatus,   values.teamGold,
-            state.teamRank[team], values.finishOrder, values.statusCarried};
-}
-
 // The record a restored game goes on in: the newest one, while it has no Close line; else (the
 // clock was set back since) one that ends where the restored game stands.
 std::optional<QString> RecordToContinue(const QDir& folder, const GameState& state) {
@@ -22,7 +16,7 @@ std::optional<QString> RecordToContinue(const QDir& folder, const GameState& sta
     }
     std::array<RecordedTeam, TeamCount> teams;
     for (int index = 0; index < TeamCount; ++index) {
-        teams[index] = RecordedTeamOf(state, index);
+        teams[index] = RecordedTeamOf(state.teams[index], state.teamRank[index]);
     }
     return UnclosedRecordEndingAs(folder, teams, state.questionCount);
 }
@@ -79,7 +73,7 @@ void Game::WriteRecord(RecordEvent event, int16_t team, const QString& details) 
     step.team = team;
     step.details = details;
     for (int index = 0; index < TeamCount; ++index) {
-        step.teams[index] = RecordedTeamOf(state_, index);
+        step.teams[index] = RecordedTeamOf(state_.teams[index], state_.teamRank[index]);
     }
     const QString error = recordFile_.Append(step);
     NoteRecordMoved();

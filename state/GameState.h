@@ -36,8 +36,8 @@ inline constexpr int16_t Int16Max = 32767;
 
 // One team's values of the game: what the state holds of it, what a step of the game can change
 // and what the backup keeps. The one list of a team's values: a value added here reaches the
-// undo history at once, and the backup's reader and writer and the adjustment stop compiling
-// until they say what becomes of it.
+// undo history at once, and the backup's reader and writer, the adjustment and a record line
+// stop compiling until they say what becomes of it (state/TeamValues.h).
 struct TeamRecord {
     int16_t teamPos = StartStop;
     int16_t teamRest = 0;
