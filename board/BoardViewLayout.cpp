@@ -100,8 +100,8 @@ const LabelRow PanelLabels[] = {
 constexpr LabelLook RoadLabelLook{.points = 11.25,
                                   .align = Qt::AlignHCenter,
                                   .fore = BgrWhite,
-                                  .boxBorder = 1,
-                                  .coveredRight = RoadBox.width - SlotPitch};
+                                  .boxBorder = RoadLabelRoom.border,
+                                  .coveredRight = RoadLabelRoom.covered};
 
 // Button row, all at top 6120, 495 high.
 constexpr int ButtonTop = 6120;

@@ -50,7 +50,7 @@ constexpr int FramePitch = 960;
 constexpr TwipRect FrameSize{120, 0, 5535, 975};
 constexpr TwipRect TeamLetter{120, 240, 255, 255};
 constexpr TwipRect PosLabel{480, 240, 375, 255};
-constexpr TwipRect PosName{840, 240, 1215, 255};
+constexpr TwipRect PosName{840, 240, StopNameRoom.width, 255};
 constexpr TwipRect PosBar{120, 600, 1935, 255};
 constexpr TwipRect RestLabel{2160, 240, 255, 255};
 constexpr TwipRect RestBar{2160, 600, 255, 255};

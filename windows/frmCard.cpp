@@ -16,7 +16,7 @@ namespace zentorra::screens {
 namespace {
 
 constexpr TwipRect WindowSize{0, 0, 5520, 3195};
-constexpr TwipRect CardRect{120, 120, 5175, 735};
+constexpr TwipRect CardRect{120, 120, CardTitleRoom.width, 735};
 constexpr TwipRect InstructionRect{120, 960, 5175, 1455};
 constexpr TwipRect StopRect{1920, 2520, 1815, 615};
 
