@@ -4,7 +4,8 @@ namespace zentorra {
 
 QString Describe(const UndoStep& step, const std::array<QString, TeamCount>& teamNames) {
     const auto team = [&] {
-        return step.team < TeamCount ? TeamInWords(teamNames, step.team) : QString();
+        return step.team >= 0 && step.team < TeamCount ? TeamInWords(teamNames, step.team)
+                                                       : QString();
     };
     switch (step.kind) {
         case StepKind::Adjustment:
