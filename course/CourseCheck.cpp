@@ -24,20 +24,19 @@ struct CheckText {
 // Half-width units a road-strip label can hold in its designed font: about three full-width
 // characters.
 constexpr int LabelUnits = 6;
-// What a label showing each text holds at the smallest size a text shrinks to (8 pixels, where
-// a half-width character takes about 4), less its one-pixel border on each side: a label's road
-// box is 735 twips (49 pixels) wide; a stop name shows in the board's current-stop box and, the
-// narrowest, in the adjustment window's 1215 twips (81 pixels, 9 full-width characters); a card
-// title in the card window's title line, 5175 twips (345 pixels). A text beyond these is cut
-// off where it shows.
+// What a box showing each text holds, in half-width characters, at the smallest size a text
+// shrinks to (where a half-width character takes half of it), less its border on each side: a
+// stop's label in its road-strip box (screens::RoadLabelRoom); a stop's name in the board's
+// current-stop box and, the narrowest, in the adjustment window's (screens::StopNameRoom: 9
+// full-width characters); a card's title in the card window's title line
+// (screens::CardTitleRoom). A text beyond these is cut off where it shows.
 constexpr int LabelUnitsShrunk = 12;
 constexpr int NameUnitsShrunk = 18;
 constexpr int TitleUnitsShrunk = 86;
-// The same boxes inside their frames, in hundredths of a pixel, for texts whose half-width
-// characters are wider than the 4 pixels above: a road box holds 46 pixels between its border
-// and the next box, the adjustment window's name box 79 pixels, the card window's title line
-// 343. The ink of a text lies inside the advances of its characters, and its first and last
-// leave half a pixel of theirs blank.
+// The same boxes inside their borders (and, on the road strip, short of the next box), in
+// hundredths of a pixel, for texts whose half-width characters are wider than half the size. The
+// ink of a text lies inside the advances of its characters, and its first and last leave half a
+// pixel of theirs blank.
 constexpr int ShrunkRoom(const screens::TextRoom& room) {
     return screens::RoomPixels(room) * 100 + 100;
 }
