@@ -11,8 +11,8 @@ inline constexpr int BoardHeight = 6795;
 // Road strip of a team panel: 13 boxes 720 twips apart, 735 × 255 at top 960; the buses,
 // 1440 × 480, stand directly above at top 480.
 inline constexpr int RoadSlots = 13;
-inline constexpr int SlotPitch = 720;
-inline constexpr TwipRect RoadBox{0, 960, 735, 255};
+inline constexpr int SlotPitch = RoadSlotPitch;
+inline constexpr TwipRect RoadBox{0, 960, RoadBoxWidth, 255};
 inline constexpr TwipRect BusImage{0, 480, 1440, 480};
 
 }  // namespace zentorra::screens

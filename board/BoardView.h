@@ -67,7 +67,7 @@ class BoardView final : public QWidget {
     QTimer tmrFlash_;
 
     std::array<int16_t, TeamCount> viewStart_{};
-    std::array<uint32_t, 6> stopColor_{};
+    std::array<uint32_t, StopKindCount> stopColor_{};
 };
 
 }  // namespace zentorra::screens

@@ -11,12 +11,37 @@ namespace {
 // The strip stops moving on from here, so that its last box shows the goal.
 constexpr int16_t LastViewStart = GoalStop - (RoadSlots - 1);
 
+// How a box of the road strip shows its kind of stop: its fill, and whether it is dark and
+// carries white text rather than black.
+struct StopBox {
+    uint32_t fill = BgrBlack;
+    bool dark = true;
+};
+
+StopBox BoxOf(StopKind kind) {
+    switch (kind) {
+        case StopKind::Plain:
+            return {.fill = BgrBlack, .dark = true};
+        case StopKind::Junction:
+            return {.fill = BgrDarkGreen, .dark = true};
+        case StopKind::ServiceArea:
+            return {.fill = BgrBlue, .dark = true};
+        case StopKind::CardPoint:
+            return {.fill = BgrYellow, .dark = false};
+        case StopKind::FinalIC:
+            return {.fill = BgrGreen, .dark = false};
+        case StopKind::Goal:
+            return {.fill = BgrWhite, .dark = false};
+    }
+    return {};
+}
+
 }  // namespace
 
-// The fill of each kind of stop: plain black, junction dark green, service area blue, card point
-// yellow, last interchange bright green, goal white.
 void BoardView::FillStopColors() {
-    stopColor_ = {0x00000000, 0x00008000, 0x00FF0000, 0x0000FFFF, 0x0000FF00, 0x00FFFFFF};
+    for (const StopKindInfo& info : StopKinds) {
+        stopColor_[IndexOf(info.kind)] = BoxOf(info.kind).fill;
+    }
 }
 
 void BoardView::DrawRoad(int16_t team) {
@@ -29,16 +54,13 @@ void BoardView::DrawRoad(int16_t team) {
         if (stop < 0) {
             SetFittedText(label, QString());
             SetLabelColors(label, BgrWhite);
-            box->SetFill(stopColor_[static_cast<size_t>(StopKind::Plain)]);
+            box->SetFill(stopColor_[IndexOf(StopKind::Plain)]);
             continue;
         }
         const StopKind kind = state_.stopKind[stop];
         SetFittedText(label, state_.stopLabel[stop]);
-        // Dark boxes carry white text, the bright ones black.
-        const bool dark =
-            kind == StopKind::Plain || kind == StopKind::Junction || kind == StopKind::ServiceArea;
-        SetLabelColors(label, dark ? BgrWhite : BgrBlack);
-        box->SetFill(stopColor_[static_cast<size_t>(kind)]);
+        SetLabelColors(label, BoxOf(kind).dark ? BgrWhite : BgrBlack);
+        box->SetFill(stopColor_[IndexOf(kind)]);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QTimeZone>
 
 #include "board/BoardLayout.h"
+#include "record/TeamNames.h"
 #include "widgets/Controls.h"
 #include "windows/KeyHelp.h"
 
@@ -111,10 +112,8 @@ void ConsolePanel::ShowBuzzes(const BuzzRecord& buzzes) {
         SetFittedText(lblLateBuzzes_, QString());
         return;
     }
-    const QString first = letter(buzzes.first);
-    const bool byLetter = first == QString(QChar(u'A' + buzzes.first));
-    SetFittedText(lblFirstBuzz_, QStringLiteral("%1%2（%3問目）")
-                                     .arg(byLetter ? QStringLiteral("チーム") : QString(), first)
+    SetFittedText(lblFirstBuzz_, QStringLiteral("%1（%2問目）")
+                                     .arg(TeamInWords(teamNames_, buzzes.first))
                                      .arg(buzzes.question));
     QStringList later;
     for (std::size_t i = 0; i < buzzes.later.size() && i < LateBuzzesShown; ++i) {

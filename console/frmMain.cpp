@@ -89,7 +89,8 @@ void frmMain::UpdateConsole() {
         return;
     }
     const UndoStep* last = game_->LastStep();
-    console_->ShowLastStep(last != nullptr ? Describe(*last) : QString(), game_->CanUndo());
+    console_->ShowLastStep(last != nullptr ? Describe(*last, game_->Record().teamNames) : QString(),
+                           game_->CanUndo());
     console_->ShowBackup(game_->BackupState());
     console_->ShowRecord(game_->RecordState());
     console_->SetTeamNames(game_->Record().teamNames);

@@ -10,14 +10,12 @@
 #include "files/DataFiles.h"
 #include "files/FieldReader.h"
 #include "files/TextDecoding.h"
+#include "look/TextRooms.h"
 #include "record/TeamNames.h"
 
 namespace zentorra::course {
 
 namespace {
-
-constexpr StopKind AllKinds[] = {StopKind::Plain,     StopKind::Junction, StopKind::ServiceArea,
-                                 StopKind::CardPoint, StopKind::FinalIC,  StopKind::Goal};
 
 struct CheckText {
     Q_DECLARE_TR_FUNCTIONS(CourseCheck)
@@ -26,41 +24,35 @@ struct CheckText {
 // Half-width units a road-strip label can hold in its designed font: about three full-width
 // characters.
 constexpr int LabelUnits = 6;
-// What a label showing each text holds at the smallest size a text shrinks to (8 pixels, where
-// a half-width character takes about 4), less its one-pixel border on each side: a label's road
-// box is 735 twips (49 pixels) wide; a stop name shows in the board's current-stop box and, the
-// narrowest, in the adjustment window's 1215 twips (81 pixels, 9 full-width characters); a card
-// title in the card window's title line, 5175 twips (345 pixels). A text beyond these is cut
-// off where it shows.
+// What a box showing each text holds, in half-width characters, at the smallest size a text
+// shrinks to (where a half-width character takes half of it), less its border on each side: a
+// stop's label in its road-strip box (screens::RoadLabelRoom); a stop's name in the board's
+// current-stop box and, the narrowest, in the adjustment window's (screens::StopNameRoom: 9
+// full-width characters); a card's title in the card window's title line
+// (screens::CardTitleRoom). A text beyond these is cut off where it shows.
 constexpr int LabelUnitsShrunk = 12;
 constexpr int NameUnitsShrunk = 18;
 constexpr int TitleUnitsShrunk = 86;
-// The same boxes inside their frames, in hundredths of a pixel, for texts whose half-width
-// characters are wider than the 4 pixels above: a road box holds 46 pixels between its border
-// and the next box, the adjustment window's name box 79 pixels, the card window's title line
-// 343. The ink of a text lies inside the advances of its characters, and its first and last
-// leave half a pixel of theirs blank.
-constexpr int LabelRoomShrunk = 4600 + 100;
-constexpr int NameRoomShrunk = 7900 + 100;
-constexpr int TitleRoomShrunk = 34300 + 100;
+// The same boxes inside their borders (and, on the road strip, short of the next box), in
+// hundredths of a pixel, for texts whose half-width characters are wider than half the size. The
+// ink of a text lies inside the advances of its characters, and its first and last leave half a
+// pixel of theirs blank.
+constexpr int ShrunkRoom(const screens::TextRoom& room) {
+    return screens::RoomPixels(room) * 100 + 100;
+}
+constexpr int LabelRoomShrunk = ShrunkRoom(screens::RoadLabelRoom);
+constexpr int NameRoomShrunk = ShrunkRoom(screens::StopNameRoom);
+constexpr int TitleRoomShrunk = ShrunkRoom(screens::CardTitleRoom);
 // How much of an overlong text a warning or a table quotes.
 constexpr int QuotedUnits = 24;
 
-// The advance of each printable ASCII character (space to tilde) in the board's font, IPA P
-// Gothic, at the smallest size a text shrinks to (8 pixels), in hundredths of a pixel: Latin
-// letters, digits and signs are proportional, from 1.53 (') to 7.42 (W) pixels, mostly wider than
-// the half of a full-width character that a terminal gives them.
-constexpr int AsciiAdvance[95] = {
-    216, 238, 270, 503, 503, 680, 555, 153, 266, 266, 295, 503, 211, 286, 211, 400,  // space to /
-    503, 503, 503, 503, 503, 503, 503, 503, 503, 503, 255, 255, 503, 503, 503, 441,  // 0 to ?
-    714, 509, 527, 580, 605, 475, 456, 602, 600, 231, 303, 516, 420, 720, 608, 638,  // @ to O
-    497, 638, 517, 467, 478, 597, 509, 742, 548, 495, 512, 239, 503, 239, 400, 400,  // P to _
-    400, 439, 498, 434, 498, 455, 244, 444, 484, 216, 216, 414, 216, 697, 483, 483,  // ` to o
-    497, 497, 295, 369, 277, 483, 388, 602, 391, 394, 378, 262, 159, 262, 400};      // p to ~
-constexpr int FullWidthAdvance = 800;
-constexpr int HalfWidthAdvance = 400;
+// The widths of the board's font at the smallest size a text shrinks to, in hundredths of a pixel.
+using screens::SmallestAsciiAdvance;
+constexpr int FullWidthAdvance = screens::SmallestFullWidthAdvance;
+constexpr int HalfWidthAdvance = screens::SmallestHalfWidthAdvance;
 // Other characters of Latin-1 are taken as wide as the widest letter.
-constexpr int WidestLatinAdvance = 742;
+constexpr int WidestLatinAdvance =
+    *std::max_element(SmallestAsciiAdvance.begin(), SmallestAsciiAdvance.end());
 
 // How wide a text is drawn at the smallest size, in hundredths of a pixel.
 int ShrunkWidth(const QString& text) {
@@ -71,7 +63,7 @@ int ShrunkWidth(const QString& text) {
             continue;
         }
         if (u >= 0x20 && u < 0x7F) {
-            width += AsciiAdvance[u - 0x20];
+            width += SmallestAsciiAdvance[u - 0x20];
         } else if (u < 0x0100) {
             width += WidestLatinAdvance;
         } else if (u >= 0xFF61 && u <= 0xFF9F) {
@@ -323,15 +315,14 @@ QString KindName(StopKind kind) {
             return CheckText::tr("last interchange");
         case StopKind::Goal:
             return CheckText::tr("goal");
-        default:
-            return CheckText::tr("kind %1").arg(static_cast<int>(kind));
     }
+    return CheckText::tr("kind %1").arg(static_cast<int>(kind));
 }
 
 int KindNameUnits() {
     int units = 0;
-    for (const StopKind kind : AllKinds) {
-        units = std::max(units, DisplayUnits(KindName(kind)));
+    for (const StopKindInfo& info : StopKinds) {
+        units = std::max(units, DisplayUnits(KindName(info.kind)));
     }
     return units;
 }
@@ -395,7 +386,8 @@ QString FormatCheck(const CourseCheck& check) {
     const GameState& t = check.tables;
     QString out = CheckText::tr("The course and cards load as the game reads them.") +
                   QStringLiteral("\n\n") + CheckText::tr("Stops by kind") + QLatin1Char('\n');
-    for (const StopKind kind : AllKinds) {
+    for (const StopKindInfo& info : StopKinds) {
+        const StopKind kind = info.kind;
         QStringList stops;
         for (int stop = 0; stop < StopCount; ++stop) {
             if (t.stopKind[stop] == kind) {

@@ -76,7 +76,7 @@ BackupField FieldAt(int index) {
         case 0:
             return {QStringLiteral("チーム%1の位置").arg(team), StartStop, GoalStop};
         case 1:
-            return {QStringLiteral("チーム%1の休み").arg(team), 0, 3};
+            return {QStringLiteral("チーム%1の休み").arg(team), 0, MostRests};
         case 2:
             return {QStringLiteral("チーム%1の金貨").arg(team), 0, Int16Max};
         default:

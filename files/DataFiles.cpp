@@ -80,7 +80,7 @@ KindRead ParseHalfWidthKind(const QString& text) {
         const bool digits = ReadDecimal(text) && !text.contains(u'.');
         return {std::nullopt, digits ? NumberFault::OutOfRange : NumberFault::Unreadable};
     }
-    if (*value < static_cast<int>(StopKind::Plain) || *value > static_cast<int>(StopKind::Goal)) {
+    if (!IsStopKindNumber(*value)) {
         return {std::nullopt, NumberFault::OutOfRange};
     }
     return {static_cast<StopKind>(*value)};

@@ -161,6 +161,15 @@ std::optional<int> NumberIn(const QString& text, int low, int high) {
     return value && *value >= low && *value <= high ? value : std::nullopt;
 }
 
+// The values a team's six columns hold, in their order; the status column holds the carry too.
+// The reader and the writer below handle each of them.
+constexpr std::tuple ValuesInTeamColumns{&RecordedTeam::pos,        &RecordedTeam::rest,
+                                         &RecordedTeam::status,     &RecordedTeam::statusCarried,
+                                         &RecordedTeam::gold,       &RecordedTeam::rank,
+                                         &RecordedTeam::finishOrder};
+static_assert(NamesEveryMemberOnce<RecordedTeam>(ValuesInTeamColumns),
+              "the team columns hold every value a line keeps");
+
 // Reads one team's six columns, from first; returns what is wrong, or an empty text.
 QString ParseTeam(const QStringList& fields, qsizetype first, RecordedTeam& team) {
     const std::optional<int> pos = NumberIn(fields[first], StartStop, GoalStop);
@@ -357,12 +366,6 @@ std::vector<QString> RecordsNewestFirst(const QDir& folder) {
         names.push_back(std::move(entry.second));
     }
     return names;
-}
-
-bool ClosesQuestion(RecordEvent event) {
-    return event == RecordEvent::Thru || event == RecordEvent::WrongAnswer ||
-           event == RecordEvent::CorrectAnswer || event == RecordEvent::Card ||
-           event == RecordEvent::SetEnd;
 }
 
 // Reads a record one line at a time, the header first, handing each step on as it is read: the

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "state/GameState.h"
+#include "state/TeamValues.h"
 
 namespace zentorra {
 
@@ -28,6 +29,28 @@ enum class RecordEvent {
     Close           // the board was closed: the game is over
 };
 
+// True for a line written as a question closes (its closing step, the cards drawn in it, its set
+// end): its question is the one it closed. Every other line carries the question under way.
+constexpr bool ClosesQuestion(RecordEvent event) {
+    switch (event) {
+        case RecordEvent::Thru:
+        case RecordEvent::WrongAnswer:
+        case RecordEvent::CorrectAnswer:
+        case RecordEvent::Card:
+        case RecordEvent::SetEnd:
+            return true;
+        case RecordEvent::Start:
+        case RecordEvent::Restore:
+        case RecordEvent::BuzzIn:
+        case RecordEvent::Cancel:
+        case RecordEvent::Adjustment:
+        case RecordEvent::Undo:
+        case RecordEvent::Close:
+            return false;
+    }
+    return false;
+}
+
 // One team's values after a line's step, as the board shows them.
 struct RecordedTeam {
     int16_t pos = StartStop;
@@ -43,6 +66,30 @@ struct RecordedTeam {
 
     bool operator==(const RecordedTeam&) const = default;
 };
+
+// Where a line keeps each value of a team's record; besides them it keeps the standing shown.
+inline constexpr auto RecordedTeamValues =
+    ValueMap(std::pair{&TeamRecord::teamPos, &RecordedTeam::pos},
+             std::pair{&TeamRecord::teamRest, &RecordedTeam::rest},
+             std::pair{&TeamRecord::teamStatus, &RecordedTeam::status},
+             std::pair{&TeamRecord::teamGold, &RecordedTeam::gold},
+             std::pair{&TeamRecord::finishOrder, &RecordedTeam::finishOrder},
+             std::pair{&TeamRecord::statusCarried, &RecordedTeam::statusCarried});
+// The values of a team's record that a line leaves out: none so far.
+inline constexpr std::tuple<> TeamValuesNotRecorded{};
+static_assert(NamesEveryMemberOnce<TeamRecord>(std::tuple_cat(SourcesOf(RecordedTeamValues),
+                                                              TeamValuesNotRecorded)),
+              "a line decides on every value of a team's record");
+static_assert(MemberCount<RecordedTeam> == std::tuple_size_v<decltype(RecordedTeamValues)> + 1,
+              "and the standing shown besides");
+
+// A team's values as a line keeps them, with the standing the board shows.
+inline RecordedTeam RecordedTeamOf(const TeamRecord& values, int16_t rank) {
+    RecordedTeam team;
+    CopyValues(RecordedTeamValues, values, team);
+    team.rank = rank;
+    return team;
+}
 
 // One line of the record.
 struct RecordedStep {

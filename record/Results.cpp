@@ -23,12 +23,6 @@ std::array<int16_t, TeamCount> PositionsOf(const RecordedStep& step) {
 
 }  // namespace
 
-bool ClosesQuestion(RecordEvent event) {
-    return event == RecordEvent::Thru || event == RecordEvent::WrongAnswer ||
-           event == RecordEvent::CorrectAnswer || event == RecordEvent::Card ||
-           event == RecordEvent::SetEnd;
-}
-
 ResultsTally::ResultsTally() {
     std::array<int16_t, TeamCount> start{};
     start.fill(StartStop);
@@ -84,8 +78,10 @@ GameResults ResultsTally::Results(const std::array<QString, TeamCount>& teamName
     results.closed = closed;
     results.tornLastLine = tornLastLine;
     for (int16_t team = 0; team < TeamCount; ++team) {
-        const RecordedTeam& values = last_.teams[team];
-        results.places[team] = {team, values.rank, finishedAt_[team], values.gold, values.pos};
+        TeamResult& result = results.places[team];
+        CopyValues(ResultTeamValues, last_.teams[team], result);
+        result.team = team;
+        result.finishedAt = finishedAt_[team];
     }
     std::stable_sort(results.places.begin(), results.places.end(),
                      [](const TeamResult& a, const TeamResult& b) { return a.place < b.place; });

@@ -26,6 +26,22 @@ struct TeamResult {
     bool operator==(const TeamResult&) const = default;
 };
 
+// The values of the record's last line that a result shows as they are.
+inline constexpr auto ResultTeamValues =
+    ValueMap(std::pair{&RecordedTeam::rank, &TeamResult::place},
+             std::pair{&RecordedTeam::gold, &TeamResult::gold},
+             std::pair{&RecordedTeam::pos, &TeamResult::pos});
+// The values a result leaves out: the rests and the status, and the finishing place, which it
+// shows as the question of the finish, worked out over all the lines.
+inline constexpr std::tuple RecordedValuesNotInResults{&RecordedTeam::rest, &RecordedTeam::status,
+                                                       &RecordedTeam::statusCarried,
+                                                       &RecordedTeam::finishOrder};
+static_assert(NamesEveryMemberOnce<RecordedTeam>(std::tuple_cat(SourcesOf(ResultTeamValues),
+                                                                RecordedValuesNotInResults)),
+              "the results decide on every value a line keeps");
+static_assert(MemberCount<TeamResult> == std::tuple_size_v<decltype(ResultTeamValues)> + 2,
+              "and hold the team and the question of its finish besides");
+
 // What a game's record tells of its outcome.
 struct GameResults {
     std::array<QString, TeamCount> teamNames;
@@ -48,10 +64,6 @@ struct GameResults {
     // True when the results are final: every team has finished, or the board was closed.
     bool Final() const { return raceOver || closed; }
 };
-
-// True for a line written as a question closes (its closing step, the cards drawn in it, its set
-// end): its question is the one it closed. Every other line carries the question under way.
-bool ClosesQuestion(RecordEvent event);
 
 // Works the results out line by line, so that a record of any length need not be kept whole:
 // each step is added in the record's order, and Results gives them as ResultsOf would.

@@ -42,4 +42,11 @@ QString ParseTeamNames(const QByteArray& bytes, std::array<QString, TeamCount>& 
 // Reads teams.csv from folder into names; without the file the names stay as they are (A to D).
 QString ReadTeamNames(const QDir& folder, std::array<QString, TeamCount>& names);
 
+// How a sentence for the quiz master names a team: by its name from teams.csv alone ("白組"), or
+// by the board's letter after "チーム" ("チームB") while it has none.
+inline QString TeamInWords(const std::array<QString, TeamCount>& names, int team) {
+    const QString letter(QChar(u'A' + team));
+    return names[team] == letter ? QStringLiteral("チーム") + letter : names[team];
+}
+
 }  // namespace zentorra

@@ -29,16 +29,18 @@ QString Row(const QStringList& cells, const QString& tag = QStringLiteral("td"))
 
 QString Style() {
     return QStringLiteral(
-        "<style>\n"
-        "body { font-family: 'MS PGothic', 'IPAPGothic', sans-serif; margin: 2em; }\n"
-        "table { border-collapse: collapse; margin-bottom: 1.5em; }\n"
-        "th, td { border: 1px solid #888; padding: 0.2em 0.6em; }\n"
-        "th { background: #ddd; }\n"
-        ".places td { font-size: 1.4em; font-weight: bold; }\n"
-        ".unfinished { color: #b00; font-weight: bold; }\n"
-        ".left-out { text-align: center; font-style: italic; }\n"
-        "img { max-width: 100%; }\n"
-        "</style>\n");
+               "<style>\n"
+               "body { font-family: 'MS PGothic', 'IPAPGothic', sans-serif; margin: 2em; }\n"
+               "table { border-collapse: collapse; margin-bottom: 1.5em; }\n"
+               "th, td { border: 1px solid %1; padding: 0.2em 0.6em; }\n"
+               "th { background: %2; }\n"
+               ".places td { font-size: 1.4em; font-weight: bold; }\n"
+               ".unfinished { color: %3; font-weight: bold; }\n"
+               ".left-out { text-align: center; font-style: italic; }\n"
+               "img { max-width: 100%; }\n"
+               "</style>\n")
+        .arg(QLatin1String(screens::CssTableLine), QLatin1String(screens::CssTableHeading),
+             QLatin1String(screens::CssUnfinished));
 }
 
 QString PlacesTable(const GameResults& results) {

@@ -39,7 +39,7 @@ QFont PageFont(double dots, bool bold = false) {
 
 // Draws text lines down the page from top; returns where the next line goes.
 double DrawLines(QPainter& painter, double top, double left, double width, const QStringList& lines,
-                 const QFont& font, const QColor& colour = Qt::black) {
+                 const QFont& font, const QColor& colour = FromBgr(screens::BgrBlack)) {
     painter.setFont(font);
     painter.setPen(colour);
     const double height = QFontMetricsF(font).height() * 1.3;
@@ -57,7 +57,7 @@ double DrawPlaces(QPainter& painter, double top, const QRectF& page, const GameR
     for (const TeamResult& team : results.places) {
         const QRectF swatch(page.left(), top + height * 0.2, height * 0.6, height * 0.6);
         painter.fillRect(swatch, screens::TeamColor(team.team));
-        painter.setPen(Qt::black);
+        painter.setPen(FromBgr(screens::BgrBlack));
         painter.drawRect(swatch);
         painter.drawText(QRectF(swatch.right() + height * 0.3, top, page.width(), height),
                          Qt::AlignLeft | Qt::AlignVCenter,
@@ -77,7 +77,7 @@ void DrawSummaryPage(QPainter& painter, const QRectF& page, const ReportedRecord
                            PageFont(HeadingDots, true));
     if (!results.Final()) {
         top = DrawLines(painter, top, page.left(), page.width(), {UnfinishedNote()},
-                        PageFont(TextDots, true), Qt::red);
+                        PageFont(TextDots, true), FromBgr(screens::BgrRed));
     }
     top = DrawLines(painter, top, page.left(), page.width(), ReportNotes(record, recordName),
                     PageFont(TextDots));
@@ -181,13 +181,13 @@ class StepPages {
         for (qsizetype column = 0; column < cells.size(); ++column) {
             const QRectF cell = CellRect(static_cast<size_t>(column), height);
             if (heading) {
-                painter_.fillRect(cell, FromBgr(0x00DDDDDD));
+                painter_.fillRect(cell, FromBgr(screens::BgrTableHeading));
             }
-            painter_.setPen(QPen(Qt::gray, 2));
+            painter_.setPen(QPen(FromBgr(screens::BgrTableLine), 2));
             painter_.drawRect(cell);
             const CellText text =
                 LaidOut(cells[column], PageFont(TableDots, heading), CellRoom(column));
-            painter_.setPen(Qt::black);
+            painter_.setPen(FromBgr(screens::BgrBlack));
             painter_.setFont(text.font);
             painter_.drawText(cell.adjusted(8, 4, -8, -4), Qt::AlignLeft | Qt::AlignVCenter,
                               text.lines);

@@ -13,9 +13,6 @@ namespace {
 
 using screens::FromBgr;
 
-// The chart's background and its grid, so that every team's colour stands out on it.
-constexpr uint32_t BgrChartBack = 0x00201010;
-constexpr uint32_t BgrGrid = 0x00605050;
 constexpr int StopStep = 20;
 
 QFont LabelFont(double height, bool bold = false) {
@@ -37,7 +34,7 @@ int QuestionStep(int questions) {
 
 void PaintGrid(QPainter& painter, const ChartFrame& frame, double unit) {
     painter.setFont(LabelFont(unit * 3.2));
-    painter.setPen(QPen(FromBgr(BgrGrid), std::max(1.0, unit * 0.15)));
+    painter.setPen(QPen(FromBgr(screens::BgrChartGrid), std::max(1.0, unit * 0.15)));
     const QRectF& plot = frame.plot;
     for (int stop = 0; stop < GoalStop; stop += StopStep) {
         painter.drawLine(QPointF(plot.left(), frame.Y(stop)), QPointF(plot.right(), frame.Y(stop)));
@@ -140,7 +137,7 @@ ChartFrame ChartFrameIn(const QRectF& area, const GameResults& results) {
 void PaintChart(QPainter& painter, const QRectF& area, const GameResults& results) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(area, FromBgr(BgrChartBack));
+    painter.fillRect(area, FromBgr(screens::BgrChartBack));
     const double unit = area.height() / 100;
     const ChartFrame frame = ChartFrameIn(area, results);
     PaintGrid(painter, frame, unit);

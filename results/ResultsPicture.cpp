@@ -17,7 +17,6 @@ namespace {
 
 using screens::FromBgr;
 
-constexpr uint32_t BgrBack = 0x00100808;
 // The share of the width that the places take; the chart has the rest.
 constexpr double PlacesShare = 0.40;
 constexpr double MaxPlacesShare = 0.55;
@@ -230,7 +229,7 @@ void PaintResults(QPainter& painter, const QRectF& area, const GameResults& resu
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.fillRect(area, FromBgr(BgrBack));
+    painter.fillRect(area, FromBgr(screens::BgrResultsBack));
     PaintHeading(painter, area, results);
     for (int row = 0; row < TeamCount; ++row) {
         PaintPlace(painter, PlaceRowIn(area, row), results, results.places[row]);

@@ -4,8 +4,6 @@ namespace zentorra {
 
 namespace {
 
-constexpr int16_t MostRests = 3;
-
 bool InRange(int value, int lowest, int highest) {
     return value >= lowest && value <= highest;
 }
@@ -16,13 +14,12 @@ Adjustment AdjustmentOf(const GameState& state) {
     Adjustment adjustment;
     adjustment.questionCount = state.questionCount;
     for (int team = 0; team < TeamCount; ++team) {
-        // Every value of the record is named, so that a new one is decided on here.
-        const auto& [pos, rest, gold, status, carried, place] = state.teams[team];
-        std::optional<DiceStatus> shown;
-        if (!carried) {
-            shown = status;
+        const TeamRecord& record = state.teams[team];
+        TeamAdjustment& values = adjustment.teams[team];
+        CopyValues(AdjustedTeamValues, record, values);
+        if (!record.statusCarried) {
+            values.teamStatus = record.teamStatus;
         }
-        adjustment.teams[team] = {pos, rest, gold, shown};
     }
     return adjustment;
 }
@@ -46,13 +43,11 @@ bool IsValid(const Adjustment& adjustment) {
 void ApplyAdjustment(const Adjustment& adjustment, GameState& state) {
     state.questionCount = adjustment.questionCount;
     for (int team = 0; team < TeamCount; ++team) {
-        const auto& [pos, rest, gold, status] = adjustment.teams[team];
+        const TeamAdjustment& values = adjustment.teams[team];
         TeamRecord& record = state.teams[team];
-        record.teamPos = pos;
-        record.teamRest = rest;
-        record.teamGold = gold;
-        if (status) {
-            record.teamStatus = *status;
+        CopyValuesBack(AdjustedTeamValues, values, record);
+        if (values.teamStatus) {
+            record.teamStatus = *values.teamStatus;
             record.statusCarried = false;
         }
     }

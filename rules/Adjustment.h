@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "state/GameState.h"
+#include "state/TeamValues.h"
 
 namespace zentorra {
 
@@ -17,6 +18,21 @@ struct TeamAdjustment {
 
     bool operator==(const TeamAdjustment&) const = default;
 };
+
+// The values of a team's record that the adjustment shows and sets as they are.
+inline constexpr auto AdjustedTeamValues =
+    ValueMap(std::pair{&TeamRecord::teamPos, &TeamAdjustment::teamPos},
+             std::pair{&TeamRecord::teamRest, &TeamAdjustment::teamRest},
+             std::pair{&TeamRecord::teamGold, &TeamAdjustment::teamGold});
+// The values it handles apart: the status, shown unless carried, and set with its carry cleared;
+// the finishing place, kept as it is.
+inline constexpr std::tuple TeamValuesAdjustedApart{
+    &TeamRecord::teamStatus, &TeamRecord::statusCarried, &TeamRecord::finishOrder};
+static_assert(NamesEveryMemberOnce<TeamRecord>(std::tuple_cat(SourcesOf(AdjustedTeamValues),
+                                                              TeamValuesAdjustedApart)),
+              "the adjustment decides on every value of a team's record");
+static_assert(MemberCount<TeamAdjustment> == std::tuple_size_v<decltype(AdjustedTeamValues)> + 1,
+              "and holds the status besides");
 
 // A correction of the game as the adjustment window hands it back; the rules apply it.
 struct Adjustment {

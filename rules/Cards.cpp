@@ -18,7 +18,7 @@ bool CardEffects::Apply(Card card) {
             state_.teams[self].teamGold = SaturatingIncrement(state_.teams[self].teamGold);
             break;
         case Card::ThreeRests:
-            state_.teams[self].teamRest = 4;
+            state_.teams[self].teamRest = SitsOutThreeQuestions;
             break;
         case Card::BackToServiceArea:
             SendBackToServiceArea(self);
@@ -70,10 +70,10 @@ void CardEffects::HitOtherTeam(Card card, int team) {
     if (card == Card::OthersSpeedLimit && state_.teams[team].teamStatus == DiceStatus::None &&
         !state_.teams[team].statusCarried) {
         SetStatus(team, DiceStatus::SpeedLimit);
-    } else if (card == Card::OthersOneRest && state_.teams[team].teamRest < 2) {
-        state_.teams[team].teamRest = 2;
+    } else if (card == Card::OthersOneRest && state_.teams[team].teamRest < SitsOutOneQuestion) {
+        state_.teams[team].teamRest = SitsOutOneQuestion;
     } else if (card == Card::LeadersThreeRests && leader) {
-        state_.teams[team].teamRest = 4;
+        state_.teams[team].teamRest = SitsOutThreeQuestions;
     } else if (card == Card::LeadersOnesOnly && leader) {
         SetStatus(team, DiceStatus::Turtle);
     }

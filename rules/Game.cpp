@@ -231,7 +231,7 @@ void Game::OnWrongAnswer() {
     closing_ = StepKind::WrongAnswer;
     closingTeam_ = state_.curTeam;
     if (state_.curTeam < TeamCount) {
-        state_.teams[state_.curTeam].teamRest = 2;
+        state_.teams[state_.curTeam].teamRest = SitsOutOneQuestion;
     }
     EndQuestion();
 }
@@ -273,12 +273,12 @@ void Game::OnUndo() {
         return;
     }
     const UndoStep& step = history_.Last();
-    if (!screen_.ConfirmUndo(
-            QStringLiteral("%1を取り消します。よろしいですか？").arg(Describe(step)))) {
+    if (!screen_.ConfirmUndo(QStringLiteral("%1を取り消します。よろしいですか？")
+                                 .arg(Describe(step, record_.teamNames)))) {
         return;
     }
     const GameSnapshot undone = TakeSnapshot(state_, TeamButtons());
-    const QString what = Describe(step);
+    const QString what = Describe(step, record_.teamNames);
     const int16_t question = step.question;
     const int16_t answering =
         step.kind == StepKind::WrongAnswer || step.kind == StepKind::CorrectAnswer ? step.team

@@ -12,12 +12,6 @@ namespace {
 const QString RecordCaption = QStringLiteral("記録ファイル");
 const QString Separator = QStringLiteral(" / ");
 
-RecordedTeam RecordedTeamOf(const GameState& state, int team) {
-    const TeamRecord& values = state.teams[team];
-    return {values.teamPos,       values.teamRest,    values.teamStatus,   values.teamGold,
-            state.teamRank[team], values.finishOrder, values.statusCarried};
-}
-
 // A record of nothing but a game's start, its buzz-ins and cancels: a game begun after the
 // restore question was declined and broken off before its first question closed, so that the
 // backup still holds the declined game.
@@ -44,7 +38,7 @@ struct Continuation {
 Continuation FindContinuation(const QDir& folder, const GameState& state) {
     std::array<RecordedTeam, TeamCount> teams;
     for (int index = 0; index < TeamCount; ++index) {
-        teams[index] = RecordedTeamOf(state, index);
+        teams[index] = RecordedTeamOf(state.teams[index], state.teamRank[index]);
     }
     Continuation found;
     const std::optional<QString> ending =
@@ -145,16 +139,13 @@ void Game::WriteRecord(RecordEvent event, int16_t team, const QString& details) 
     // To the second, as the file writes it: the game's record and its file read the same.
     const QDateTime now = QDateTime::currentDateTime();
     step.time = now.addMSecs(-now.time().msec());
-    const bool closesQuestion = event == RecordEvent::Thru || event == RecordEvent::WrongAnswer ||
-                                event == RecordEvent::CorrectAnswer || event == RecordEvent::Card ||
-                                event == RecordEvent::SetEnd;
     step.question =
-        closesQuestion ? state_.questionCount : SaturatingIncrement(state_.questionCount);
+        ClosesQuestion(event) ? state_.questionCount : SaturatingIncrement(state_.questionCount);
     step.event = event;
     step.team = team;
     step.details = details;
     for (int index = 0; index < TeamCount; ++index) {
-        step.teams[index] = RecordedTeamOf(state_, index);
+        step.teams[index] = RecordedTeamOf(state_.teams[index], state_.teamRank[index]);
     }
     const QString error = recordFile_.Append(step);
     NoteRecordMoved();

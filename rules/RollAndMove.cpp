@@ -57,9 +57,7 @@ bool Game::MoveBus() {
         screen_.BusStep(team);
         const StopKind kind = KindUnder(state_, team);
         const int16_t pos = state_.teams[team].teamPos;
-        const bool forcedStop =
-            kind == StopKind::Junction || kind == StopKind::FinalIC || kind == StopKind::Goal;
-        if (pos == target || forcedStop || pos >= GoalStop) {
+        if (pos == target || HaltsBus(kind) || pos >= GoalStop) {
             return state_.diceResult == 0 && kind == StopKind::Junction;
         }
     }
@@ -70,6 +68,8 @@ bool Game::RunLandingEvent(bool justBonus) {
     const int16_t pos = state_.teams[team].teamPos;
     const QString& name = state_.stopName[pos];
     switch (state_.stopKind[pos]) {
+        case StopKind::Plain:
+            return false;
         case StopKind::Junction:
             Announce(Message::Junction, QStringLiteral("STOP"), name + QStringLiteral(" 到着です"));
             if (justBonus) {
@@ -82,7 +82,7 @@ bool Game::RunLandingEvent(bool justBonus) {
                 Announce(Message::SnackBreak, name, QStringLiteral("軽食タイム！"));
             } else {
                 Announce(Message::ServiceArea, name, QStringLiteral("2回休みです。"));
-                state_.teams[team].teamRest = 3;
+                state_.teams[team].teamRest = SitsOutTwoQuestions;
             }
             return false;
         case StopKind::CardPoint:
@@ -96,9 +96,8 @@ bool Game::RunLandingEvent(bool justBonus) {
         case StopKind::Goal:
             ArriveAtGoal();
             return false;
-        default:
-            return false;
     }
+    return false;
 }
 
 void Game::ArriveAtGoal() {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "record/TeamNames.h"
 #include "state/GameSnapshot.h"
 #include "state/GameState.h"
 
@@ -24,8 +25,9 @@ struct UndoStep {
     int16_t question = 0;
 };
 
-// How the confirmation names a step: "12問目（チームBの誤答）", "ADJUSTでの修正".
-QString Describe(const UndoStep& step);
+// How the confirmation, the record and the console name a step: "12問目（チームBの誤答）", or
+// "12問目（白組の誤答）" for a team named in teams.csv, and "ADJUSTでの修正".
+QString Describe(const UndoStep& step, const std::array<QString, TeamCount>& teamNames);
 
 // The steps of this run, latest last. It lives in memory only: a restored game starts empty.
 class UndoHistory {

@@ -26,7 +26,6 @@ namespace {
 constexpr int CaptionHeight = 375;
 constexpr double CaptionPoints = 11.25;
 constexpr int CaptionIndent = 90;
-constexpr uint32_t BgrCaption = 0x00800000;
 // A console that the window system has not shown within this time is not waited for any longer:
 // the stage draws the board from it all the same.
 constexpr int LongestWaitForConsole = 250;
@@ -410,7 +409,7 @@ void frmStage::DrawCaption(QPainter& painter, const QRect& band, const QString& 
     painter.save();
     painter.translate(BoardArea().topLeft());
     painter.scale(scale_, scale_);
-    painter.fillRect(band, FromBgr(BgrCaption));
+    painter.fillRect(band, FromBgr(BgrStageCaption));
     painter.setPen(FromBgr(BgrWhite));
     painter.setFont(BoardFont(CaptionPoints, true));
     // Through the style, which keeps the bold of the magnified caption as strong as the console's.

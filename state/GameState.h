@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "state/StopKind.h"
+
 namespace zentorra {
 
 // Number of stops on the course: stop 0 is the start, stop 120 the goal.
@@ -18,9 +20,6 @@ inline constexpr int16_t SnackStopSecond = 99;
 inline constexpr int CardCount = 16;
 // Number of teams, A..D as 0..3.
 inline constexpr int TeamCount = 4;
-
-// Kinds of stop on the course; the course file stores them as the numbers 0..5.
-enum class StopKind : int16_t { Plain, Junction, ServiceArea, CardPoint, FinalIC, Goal };
 
 // Dice statuses of a team; the backup stores them as the numbers 0..3.
 enum class DiceStatus : int16_t { None, SpeedLimit, Turtle, GoCard };
@@ -37,8 +36,8 @@ inline constexpr int16_t Int16Max = 32767;
 
 // One team's values of the game: what the state holds of it, what a step of the game can change
 // and what the backup keeps. The one list of a team's values: a value added here reaches the
-// undo history at once, and the backup's reader and writer and the adjustment stop compiling
-// until they say what becomes of it.
+// undo history at once, and the backup's reader and writer, the adjustment and a record line
+// stop compiling until they say what becomes of it (state/TeamValues.h).
 struct TeamRecord {
     int16_t teamPos = StartStop;
     int16_t teamRest = 0;
@@ -91,6 +90,21 @@ struct GameState {
 inline bool IsRacing(const GameState& state, int team) {
     return state.teams[team].finishOrder == NotFinished;
 }
+
+// A team's rests count the questions it sits out. Between questions they are the questions still
+// to sit out. Rests given while a question is open count that question too, since its close
+// takes one off: a team that is to sit out the next n questions is given n + 1.
+constexpr int16_t RestsToSitOut(int16_t questions) {
+    return static_cast<int16_t>(questions + 1);
+}
+// Given while a question is open: the team sits out the next one, two or three questions.
+inline constexpr int16_t SitsOutOneQuestion = RestsToSitOut(1);
+inline constexpr int16_t SitsOutTwoQuestions = RestsToSitOut(2);
+inline constexpr int16_t SitsOutThreeQuestions = RestsToSitOut(3);
+// The most rests a team holds between questions: three questions still to sit out. The
+// adjustment and the backup take no more.
+inline constexpr int16_t MostRests = 3;
+static_assert(MostRests == SitsOutThreeQuestions - 1, "the longest rest, once its question closed");
 
 // True when a team with these rests left may answer the next question: its button is enabled.
 inline bool MayAnswer(int16_t restsLeft) {

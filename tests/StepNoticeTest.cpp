@@ -133,7 +133,8 @@ TEST_F(StepNotices, ComeOnceTheStepIsRecorded) {
     QByteArray backup;
     std::vector<RecordEvent> recorded;
     game.ListenToSteps([&](const StepNotice& /*notice*/) {
-        lastStep = game.LastStep() != nullptr ? Describe(*game.LastStep()) : QString();
+        lastStep = game.LastStep() != nullptr ? Describe(*game.LastStep(), game.Record().teamNames)
+                                              : QString();
         backup = BackupOnDisk();
         recorded.push_back(game.Record().steps.back().event);
     });
@@ -152,7 +153,9 @@ TEST_F(StepNotices, SetEndMessageOpensOnceTheQuestionIsClosed) {
     bool canUndoWhileOpen = false;
     std::vector<StepNotice> heardWhileOpen;
     screen.whileMessageOpen = [&] {
-        lastStepWhileOpen = game.LastStep() != nullptr ? Describe(*game.LastStep()) : QString();
+        lastStepWhileOpen = game.LastStep() != nullptr
+                                ? Describe(*game.LastStep(), game.Record().teamNames)
+                                : QString();
         canUndoWhileOpen = game.CanUndo();
         heardWhileOpen = notices;
     };

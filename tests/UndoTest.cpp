@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "TestCourse.h"
+#include "record/TeamNames.h"
 
 namespace zentorra::testing {
 namespace {
@@ -62,6 +63,46 @@ TEST_F(Undo, WrongAnswerGivesTheTeamItsButtonBack) {
     EXPECT_THAT(screen.Calls("DrawRoad"),
                 ElementsAre("DrawRoad(0)", "DrawRoad(1)", "DrawRoad(2)", "DrawRoad(3)"));
 }
+
+struct NamedStep {
+    const char* name;
+    bool correct;
+    const char* described;
+};
+
+class UndoNamed : public Undo, public ::testing::WithParamInterface<NamedStep> {
+  protected:
+    void SetUp() override {
+        SetCourse(state, {{20, StopKind::Junction}, {30, StopKind::CardPoint}});
+        WriteFile(Folder(), TeamNamesFileName, QStringLiteral("赤組\n白組\n青組\n黄組\n").toUtf8());
+        StartNewGame();
+    }
+};
+
+// With teams.csv the confirmation and the record's line name the team as teams.csv does, the way
+// the record's other lines do; "チーム" goes only before the board's letters.
+TEST_P(UndoNamed, NamesTheTeamAsTeamsCsvDoes) {
+    Select(1);
+    if (GetParam().correct) {
+        screen.faces = {3};
+        game.OnCorrectAnswer();
+    } else {
+        game.OnWrongAnswer();
+    }
+    UndoConfirmed();
+    const QString described = QString::fromUtf8(GetParam().described);
+    EXPECT_THAT(screen.undoQuestions,
+                ElementsAre(described + QStringLiteral("を取り消します。よろしいですか？")));
+    ASSERT_FALSE(game.Record().steps.empty());
+    EXPECT_TRUE(
+        game.Record().steps.back().details.startsWith(described + QStringLiteral("を取り消し")))
+        << game.Record().steps.back().details.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, UndoNamed,
+                         ::testing::Values(NamedStep{"WrongAnswer", false, "1問目（白組の誤答）"},
+                                           NamedStep{"CorrectAnswer", true, "1問目（白組の正解）"}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // A bonus roll and a card 15 exchange all belong to the one question.
 TEST_F(Undo, RollWithBonusRollAndExchangeGoesBackWhole) {

@@ -33,8 +33,8 @@ struct LabelLook {
     bool bold = false;
     bool italic = false;
     Qt::Alignment align = Qt::AlignLeft;
-    std::optional<uint32_t> fore;
-    std::optional<uint32_t> back;
+    std::optional<uint32_t> fore = std::nullopt;
+    std::optional<uint32_t> back = std::nullopt;
     bool border = false;
     // For a label that lies over a box: the pixels of the box's border, kept clear all round,
     // and the twips at the right that lie over the next box, which covers that part of this one.

@@ -7,11 +7,10 @@
 #include <cstdint>
 
 #include "look/Colors.h"
+#include "look/TextRooms.h"
 
 namespace zentorra::screens {
 
-// Twips per pixel at 96 dots per inch.
-inline constexpr int TwipsPerPixel = 15;
 // Twips per typographic point.
 inline constexpr int TwipsPerPoint = 20;
 

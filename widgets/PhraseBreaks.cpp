@@ -2,15 +2,13 @@
 
 #include <QStringList>
 
+#include "look/TextRooms.h"
 #include "widgets/Controls.h"
 #include "widgets/TextFit.h"
 
 namespace zentorra::screens {
 
 namespace {
-
-// Below this size a text is not made smaller to take fewer lines.
-constexpr int SmallestPixels = 8;
 
 // Whether the lines of a text fit a room in a font, one below the other.
 bool LinesFit(const QString& lines, const QFontMetricsF& metrics, const QSizeF& room) {
@@ -36,7 +34,7 @@ void SetTextWrappedAtPhrases(QLabel* label, const QString& text) {
         font.setPixelSize(pixels);
         const QFontMetricsF metrics(font);
         wrapped = WrapAtPhrases(text, metrics, room.width());
-        if (pixels <= SmallestPixels || LinesFit(wrapped, metrics, room)) {
+        if (pixels <= SmallestTextPixels || LinesFit(wrapped, metrics, room)) {
             break;
         }
     }

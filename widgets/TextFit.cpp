@@ -8,15 +8,13 @@
 #include <algorithm>
 #include <optional>
 
+#include "look/TextRooms.h"
 #include "widgets/Controls.h"
 
 namespace zentorra::screens {
 
 namespace {
 
-// Below this size a text can no longer be read across a room; it is not made smaller. The course
-// checker warns about texts too long to fit even at this size.
-constexpr int SmallestPixels = 8;
 // The coverage from which a pixel of a glyph counts as ink.
 constexpr int InkAlpha = 64;
 // Measured inks remembered; more than a few scales of a whole course are forgotten at once.
@@ -141,7 +139,7 @@ struct Fit {
 // across on each of its lines. A longer text is too long to show whole, whatever it holds.
 qsizetype LongestShowable(const QSize& room) {
     return qsizetype{std::max(0, room.width()) + 1} *
-           (std::max(0, room.height()) / SmallestPixels + 1);
+           (std::max(0, room.height()) / SmallestTextPixels + 1);
 }
 
 // The largest size up to the base's at which the text fits, and its indent. The designed size is
@@ -151,13 +149,13 @@ qsizetype LongestShowable(const QSize& room) {
 Fit FitToRoom(const QFont& base, const QString& text, const Layout& layout) {
     QFont font = base;
     if (text.size() > LongestShowable(layout.room)) {
-        font.setPixelSize(SmallestPixels);
+        font.setPixelSize(SmallestTextPixels);
         return {font, 0};
     }
     if (const std::optional<int> indent = IndentToFit(font, text, layout)) {
         return {font, *indent};
     }
-    int fits = SmallestPixels;
+    int fits = SmallestTextPixels;
     int tooLarge = base.pixelSize();
     while (tooLarge - fits > 1) {
         const int pixels = (fits + tooLarge) / 2;

@@ -14,8 +14,9 @@ namespace {
 
 constexpr TwipRect WindowSize{0, 0, 5760, 5475};
 constexpr double DefaultPoints = 9;
-constexpr LabelLook ValueLook{9.75, false, false, Qt::AlignRight, BgrBlack, BgrWhite, true};
-constexpr LabelLook NameLook{9.75, false, false, Qt::AlignLeft, BgrBlack, BgrWhite, true};
+constexpr LabelLook ValueLook{
+    .points = 9.75, .align = Qt::AlignRight, .fore = BgrBlack, .back = BgrWhite, .border = true};
+constexpr LabelLook NameLook{.points = 9.75, .fore = BgrBlack, .back = BgrWhite, .border = true};
 
 struct TextRow {
     QString name;
@@ -49,7 +50,7 @@ constexpr int FramePitch = 960;
 constexpr TwipRect FrameSize{120, 0, 5535, 975};
 constexpr TwipRect TeamLetter{120, 240, 255, 255};
 constexpr TwipRect PosLabel{480, 240, 375, 255};
-constexpr TwipRect PosName{840, 240, 1215, 255};
+constexpr TwipRect PosName{840, 240, StopNameRoom.width, 255};
 constexpr TwipRect PosBar{120, 600, 1935, 255};
 constexpr TwipRect RestLabel{2160, 240, 255, 255};
 constexpr TwipRect RestBar{2160, 600, 255, 255};
@@ -106,7 +107,7 @@ void frmAdjust::BuildTop() {
     ShowValueIn(hscAdjq_, lblAdjQ_);
     for (const TextRow& row : ColumnCaptions) {
         MakeLabel(this, row.name, row.rect, row.text,
-                  {DefaultPoints, false, false, Qt::AlignHCenter});
+                  {.points = DefaultPoints, .align = Qt::AlignHCenter});
     }
 }
 
@@ -118,7 +119,8 @@ void frmAdjust::BuildTeam(int team) {
             {FrameSize.left, FrameTop + FramePitch * team, FrameSize.width, FrameSize.height});
     TeamControls& c = teams_[team];
     MakeLabel(frame, IndexedName(QStringLiteral("lblTeam"), team), TeamLetter,
-              QStringLiteral("ABCD").mid(team, 1), {12, true, false, Qt::AlignHCenter});
+              QStringLiteral("ABCD").mid(team, 1),
+              {.points = 12, .bold = true, .align = Qt::AlignHCenter});
     c.lblAdjPos = MakeLabel(frame, IndexedName(QStringLiteral("lblAdjPos"), team), PosLabel,
                             QString(), NameLook);
     c.lblAdjPosn = MakeLabel(frame, IndexedName(QStringLiteral("lblAdjPosn"), team), PosName,
@@ -131,8 +133,8 @@ void frmAdjust::BuildTeam(int team) {
     });
     c.lblAdjRest = MakeLabel(frame, IndexedName(QStringLiteral("lblAdjRest"), team), RestLabel,
                              QStringLiteral("0"), ValueLook);
-    c.hscAdjRest =
-        MakeScrollBar(frame, IndexedName(QStringLiteral("hscAdjRest"), team), RestBar, 0, 3, 1);
+    c.hscAdjRest = MakeScrollBar(frame, IndexedName(QStringLiteral("hscAdjRest"), team), RestBar, 0,
+                                 MostRests, 1);
     ShowValueIn(c.hscAdjRest, c.lblAdjRest);
     c.lblAdjGold = MakeLabel(frame, IndexedName(QStringLiteral("lblAdjGold"), team), GoldLabel,
                              QStringLiteral("0"), ValueLook);

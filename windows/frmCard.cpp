@@ -15,7 +15,7 @@ namespace zentorra::screens {
 namespace {
 
 constexpr TwipRect WindowSize{0, 0, 5520, 3195};
-constexpr TwipRect CardRect{120, 120, 5175, 735};
+constexpr TwipRect CardRect{120, 120, CardTitleRoom.width, 735};
 constexpr TwipRect InstructionRect{120, 960, 5175, 1455};
 constexpr TwipRect StopRect{1920, 2520, 1815, 615};
 
@@ -33,7 +33,11 @@ frmCard::frmCard(const GameState& state, const CardsToDraw& cards, RandomSource&
     // The room sees it on the stage.
     ShowOnStage(this);
     lblCard_ = MakeLabel(this, QStringLiteral("lblCard"), CardRect, QString(),
-                         {36, false, false, Qt::AlignHCenter, BgrBlack, BgrWhite, true});
+                         {.points = 36,
+                          .align = Qt::AlignHCenter,
+                          .fore = BgrBlack,
+                          .back = BgrWhite,
+                          .border = true});
     FitTitles();
     lblInst_ = MakeLabel(this, QStringLiteral("lblInst"), InstructionRect, QString(), {18});
     StartSpinning(MakeButton(this, QStringLiteral("cmdStop"), StopRect, QStringLiteral("STOP"), 24),

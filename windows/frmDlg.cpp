@@ -26,7 +26,7 @@ frmDlg::frmDlg(const QString& caption, const QString& text, QWidget* owner,
     // The room sees it on the stage.
     ShowOnStage(this);
     lblMessage_ = MakeLabel(this, QStringLiteral("lblMessage"), MessageRect, QString(),
-                            {MessagePoints, false, false, Qt::AlignHCenter});
+                            {.points = MessagePoints, .align = Qt::AlignHCenter});
     // A long stop name followed by " 到着です" shrinks to fit the label rather than being cut, on
     // two lines broken between phrases where that shows it larger than one line would.
     SetTextWrappedAtPhrases(lblMessage_, text);

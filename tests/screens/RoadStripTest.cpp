@@ -78,6 +78,48 @@ TEST_F(RoadStrip, BoxesAreFilledAndLabelledByKind) {
     EXPECT_EQ(Name(12, 2)->text(), QStringLiteral("120"));
 }
 
+struct KindBoxCase {
+    StopKind kind;
+    QColor fill;
+    QColor text;
+};
+
+class KindBox : public BoardFixture, public ::testing::WithParamInterface<KindBoxCase> {};
+
+// Stop 4 carries the kind; with team A on stop 2 it sits in the fifth box of panel A, and the grab
+// of the panel shows, inside the box's white border, its fill and the label's text in its colour.
+TEST_P(KindBox, ShowsItsKindInTheGrabbedPanel) {
+    SetCourse(state, {{4, GetParam().kind}});
+    state.stopLabel[4] = QStringLiteral("■■");
+    StartBoard();
+    state.teams[0].teamPos = 2;
+    board->DrawRoad(0);
+    auto* const box =
+        Control<screens::FilledRect>(QStringLiteral("shpRoad(%1)").arg(4 * TeamCount + 0));
+    QLabel* const label = Label(QStringLiteral("lblCname(%1)").arg(4 * TeamCount + 0));
+    auto* const panel = Control<QWidget>(QStringLiteral("picTeam(0)"));
+    const QImage shot = panel->grab().toImage();
+    const QRect inside = QRect(box->mapTo(panel, QPoint(0, 0)), box->size()).adjusted(2, 2, -2, -2);
+    ASSERT_TRUE(inside.contains(QRect(label->mapTo(panel, QPoint(0, 0)), label->size()).center()));
+    EXPECT_EQ(QColor(shot.pixel(inside.topLeft())), GetParam().fill);
+    int textPixels = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            textPixels += QColor(shot.pixel(x, y)) == GetParam().text ? 1 : 0;
+        }
+    }
+    EXPECT_GT(textPixels, 0) << "the label's text is drawn in its colour";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, KindBox,
+    ::testing::Values(KindBoxCase{StopKind::Plain, QColor(0, 0, 0), QColor(255, 255, 255)},
+                      KindBoxCase{StopKind::Junction, QColor(0, 128, 0), QColor(255, 255, 255)},
+                      KindBoxCase{StopKind::ServiceArea, QColor(0, 0, 255), QColor(255, 255, 255)},
+                      KindBoxCase{StopKind::CardPoint, QColor(255, 255, 0), QColor(0, 0, 0)},
+                      KindBoxCase{StopKind::FinalIC, QColor(0, 255, 0), QColor(0, 0, 0)},
+                      KindBoxCase{StopKind::Goal, QColor(255, 255, 255), QColor(0, 0, 0)}));
+
 struct OtherBusCase {
     int offset;  // stop of the other bus relative to the panel's first stop
     bool visible;

@@ -1099,6 +1099,8 @@ TEST_F(StageTest, ConsoleNamesTheTeamsAndTellsHowTheRecordStands) {
     ASSERT_TRUE(Folder().mkdir(record));
     Click(board.get(), "cmdNo");
     Settle();
+    EXPECT_TRUE(ConsoleTexts().contains(QStringLiteral("直前の操作|1問目（白組の誤答）")))
+        << ConsoleTexts().toStdString();
     EXPECT_TRUE(ConsoleTexts().contains(QStringLiteral("記録: 未保存（")))
         << ConsoleTexts().toStdString();
     EXPECT_TRUE(board->windowTitle().contains(QStringLiteral("［記録未保存］")));

@@ -17,6 +17,8 @@
 #include "ScreenTestSupport.h"
 #include "TestCourse.h"
 #include "course/CourseCheck.h"
+#include "look/Fonts.h"
+#include "look/TextRooms.h"
 #include "state/CardTexts.h"
 #include "widgets/Geometry.h"
 #include "windows/frmAdjust.h"
@@ -296,6 +298,34 @@ TEST_F(AcceptedTexts, CardTitlesShowWholeInTheCardWindow) {
         EXPECT_THAT(WindowTextProblems(&card, {{QStringLiteral("lblCard"), title}}), IsEmpty())
             << title.size() << " of " << QString(c).toStdString();
     }
+}
+
+// The course checker measures texts by the widths the font has at the smallest size; they must be
+// the widths the board draws with, or a text that the checker passes is cut off on the board.
+TEST(SmallestFont, HasTheAdvancesTheCourseCheckerMeasuresBy) {
+    QFont font(screens::GameFontFamily());
+    font.setPixelSize(screens::SmallestTextPixels);
+    const QFontMetricsF metrics(font);
+    for (char16_t c = 0x20; c < 0x7F; ++c) {
+        EXPECT_NEAR(metrics.horizontalAdvance(QChar(c)) * 100,
+                    screens::SmallestAsciiAdvance[static_cast<size_t>(c - 0x20)], 1.0)
+            << "character " << static_cast<char>(c);
+    }
+    // Other characters are counted at most as wide as they can be drawn: a full-width one as
+    // wide as the size (a kanji is; kana and signs are narrower), a half-width katakana half.
+    const auto widest = [&metrics](char16_t first, char16_t last) {
+        qreal most = 0;
+        for (char16_t c = first; c <= last; ++c) {
+            most = std::max(most, metrics.horizontalAdvance(QChar(c)) * 100);
+        }
+        return most;
+    };
+    EXPECT_NEAR(metrics.horizontalAdvance(QChar(u'中')) * 100, screens::SmallestFullWidthAdvance,
+                1.0);
+    EXPECT_LE(widest(u'ぁ', u'ゖ'), screens::SmallestFullWidthAdvance + 1) << "hiragana";
+    EXPECT_LE(widest(u'ァ', u'ヺ'), screens::SmallestFullWidthAdvance + 1) << "katakana";
+    EXPECT_LE(widest(u'！', u'～'), screens::SmallestFullWidthAdvance + 1) << "full-width forms";
+    EXPECT_LE(widest(u'｡', u'ﾟ'), screens::SmallestHalfWidthAdvance + 1) << "half-width katakana";
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, TextFit,
