@@ -18,14 +18,14 @@ namespace zentorra::screens {
 // their road strips and buses, and the quiz master's buttons. It carries out the drawing
 // operations of the rules' screen from the game state, which it only reads; it owns no game
 // and opens no window. Its buttons are connected by the window that holds it. Every control on
-// it is built for the room and declares itself for the stage (OnStage.h); what only the quiz
-// master is to see lies outside it (ConsoleMarks).
+// it is built for the room and declares itself for the stage (widgets/OnStage.h); what only the
+// quiz master is to see lies outside it (ConsoleMarks).
 class BoardView final : public QWidget {
     Q_OBJECT
   public:
     BoardView(const GameState& state, QWidget* window);
 
-    // The drawing operations of the rules' screen (Screen.h says what each shows).
+    // The drawing operations of the rules' screen (rules/Screen.h says what each shows).
     void RefreshTeams();
     void DrawRoad(int16_t team);
     void DrawBuses();
@@ -35,7 +35,7 @@ class BoardView final : public QWidget {
 
     // One tick of the flash timer: the selected team's rest label blinks "●".
     void FlashTick();
-    // Lays the board out again at the board's scale of now (Geometry.h).
+    // Lays the board out again at the board's scale of now (widgets/Geometry.h).
     void FollowScale();
     // The button of the board that delivers a click for button.
     QPushButton* ButtonOf(Button button) const;

@@ -124,7 +124,7 @@ const QString MarkerPictures[] = {
     QStringLiteral(":/markers/marker_c.png"), QStringLiteral(":/markers/marker_d.png")};
 
 // Every control of the board is built for the room: it declares itself for the stage as it is
-// made (OnStage.h).
+// made (widgets/OnStage.h).
 template <class Control>
 Control* ForTheRoom(Control* control) {
     ShowOnStage(control);

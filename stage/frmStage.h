@@ -18,7 +18,7 @@ class BoardView;
 // view of the console's own windows, drawn from them whenever they repaint: it holds no game
 // and no timer of its own, and takes neither the keyboard nor the mouse.
 //
-// What the room sees is decided by one contract (OnStage.h), which every part declares for
+// What the room sees is decided by one contract (widgets/OnStage.h), which every part declares for
 // itself:
 // - A window is shown on the stage only when it has declared itself with ShowOnStage: today
 //   the dice window, the card window and the message window, and the results window while the
