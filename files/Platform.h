@@ -3,8 +3,9 @@
 #include <QFile>
 #include <QString>
 
-// The few things the rules need from the operating system that Qt does not offer, with one
-// implementation for POSIX systems (PlatformPosix.cpp) and one for Windows (PlatformWindows.cpp).
+// The few things the game's files (the folder lock, bounded reads, whole-file writes, the record)
+// need from the operating system that Qt does not offer, with one implementation for POSIX
+// systems (PlatformPosix.cpp) and one for Windows (PlatformWindows.cpp).
 namespace zentorra::platform {
 
 // Whether a process with this id runs on this machine. A process that exists but may not be
