@@ -231,6 +231,23 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{"OpenQuote", StepWithField(4, "\"never closed"), "項目"}),
     CaseName<DamageCase>);
 
+// A damaged field of a line as long as a line may be is quoted by its start only: the message
+// goes to a message box and to standard error, where a whole field of a megabyte is no help.
+TEST_F(RecordFileTest, ADamagedLongFieldIsQuotedByItsStart) {
+    for (const int field : {0, 1, 2, 3, 7}) {
+        SCOPED_TRACE(field);
+        QList<QByteArray> lines = ThreeSteps(true).split('\n');
+        lines[2] = StepWithField(field, QByteArray(MaxRecordLineBytes / 2, '9') + "x");
+        Write(lines.join('\n'));
+        RecordedGame game;
+        const QString error = ReadRecord(Path(), game);
+        EXPECT_THAT(error.toStdString(), HasSubstr("3行目"));
+        EXPECT_THAT(error.toStdString(), HasSubstr("「9999999999"));
+        EXPECT_THAT(error.toStdString(), HasSubstr("…」"));
+        EXPECT_LT(error.size(), 300);
+    }
+}
+
 TEST_F(RecordFileTest, MissingFileAndFilesThatAreNoRecordAreSaidSo) {
     RecordedGame game;
     EXPECT_THAT(ReadRecord(Path(), game).toStdString(), HasSubstr("見つかりません"));
