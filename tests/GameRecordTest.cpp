@@ -270,7 +270,8 @@ class RefusedHeaderNames : public RecordFileTest,
                            public ::testing::WithParamInterface<HeaderNamesCase> {};
 
 // The names of a record's header follow the rules of teams.csv: four names alike would give
-// every line to the first team, and the report would show a formula's text to a spreadsheet.
+// every line to the first team, and the report would show a formula's text to a spreadsheet. The
+// message says what is wrong with the name, not how to write teams.csv.
 TEST_P(RefusedHeaderNames, AreADamagedFirstLine) {
     Write("\xEF\xBB\xBF" + RecordHeaderLine(GetParam().names) +
           RecordStepLine(SomeStep(RecordEvent::Start, NoTeam, {}), GetParam().names));
@@ -278,6 +279,9 @@ TEST_P(RefusedHeaderNames, AreADamagedFirstLine) {
     const QString error = ReadRecord(Path(), game);
     EXPECT_THAT(error.toStdString(), HasSubstr("1行目"));
     EXPECT_THAT(error.toStdString(), HasSubstr(GetParam().said));
+    // One sentence, without the advice for editing teams.csv: the game wrote this header.
+    EXPECT_EQ(error.count(u'。'), 1) << error.toStdString();
+    EXPECT_FALSE(error.contains(QStringLiteral("ください"))) << error.toStdString();
     EXPECT_TRUE(game.steps.empty());
 }
 
