@@ -45,7 +45,7 @@ QString FieldProblem(const FieldPlace& place, const Field& field, NumberFault fa
             return where + QStringLiteral("は範囲の外です。") + expected;
         case NumberFault::FullWidth:
             return where + QStringLiteral("は全角の数字です。半角数字で「%1」と書いてください。")
-                               .arg(HalfWidthForm(field.text).value_or(QString()));
+                               .arg(Printable(HalfWidthForm(field.text).value_or(QString())));
         case NumberFault::Unreadable:
             break;
     }

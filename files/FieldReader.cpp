@@ -44,13 +44,18 @@ std::optional<double> ReadDecimal(QStringView text) {
 }
 
 QString Printable(const QString& text) {
-    QString shown = text;
+    // A field may be as long as a line (a megabyte): a message quotes only its start.
+    qsizetype kept = std::min(text.size(), MaxQuotedUnits);
+    if (kept < text.size() && kept > 0 && text[kept - 1].isHighSurrogate()) {
+        --kept;  // never half of a character
+    }
+    QString shown = text.left(kept);
     for (QChar& c : shown) {
         if (c.category() == QChar::Other_Control) {
             c = QChar::ReplacementCharacter;
         }
     }
-    return shown;
+    return kept < text.size() ? shown + u'…' : shown;
 }
 
 bool FieldReader::AtLineEnd() const {

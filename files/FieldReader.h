@@ -23,8 +23,11 @@ std::optional<int> ReadInteger(QStringView text);
 // A decimal number as a field holds it: an optional minus sign and decimal digits with at most one
 // decimal point among them, nothing else. Nothing when the text is not of that form.
 std::optional<double> ReadDecimal(QStringView text);
+// The most of a field's text a message quotes, in UTF-16 units.
+inline constexpr qsizetype MaxQuotedUnits = 40;
 // The text with each character that does not print (a NUL byte, a control character) shown as
-// U+FFFD, for quoting a field in a message.
+// U+FFFD, for quoting a field in a message; a longer text than MaxQuotedUnits is cut there, with
+// "…" after it.
 QString Printable(const QString& text);
 
 // Takes the fields of a comma-separated text one after another. A comma and a line end (CR LF,

@@ -438,8 +438,8 @@ class LineReader {
         }
         // The names of a header follow the rules of teams.csv: four alike would make every line
         // one team's.
-        if (const QString problem = TeamNamesProblem(*names); !problem.isEmpty()) {
-            return Fail(DamagedLine(path_, 1, QStringLiteral("見出しの") + problem.chopped(1)));
+        if (const QString fault = TeamNamesFault(*names); !fault.isEmpty()) {
+            return Fail(DamagedLine(path_, 1, QStringLiteral("見出しの") + fault));
         }
         teamNames = *names;
         wholeLinesBytes = endsAt;

@@ -4,6 +4,7 @@
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
+#include <optional>
 
 #include "files/BoundedRead.h"
 #include "files/FieldReader.h"
@@ -88,38 +89,53 @@ QString QuotedName(const QString& name) {
     return cut ? quoted + u'…' : quoted;
 }
 
-QString TeamNameProblem(const QString& name) {
+namespace {
+
+// What is wrong with a name, as a clause without its full stop, and what to do about it in
+// teams.csv (a sentence, or nothing): a record's header says the one, teams.csv both.
+struct NameFault {
+    QString what;
+    QString advice;
+};
+
+std::optional<NameFault> FaultOf(const QString& name) {
     if (name.isEmpty()) {
-        return QStringLiteral("チーム名が空です。4チームの名前を1行に1つずつ書いてください。");
+        return NameFault{QStringLiteral("チーム名が空です"),
+                         QStringLiteral("4チームの名前を1行に1つずつ書いてください。")};
     }
     // Counted on the bounded start alone, so that a very long line costs no more than a short one.
     if (name.size() > MaxTeamNameUnits || CharacterCount(name) > MaxTeamNameLength) {
-        return QStringLiteral("チーム名「%1」が長すぎます。%2文字までにしてください。")
-            .arg(QuotedName(name))
-            .arg(MaxTeamNameLength);
+        return NameFault{QStringLiteral("チーム名「%1」が長すぎます").arg(QuotedName(name)),
+                         QStringLiteral("%1文字までにしてください。").arg(MaxTeamNameLength)};
     }
     const QList<QStringView> characters = Characters(name);
     if (!std::all_of(characters.begin(), characters.end(), Prints)) {
-        return QStringLiteral("チーム名「%1」に表示できない文字があります。").arg(QuotedName(name));
+        return NameFault{
+            QStringLiteral("チーム名「%1」に表示できない文字があります").arg(QuotedName(name)), {}};
     }
     // A spreadsheet opening the record would take such a name for a formula and run it.
     if (QStringLiteral("=+-@").contains(name.front())) {
-        return QStringLiteral(
-                   "チーム名「%1」は = + - @ で始まっています。表計算ソフトが式と"
-                   "見なすため、ほかの文字で始めてください。")
-            .arg(QuotedName(name));
+        return NameFault{
+            QStringLiteral("チーム名「%1」は = + - @ で始まっています").arg(QuotedName(name)),
+            QStringLiteral("表計算ソフトが式と見なすため、ほかの文字で始めてください。")};
     }
-    return {};
+    return std::nullopt;
 }
 
-QString TeamNamesProblem(const std::array<QString, TeamCount>& names) {
+}  // namespace
+
+QString TeamNameProblem(const QString& name) {
+    const std::optional<NameFault> fault = FaultOf(name);
+    return fault ? fault->what + QStringLiteral("。") + fault->advice : QString();
+}
+
+QString TeamNamesFault(const std::array<QString, TeamCount>& names) {
     for (auto name = names.begin(); name != names.end(); ++name) {
-        if (const QString problem = TeamNameProblem(*name); !problem.isEmpty()) {
-            return problem;
+        if (const std::optional<NameFault> fault = FaultOf(*name)) {
+            return fault->what;
         }
         if (std::find(names.begin(), name, *name) != name) {
-            return QStringLiteral("チーム名「%1」がほかのチームと同じです。")
-                .arg(QuotedName(*name));
+            return QStringLiteral("チーム名「%1」がほかのチームと同じです").arg(QuotedName(*name));
         }
     }
     return {};

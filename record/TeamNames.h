@@ -27,8 +27,9 @@ qsizetype CharacterCount(QStringView text);
 // print, or a start that a spreadsheet would take for a formula (= + - @). The same rules hold
 // for the names of teams.csv and of a record's header.
 QString TeamNameProblem(const QString& name);
-// What is wrong with four names: one of them, or two alike; an empty text when they are good.
-QString TeamNamesProblem(const std::array<QString, TeamCount>& names);
+// What is wrong with four names, as a clause without its full stop or any advice on teams.csv:
+// one of them, or two alike; an empty text when they are good.
+QString TeamNamesFault(const std::array<QString, TeamCount>& names);
 // A name as a message quotes it: its start alone when it is long, and every character that does
 // not print shown as U+FFFD.
 QString QuotedName(const QString& name);

@@ -21,8 +21,9 @@ void ShortenDetails(QString& details) {
         --kept;
     }
     const qsizetype rest = details.size() - kept;
-    details.truncate(kept);
-    details += QStringLiteral("…（ほか%1文字）").arg(Count(rest));
+    // A new text, not a truncated one: truncating keeps the whole field's memory, and the table
+    // holds thousands of lines.
+    details = details.first(kept) + QStringLiteral("…（ほか%1文字）").arg(Count(rest));
 }
 
 }  // namespace

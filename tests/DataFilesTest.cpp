@@ -7,6 +7,7 @@
 
 #include "TestCourse.h"
 #include "files/DataFiles.h"
+#include "files/FieldReader.h"
 
 namespace zentorra {
 namespace {
@@ -311,6 +312,15 @@ INSTANTIATE_TEST_SUITE_P(
                   {"5行目（マス4）の3番目の項目「３」は全角の数字です。",
                    "半角数字で「3」と書いてください。"},
                   "読めません"},
+        // A field as long as the file may hold is quoted by its start, the form to write too.
+        FaultCase{"KindInThousandsOfFullWidthDigits",
+                  true,
+                  CourseWithRecord(4, (QStringLiteral("S4,4,") + QString(5000, u'０') +
+                                       QStringLiteral("３\r\n"))
+                                          .toUtf8()
+                                          .constData()),
+                  {"は全角の数字です。半角数字で「" + std::string(MaxQuotedUnits, '0') +
+                   "…」と書いてください。"}},
         FaultCase{"KindInFullWidthDigitsOutOfRange",
                   true,
                   CourseWithRecord(4, "S4,4,１２\r\n"),

@@ -231,6 +231,23 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{"OpenQuote", StepWithField(4, "\"never closed"), "項目"}),
     CaseName<DamageCase>);
 
+// A damaged field of a line as long as a line may be is quoted by its start only: the message
+// goes to a message box and to standard error, where a whole field of a megabyte is no help.
+TEST_F(RecordFileTest, ADamagedLongFieldIsQuotedByItsStart) {
+    for (const int field : {0, 1, 2, 3, 7}) {
+        SCOPED_TRACE(field);
+        QList<QByteArray> lines = ThreeSteps(true).split('\n');
+        lines[2] = StepWithField(field, QByteArray(MaxRecordLineBytes / 2, '9') + "x");
+        Write(lines.join('\n'));
+        RecordedGame game;
+        const QString error = ReadRecord(Path(), game);
+        EXPECT_THAT(error.toStdString(), HasSubstr("3行目"));
+        EXPECT_THAT(error.toStdString(), HasSubstr("「9999999999"));
+        EXPECT_THAT(error.toStdString(), HasSubstr("…」"));
+        EXPECT_LT(error.size(), 300);
+    }
+}
+
 TEST_F(RecordFileTest, MissingFileAndFilesThatAreNoRecordAreSaidSo) {
     RecordedGame game;
     EXPECT_THAT(ReadRecord(Path(), game).toStdString(), HasSubstr("見つかりません"));
@@ -253,7 +270,8 @@ class RefusedHeaderNames : public RecordFileTest,
                            public ::testing::WithParamInterface<HeaderNamesCase> {};
 
 // The names of a record's header follow the rules of teams.csv: four names alike would give
-// every line to the first team, and the report would show a formula's text to a spreadsheet.
+// every line to the first team, and the report would show a formula's text to a spreadsheet. The
+// message says what is wrong with the name, not how to write teams.csv.
 TEST_P(RefusedHeaderNames, AreADamagedFirstLine) {
     Write("\xEF\xBB\xBF" + RecordHeaderLine(GetParam().names) +
           RecordStepLine(SomeStep(RecordEvent::Start, NoTeam, {}), GetParam().names));
@@ -261,6 +279,9 @@ TEST_P(RefusedHeaderNames, AreADamagedFirstLine) {
     const QString error = ReadRecord(Path(), game);
     EXPECT_THAT(error.toStdString(), HasSubstr("1行目"));
     EXPECT_THAT(error.toStdString(), HasSubstr(GetParam().said));
+    // One sentence, without the advice for editing teams.csv: the game wrote this header.
+    EXPECT_EQ(error.count(u'。'), 1) << error.toStdString();
+    EXPECT_FALSE(error.contains(QStringLiteral("ください"))) << error.toStdString();
     EXPECT_TRUE(game.steps.empty());
 }
 

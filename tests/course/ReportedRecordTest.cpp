@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "RecordFixture.h"
+#include "record/GameRecord.h"
 #include "results/ReportTable.h"
 #include "results/ResultsReport.h"
 
@@ -77,6 +78,21 @@ TEST(ReportedRecord, CutsLongDetailsInTheirCell) {
     const QString& cut = record.listed.steps[0].details;
     EXPECT_EQ(cut, QString(CellCharacters - 1, u'a') + QStringLiteral("…（ほか5,002文字）"));
     EXPECT_EQ(record.listed.steps[1].details, game.steps[1].details) << "as long as a cell shows";
+}
+
+// A cut cell keeps no more memory than its text: the table holds thousands of lines, each of
+// whose details may be a megabyte long in the file.
+TEST(ReportedRecord, ACutCellHoldsOnlyWhatItShows) {
+    ReportedRecordBuilder builder;
+    for (int line = 0; line < 4; ++line) {
+        RecordedStep step = LongGame(1).steps.front();
+        step.details = QString(MaxRecordLineBytes / 2, u'x');
+        builder.Add(std::move(step));
+    }
+    const ReportedRecord record = builder.Finish(LongGame(1).teamNames, false, false);
+    for (const RecordedStep& step : record.listed.steps) {
+        EXPECT_LT(step.details.capacity(), 2 * CellCharacters);
+    }
 }
 
 // The HTML of a long record lists the table's lines, marks where lines were left out, and says
