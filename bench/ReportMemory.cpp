@@ -7,19 +7,13 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-
-#include <chrono>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "ChildRun.h"
 #include "record/GameRecord.h"
-
-extern char** environ;
 
 namespace {
 
@@ -56,36 +50,9 @@ bool WriteRecord(const QString& path, int lines) {
     return file.write(piece) == piece.size() && file.flush();
 }
 
-struct Measured {
-    bool ok = false;
-    long peakKilobytes = 0;
-    double seconds = 0;
-};
-
 Measured RunReport(const std::string& record, const std::string& folder) {
     std::vector<std::string> words = {ZENTORRA_COURSE_TOOL, "report", record, "--out", folder};
-    std::vector<char*> argv;
-    for (std::string& word : words) {
-        argv.push_back(word.data());
-    }
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    const auto start = std::chrono::steady_clock::now();
-    pid_t child = 0;
-    Measured measured;
-    if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
-        rusage usage{};
-        measured.ok = wait4(child, &status, 0, &usage) == child && WIFEXITED(status) &&
-                      WEXITSTATUS(status) == 0;
-        measured.peakKilobytes = usage.ru_maxrss;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    measured.seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return measured;
+    return RunMeasured(std::move(words));
 }
 
 double Megabytes(const QString& path) {
