@@ -19,6 +19,22 @@ QString ErrorText(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
+// Hands the open descriptor to file if it names a regular file, else closes it: the check is made
+// on what was opened, so a file swapped for something else after a look at its name is refused.
+OpenResult AdoptRegularFile(int fd, QIODevice::OpenMode mode, QFile& file, QString& why) {
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        ::close(fd);
+        return OpenResult::NotRegular;
+    }
+    if (!file.open(fd, mode, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        why = file.errorString();
+        return OpenResult::Failed;
+    }
+    return OpenResult::Opened;
+}
+
 }  // namespace
 
 bool ProcessIsRunning(qint64 pid) {
@@ -52,17 +68,7 @@ OpenResult OpenRegularForReading(const QString& path, QFile& file, QString& why)
         why = ErrorText(errno);
         return OpenResult::Failed;
     }
-    struct stat opened {};
-    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
-        ::close(fd);
-        return OpenResult::NotRegular;
-    }
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        why = file.errorString();
-        return OpenResult::Failed;
-    }
-    return OpenResult::Opened;
+    return AdoptRegularFile(fd, QIODevice::ReadOnly, file, why);
 }
 
 // O_NOFOLLOW makes the open fail on a symbolic link in the file's place, even one whose target
@@ -77,18 +83,8 @@ OpenResult OpenRegularForAppending(const QString& path, QFile& file, QString& wh
         why = ErrorText(errno);
         return OpenResult::Failed;
     }
-    struct stat opened {};
-    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
-        ::close(fd);
-        return OpenResult::NotRegular;
-    }
-    if (!file.open(fd, QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered,
-                   QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        why = file.errorString();
-        return OpenResult::Failed;
-    }
-    return OpenResult::Opened;
+    return AdoptRegularFile(fd, QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered,
+                            file, why);
 }
 
 ReplaceResult RenameOver(const QString& from, const QString& to) {
