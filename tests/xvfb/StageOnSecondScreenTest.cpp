@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -123,14 +124,21 @@ TEST_F(StageOnSecondScreen, AQuestionRunFromTheConsoleKeysShowsItsDieOnTheStage)
 
     // Space stops the die; Enter takes the face and then closes whatever messages follow,
     // until the question is closed (the backup counts it).
+    // No window manager gives a new window the keyboard: each key goes to the window it is for.
+    const std::optional<XWindow> dice = WindowNamed(DiceCaption);
+    ASSERT_TRUE(dice.has_value() && Focus(*dice)) << "the dice window cannot take the keyboard";
     ASSERT_TRUE(PressKey(QStringLiteral("space")));
+    QStringList seen;
     ASSERT_TRUE(game_.Waits(
         [&] {
             if (QuestionsClosed() == QLatin1String("1")) {
                 return true;
             }
             const std::optional<XWindow> modal = OpenModalWindow();
-            if (modal) {
+            if (modal && Focus(*modal)) {
+                if (seen.isEmpty() || seen.back() != modal->name) {
+                    seen << modal->name;
+                }
                 PressKey(QStringLiteral("Return"));
                 // A second press just after STOP is ignored: wait for the window to go, or try
                 // again a moment later.
@@ -139,7 +147,9 @@ TEST_F(StageOnSecondScreen, AQuestionRunFromTheConsoleKeysShowsItsDieOnTheStage)
             return false;
         },
         StartMilliseconds))
-        << "the question did not close from the keys";
+        << "the question did not close from the keys; windows answered: "
+        << seen.join(QStringLiteral(", ")).toStdString()
+        << "; open now: " << OpenModalWindow().value_or(XWindow{}).name.toStdString();
     ASSERT_TRUE(game_.Waits([&] { return !OpenModalWindow().has_value(); }, WindowMilliseconds))
         << "a window is left open on the idle board: "
         << OpenModalWindow().value_or(XWindow{}).name.toStdString();
