@@ -31,14 +31,7 @@ fail() {
     exit 1
 }
 
-wait_for() {
-    local seconds=$1 condition=$2 i
-    for ((i = 0; i < seconds * 10; i++)); do
-        eval "$condition" && return 0
-        sleep 0.1
-    done
-    return 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../WaitFor.sh"
 
 copy_course() {
     mkdir -p "$2"

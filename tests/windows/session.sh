@@ -17,15 +17,7 @@ fail() {
 skip() { printf '  SKIPPED: %s\n' "$*"; }
 note() { printf '  %s\n' "$*"; }
 
-# Waits up to SECONDS for a shell condition, checking it ten times a second.
-wait_for() {
-    local seconds=$1 condition=$2 i
-    for ((i = 0; i < seconds * 10; i++)); do
-        eval "$condition" && return 0
-        sleep 0.1
-    done
-    return 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../WaitFor.sh"
 
 now() { date +%s.%N; }
 elapsed() { python3 -c "import sys; print(f'{float(sys.argv[2]) - float(sys.argv[1]):.2f}')" "$1" "$2"; }
