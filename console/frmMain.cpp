@@ -168,9 +168,13 @@ void frmMain::ShowWarning(const QString& caption, const QString& text) {
 }
 
 // Someone who started the game from the desktop menu learns where its files are looked for.
+// The folder the game read is named at the end, unless the message names it already (a missing
+// file says where to put it): said twice, the folder reads as two places.
 void frmMain::ReportStartupFailure(const QString& text) {
-    messageBoxes_.ReportFailure(this, text + QStringLiteral("\n\nフォルダー: ") +
-                                          QDir::toNativeSeparators(game_->Folder().absolutePath()));
+    const QString folder = QDir::toNativeSeparators(game_->Folder().absolutePath());
+    messageBoxes_.ReportFailure(this, text.contains(QStringLiteral("「%1」").arg(folder))
+                                          ? text
+                                          : text + QStringLiteral("\n\nフォルダー: ") + folder);
 }
 
 void frmMain::ShowBackupStatus(const BackupStatus& status) {

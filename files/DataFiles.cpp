@@ -23,7 +23,7 @@ struct FieldPlace {
     const QString& file;
     const QString& recordName;  // "マス" or "カード"
     int record;                 // counting from 0
-    int fieldNumber;            // counting from 1
+    const QString& fieldName;   // "種類" or "しきい値", as the guide names the field
 };
 
 // What is wrong with a number field: its text does not read as a number, reads but lies outside
@@ -33,16 +33,15 @@ enum class NumberFault { Unreadable, OutOfRange, FullWidth };
 
 QString FieldProblem(const FieldPlace& place, const Field& field, NumberFault fault,
                      const QString& expected) {
-    const QString where = QStringLiteral("「%1」%2行目（%3%4）の%5番目の項目「%6」")
+    const QString where = QStringLiteral("「%1」%2行目（%3%4）の%5「%6」")
                               .arg(place.file)
                               .arg(field.line)
                               .arg(place.recordName)
                               .arg(place.record)
-                              .arg(place.fieldNumber)
-                              .arg(Printable(field.text));
+                              .arg(place.fieldName, Printable(field.text));
     switch (fault) {
         case NumberFault::OutOfRange:
-            return where + QStringLiteral("は範囲の外です。") + expected;
+            return where + QStringLiteral("は使えません。") + expected;
         case NumberFault::FullWidth:
             return where + QStringLiteral("は全角の数字です。半角数字で「%1」と書いてください。")
                                .arg(Printable(HalfWidthForm(field.text).value_or(QString())));
@@ -114,6 +113,8 @@ std::optional<float> ParseThreshold(const QString& text, int card) {
 
 const QString StopUnit = QStringLiteral("マス");
 const QString CardUnit = QStringLiteral("カード");
+const QString KindField = QStringLiteral("種類");
+const QString ThresholdField = QStringLiteral("しきい値");
 
 // Reads the three fields of one stop; returns false when the file ends first.
 bool ReadStop(FieldReader& reader, int stop, GameState& state, QString& error) {
@@ -125,7 +126,7 @@ bool ReadStop(FieldReader& reader, int stop, GameState& state, QString& error) {
     }
     const KindRead read = ParseKind(kind->text);
     if (!read.kind) {
-        error = FieldProblem({CourseFileName, StopUnit, stop, 3}, *kind, read.fault,
+        error = FieldProblem({CourseFileName, StopUnit, stop, KindField}, *kind, read.fault,
                              QStringLiteral("種類は0〜5の整数を半角数字で書いてください。"));
         return true;
     }
@@ -146,9 +147,8 @@ bool ReadCard(FieldReader& reader, int card, GameState& state, QString& error) {
         const std::optional<QString> half = HalfWidthForm(threshold->text);
         const NumberFault fault =
             half && ReadDecimal(*half) ? NumberFault::FullWidth : NumberFault::Unreadable;
-        error =
-            FieldProblem({CardFileName, CardUnit, card, 2}, *threshold, fault,
-                         QStringLiteral("しきい値は半角数字の数値（例: 12.5）で書いてください。"));
+        error = FieldProblem({CardFileName, CardUnit, card, ThresholdField}, *threshold, fault,
+                             QStringLiteral("しきい値は半角の数字（例: 12.5）で書いてください。"));
         return true;
     }
     state.cardTitle[card] = title->text;
@@ -165,6 +165,12 @@ struct RecordsWanted {
     int fieldsPerRecord;
     QString fieldNames;
 };
+
+// A count of fields as said in Japanese: "2つ" up to nine, "12個" beyond, where "つ" no longer
+// reads.
+QString CountOfFields(int count) {
+    return (count < 10 ? QStringLiteral("%1つ") : QStringLiteral("%1個")).arg(count);
+}
 
 // The number of fields on each line that holds the first records, in the order of the lines.
 std::vector<std::pair<int, int>> FieldsPerLine(const QString& text, int lines) {
@@ -199,13 +205,16 @@ QString LineShapeProblem(const QString& text, const RecordsWanted& wanted) {
     if (fileEndsThere) {
         return {};  // a file cut short: the count of records says it best
     }
+    const QString count = CountOfFields(wrong->second);
+    const QString wantedCount = CountOfFields(wanted.fieldsPerRecord);
     QString message =
-        QStringLiteral("「%1」%2行目の項目が%3個あります。1行に%4個（%5）のはずです。")
+        (wrong->second < wanted.fieldsPerRecord
+             ? QStringLiteral("「%1」%2行目の項目が%3しかありません。1行に%4必要です。")
+             : QStringLiteral("「%1」%2行目の項目が%3あります。1行に%4だけ書いてください。"))
             .arg(wanted.file)
             .arg(wrong->first)
-            .arg(wrong->second)
-            .arg(wanted.fieldsPerRecord)
-            .arg(wanted.fieldNames);
+            .arg(count, wantedCount) +
+        QStringLiteral("項目は%1の順です。").arg(wanted.fieldNames);
     const bool allAlike =
         perLine.size() > 1 && std::all_of(perLine.begin(), perLine.end(), [&](const auto& line) {
             return line.second == wrong->second;

@@ -115,9 +115,10 @@ std::optional<NameFault> FaultOf(const QString& name) {
     }
     // A spreadsheet opening the record would take such a name for a formula and run it.
     if (QStringLiteral("=+-@").contains(name.front())) {
-        return NameFault{
-            QStringLiteral("チーム名「%1」は = + - @ で始まっています").arg(QuotedName(name)),
-            QStringLiteral("表計算ソフトが式と見なすため、ほかの文字で始めてください。")};
+        return NameFault{QStringLiteral("チーム名の先頭に = + - @ は使えません"),
+                         QStringLiteral("「%1」は表計算ソフトで式と見なされます。ほかの文字で"
+                                        "始めてください。")
+                             .arg(QuotedName(name))};
     }
     return std::nullopt;
 }

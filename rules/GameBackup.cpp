@@ -6,6 +6,10 @@ namespace zentorra {
 namespace {
 
 const QString BackupCaption = QStringLiteral("バックアップファイル");
+const QString DamagedBackupAdvice = QStringLiteral(
+    "バックアップファイルが壊れているため、復元できません。新しいゲームを始めます。\n"
+    "終えた問題はすべて記録ファイルに残っています。説明書の「5. 異常終了したら」にある"
+    "「バックアップが壊れていると」の手順で、記録から続けられます。");
 
 }  // namespace
 
@@ -67,11 +71,9 @@ bool Game::RestoreBackup() {
     if (!screen_.AskRestore(DescribeBackup(values, opened->saved))) {
         return true;
     }
+    // What is wrong inside the file helps nobody at the event: the way on from the record does.
     if (!values) {
-        screen_.ShowWarning(
-            BackupCaption, QStringLiteral("バックアップファイルが壊れているため、復元できません。\n"
-                                          "%1\n新しいゲームを始めます。")
-                               .arg(problem));
+        screen_.ShowWarning(BackupCaption, DamagedBackupAdvice);
         return true;
     }
     RestoreSnapshot(*values, state_);

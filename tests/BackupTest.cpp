@@ -9,10 +9,12 @@
 namespace zentorra::testing {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 // Question 34 closed; B finished first on the goal; A's button enabled, the rest disabled.
 const QByteArray SavedGame =
@@ -308,7 +310,11 @@ TEST_F(BackupAtStartup, DamagedFileIsReportedAndNoValueReachesTheGame) {
     screen.restoreAnswers = {true};
     StartNewGame();
     ASSERT_EQ(screen.warnings.size(), 1U);
-    EXPECT_THAT(screen.warnings.front().toStdString(), HasSubstr("復元できません"));
+    // The way on from the record, not the numbers of the file that nobody at the event reads.
+    EXPECT_THAT(screen.warnings.front().toStdString(),
+                AllOf(HasSubstr("復元できません"), HasSubstr("「5. 異常終了したら」"),
+                      HasSubstr("「バックアップが壊れていると」の手順")));
+    EXPECT_THAT(screen.warnings.front().toStdString(), Not(HasSubstr("整数")));
     EXPECT_EQ(state.questionCount, 0);
     EXPECT_THAT(Positions(state), Each(0));
     EXPECT_THAT(Rests(state), Each(0));

@@ -294,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HeaderNamesCase{"AFormula",
                                       {QStringLiteral("A"), QStringLiteral("@SUM(1)"),
                                        QStringLiteral("C"), QStringLiteral("D")},
-                                      "= + - @ で始まっています"},
+                                      "見出しのチーム名の先頭に = + - @ は使えません"},
                       HeaderNamesCase{"OverLong",
                                       {QStringLiteral("A"), QStringLiteral("B"), QString(21, u'x'),
                                        QStringLiteral("D")},

@@ -81,24 +81,25 @@ TEST_P(BadTeamNames, AreRefusedNamingTheFileAndLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BadTeamNames,
-    ::testing::Values(BadCase{"ThreeNames", "Red\r\nWhite\r\nBlue\r\n", "3つしかありません"},
-                      BadCase{"EmptyFile", "", "「teams.csv」にはチーム名がありません。"},
-                      BadCase{"FiveNames", "a\nb\nc\nd\ne\n", "5行目"},
-                      BadCase{"EmptyNameBetween", "a\n\nc\nd\n", "2行目: チーム名が空です"},
-                      BadCase{"OverLong", "a\nb\nc\n" + QByteArray(21, 'x') + "\n", "4行目"},
-                      BadCase{"TwentyOneEmoji",
-                              "a\nb\n" + QStringLiteral("🚌").repeated(21).toUtf8() + "\nd\n",
-                              "3行目: チーム名「🚌🚌🚌🚌🚌🚌🚌🚌🚌🚌🚌🚌🚌🚌🚌🚌🚌🚌🚌🚌…」が長すぎます"},
-                      // A mark that turns the text round, and one for a private font's glyph.
-                      BadCase{"WritingDirectionOverride",
-                              QStringLiteral("a\nb\u202Ec\nc\nd\n").toUtf8(),
-                              "2行目: チーム名「b\uFFFDc」に表示できない文字があります"},
-                      BadCase{"PrivateUse", QStringLiteral("a\nb\nc\n\uE000\n").toUtf8(), "4行目"},
-                      BadCase{"Repeated", "a\nb\na\nd\n", "3行目"},
-                      BadCase{"ControlCharacter", "a\nb\x01\nc\nd\n", "2行目"},
-                      BadCase{"OpenQuote", "a\n\"b\nc\nd\n", "2行目"},
-                      BadCase{"AFormulaForASpreadsheet", "a\nb\n=HYPERLINK(\"x\")\nd\n", "3行目"},
-                      BadCase{"Undecodable", "a\nb\n\x81\nd\n", "文字コード"}),
+    ::testing::Values(
+        BadCase{"ThreeNames", "Red\r\nWhite\r\nBlue\r\n", "3つしかありません"},
+        BadCase{"EmptyFile", "", "「teams.csv」にはチーム名がありません。"},
+        BadCase{"FiveNames", "a\nb\nc\nd\ne\n", "5行目"},
+        BadCase{"EmptyNameBetween", "a\n\nc\nd\n", "2行目: チーム名が空です"},
+        BadCase{"OverLong", "a\nb\nc\n" + QByteArray(21, 'x') + "\n", "4行目"},
+        BadCase{"TwentyOneEmoji", "a\nb\n" + QStringLiteral("🚌").repeated(21).toUtf8() + "\nd\n",
+                "3行目: チーム名「🚌🚌🚌🚌🚌🚌🚌🚌🚌🚌🚌🚌🚌🚌🚌🚌🚌🚌🚌🚌…」が長すぎます"},
+        // A mark that turns the text round, and one for a private font's glyph.
+        BadCase{"WritingDirectionOverride", QStringLiteral("a\nb\u202Ec\nc\nd\n").toUtf8(),
+                "2行目: チーム名「b\uFFFDc」に表示できない文字があります"},
+        BadCase{"PrivateUse", QStringLiteral("a\nb\nc\n\uE000\n").toUtf8(), "4行目"},
+        BadCase{"Repeated", "a\nb\na\nd\n", "3行目"},
+        BadCase{"ControlCharacter", "a\nb\x01\nc\nd\n", "2行目"},
+        BadCase{"OpenQuote", "a\n\"b\nc\nd\n", "2行目"},
+        BadCase{"AFormulaForASpreadsheet", "a\nb\n=HYPERLINK(\"x\")\nd\n",
+                "3行目: チーム名の先頭に = + - @ は使えません。「=HYPERLINK(\"x\")」は"
+                "表計算ソフトで式と見なされます。"},
+        BadCase{"Undecodable", "a\nb\n\x81\nd\n", "文字コード"}),
     CaseName<BadCase>);
 
 // A name of a million characters is quoted by its start alone, not echoed whole into the

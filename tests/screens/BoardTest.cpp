@@ -404,8 +404,11 @@ TEST_F(BoardStartup, FaultyDataStopsBeforeTheBoardIsShown) {
     EXPECT_FALSE(board->isVisible());
 }
 
-// Started from the desktop menu, the game runs in a folder the quiz master may not know of.
+// Started from the desktop menu, the game runs in a folder the quiz master may not know of: a
+// faulty file's message ends with a line naming it.
 TEST_F(BoardStartup, FailureEndsWithALineNamingTheFolderItRead) {
+    WriteFile(Folder(), CourseFileName, "S0,S,0\r\n");
+    WriteFile(Folder(), CardFileName, CardFileText(state));
     board.Make(state, random, messageBoxes, Folder());
     EXPECT_FALSE(board->Load());
     ASSERT_EQ(messageBoxes.failures.size(), 1U);
@@ -413,6 +416,18 @@ TEST_F(BoardStartup, FailureEndsWithALineNamingTheFolderItRead) {
     EXPECT_THAT(lines.constFirst().toStdString(), ::testing::HasSubstr("icdata.csv"));
     EXPECT_EQ(lines.constLast(),
               QStringLiteral("フォルダー: ") + QDir::toNativeSeparators(Folder().absolutePath()));
+}
+
+// A missing file's message says where to put it, and names that folder only there.
+TEST_F(BoardStartup, MissingFileNamesTheFolderOnce) {
+    board.Make(state, random, messageBoxes, Folder());
+    EXPECT_FALSE(board->Load());
+    ASSERT_EQ(messageBoxes.failures.size(), 1U);
+    const QString message = messageBoxes.failures.front();
+    const QString folder = QDir::toNativeSeparators(Folder().absolutePath());
+    EXPECT_EQ(message, QStringLiteral("「icdata.csv」が見つかりません。フォルダー「%1」に置いて"
+                                      "ください。")
+                           .arg(folder));
 }
 
 TEST_F(BoardStartup, RestoreQuestionComesFromTheBoard) {
