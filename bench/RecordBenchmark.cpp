@@ -26,7 +26,7 @@ RecordedStep LongStep() {
     step.team = 2;
     step.details = QStringLiteral(
         "サイコロ 7（10面）: 23→30 / カードポイント「カードポイントです」 / カード「ゴールド1枚」"
-        " / あとから届いたキー: 赤組 +85 ms、黄組 +240 ms");
+        " / 遅れて押したチーム: 赤組（0.085秒後）、黄組（0.240秒後）");
     for (int team = 0; team < zentorra::TeamCount; ++team) {
         step.teams[team] = {static_cast<int16_t>(30 + team),
                             1,

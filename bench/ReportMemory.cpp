@@ -34,7 +34,7 @@ bool WriteRecord(const QString& path, int lines) {
     step.team = 2;
     step.details = QStringLiteral(
         "サイコロ 7（10面）: 23→30 / カードポイント「カードポイントです」 / カード「ゴールド1枚」"
-        " / あとから届いたキー: 赤組 +85 ms、黄組 +240 ms");
+        " / 遅れて押したチーム: 赤組（0.085秒後）、黄組（0.240秒後）");
     QByteArray piece;
     for (int line = 0; line < lines; ++line) {
         step.question = static_cast<int16_t>(std::min(line / 4 + 1, 32767));

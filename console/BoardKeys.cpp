@@ -128,9 +128,14 @@ void BoardKeys::ConnectKeys(BoardView& board) {
     bindAction({QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { actions_.resetScale(); });
     keyHelp_.append({QStringLiteral("Ctrl++ / Ctrl+- / Ctrl+0"),
                      QStringLiteral("ウィンドウの拡大 / 縮小 / 元の大きさ")});
-    // Mutes the game's sounds, or brings them back; kept for the next run.
-    action({QKeySequence(Qt::Key_M)}, QStringLiteral("M"), QStringLiteral("音を消す / 戻す"),
-           [this] { actions_.toggleMute(); });
+    // Mutes the game's sounds, or brings them back, and turns them up or down, all kept for the
+    // next run. The volume takes Ctrl, so that a stray arrow key changes nothing the room hears;
+    // the three share one line of the help.
+    bindAction({QKeySequence(Qt::Key_M)}, [this] { actions_.toggleMute(); });
+    bindAction({QKeySequence(Qt::CTRL | Qt::Key_Up)}, [this] { actions_.stepVolume(1); });
+    bindAction({QKeySequence(Qt::CTRL | Qt::Key_Down)}, [this] { actions_.stepVolume(-1); });
+    keyHelp_.append({QStringLiteral("M / Ctrl+↑ / Ctrl+↓"),
+                     QStringLiteral("音を消す・戻す / 音量を上げる / 下げる")});
     // The results as the record stands, at any moment; they open by themselves at the last goal,
     // on the stage too. While the race is on they stand on the console alone until S shows them
     // to the room.
@@ -140,7 +145,7 @@ void BoardKeys::ConnectKeys(BoardView& board) {
            QStringLiteral("結果をステージに映す / 消す"),
            [this] { actions_.toggleResultsOnStage(); });
     action({QKeySequence(Qt::Key_F1)}, QStringLiteral("F1"),
-           QStringLiteral("このヘルプを開く / 閉じる"), [this] { ToggleHelp(); });
+           QStringLiteral("ヘルプを開く / 閉じる"), [this] { ToggleHelp(); });
     // The modal windows take these keys themselves.
     keyHelp_.append({QStringLiteral("Space / Enter"),
                      QStringLiteral("サイコロ・カード・メッセージのボタンを押す")});

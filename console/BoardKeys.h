@@ -26,6 +26,8 @@ struct WindowActions {
     std::function<void(int quarters)> stepScale;
     std::function<void()> resetScale;
     std::function<void()> toggleMute;
+    // A step of the volume up (+1) or down (-1).
+    std::function<void(int steps)> stepVolume;
     std::function<void()> toggleResults;
     std::function<void()> toggleResultsOnStage;
 };

@@ -16,12 +16,14 @@ namespace {
 constexpr int Margin = 120;
 constexpr int ValueWidth = ConsolePanelWidth - 2 * Margin;
 constexpr int LineHeight = 255;
-constexpr int StageTop = 120;
-constexpr int BuzzTop = 660;
-constexpr int LastStepTop = 1455;
-constexpr int UndoTop = 1995;
-constexpr int BackupTop = 2535;
-constexpr int RecordTop = 3330;
+// Every line above the keys is taken: the keys' rows fill the board's height below them.
+constexpr int StageTop = 30;
+constexpr int BuzzTop = 540;
+constexpr int LastStepTop = 1305;
+constexpr int UndoTop = 1815;
+constexpr int BackupTop = 2325;
+constexpr int RecordTop = 3090;
+constexpr int SoundTop = 3345;
 constexpr int KeysTop = 3600;
 constexpr int KeyWidth = 2280;
 constexpr int KeyPitch = 210;
@@ -42,7 +44,7 @@ ConsolePanel::ConsolePanel(const QList<KeyHelp>& keys, QWidget* board) : QWidget
     PlaceAt(this, {BoardWidth, 0, ConsolePanelWidth, BoardHeight});
     lblStage_ = AddValue(StageTop, QStringLiteral("ステージ（会場の画面）"));
     lblFirstBuzz_ =
-        AddValue(BuzzTop, QStringLiteral("早押し（最初のチームと、あとから届いたキー）"));
+        AddValue(BuzzTop, QStringLiteral("早押し（最初のチームと、遅れて押したチーム）"));
     lblLateBuzzes_ =
         MakeLabel(this, QStringLiteral("lblConsoleLateBuzzes"),
                   {Margin, BuzzTop + 2 * LineHeight, ValueWidth, LineHeight}, QString(), Value);
@@ -54,7 +56,10 @@ ConsolePanel::ConsolePanel(const QList<KeyHelp>& keys, QWidget* board) : QWidget
                   {Margin, BackupTop + 2 * LineHeight, ValueWidth, LineHeight}, QString(), Warning);
     lblRecord_ = MakeLabel(this, QStringLiteral("lblConsoleRecord"),
                            {Margin, RecordTop, ValueWidth, LineHeight}, QString(), Value);
+    lblSound_ = MakeLabel(this, QStringLiteral("lblConsoleSound"),
+                          {Margin, SoundTop, ValueWidth, LineHeight}, QString(), Value);
     AddKeys(keys);
+    ShowSound({});
     ShowLastStep(QString(), false);
     ShowBackup({});
     ShowRecord({});
@@ -103,8 +108,9 @@ void ConsolePanel::ShowLastStep(const QString& step, bool canUndo) {
     }
 }
 
-// "チームB（12問目）", then "あと: C +0.085秒、A +0.240秒". A team named in teams.csv goes by
-// its name alone ("白組（12問目）"): "チーム" belongs only before the board's letters.
+// "チームB（12問目）", then "遅れて押したチーム: C（0.085秒後）、A（0.240秒後）". A team named in
+// teams.csv goes by its name alone ("白組（12問目）"): "チーム" belongs only before the board's
+// letters.
 void ConsolePanel::ShowBuzzes(const BuzzRecord& buzzes) {
     const auto letter = [this](int16_t team) { return teamNames_[team]; };
     if (buzzes.first >= TeamCount) {
@@ -118,16 +124,16 @@ void ConsolePanel::ShowBuzzes(const BuzzRecord& buzzes) {
     QStringList later;
     for (std::size_t i = 0; i < buzzes.later.size() && i < LateBuzzesShown; ++i) {
         const LateBuzz& buzz = buzzes.later[i];
-        later << letter(buzz.team) + u' ' + LateBy(buzz);
+        later << QStringLiteral("%1（%2）").arg(letter(buzz.team), LateBy(buzz));
     }
     const auto unnamed =
         static_cast<qsizetype>(buzzes.later.size()) - later.size() + buzzes.moreLater;
     if (unnamed > 0) {
         later << QStringLiteral("ほか%1回").arg(unnamed);
     }
-    SetFittedText(lblLateBuzzes_,
-                  later.isEmpty() ? QStringLiteral("あと: なし")
-                                  : QStringLiteral("あと: ") + later.join(QStringLiteral("、")));
+    SetFittedText(lblLateBuzzes_, QStringLiteral("遅れて押したチーム: ") +
+                                      (later.isEmpty() ? QStringLiteral("なし")
+                                                       : later.join(QStringLiteral("、"))));
 }
 
 // "記録: zentorra-2026-12-20-1403.csv", or in red "記録: 未保存（...）".
@@ -140,6 +146,22 @@ void ConsolePanel::ShowRecord(const RecordStatus& status) {
         SetFittedText(lblRecord_, status.path.isEmpty() ? QStringLiteral("記録: なし")
                                                         : QStringLiteral("記録: ") +
                                                               QFileInfo(status.path).fileName());
+    }
+}
+
+QString VolumeText(const SoundLevel& level) {
+    return QStringLiteral("音量 %1%").arg(qRound(level.volume * 100));
+}
+
+// "音: 音量 70%", in red "音: 消音中（音量 70%）", or that this run makes no sound.
+void ConsolePanel::ShowSound(const SoundLevel& level) {
+    SetLabelColors(lblSound_, !level.off && level.muted ? BgrRed : BgrBlack);
+    if (level.off) {
+        SetFittedText(lblSound_, QStringLiteral("音: なし（音を出さない設定で起動しています）"));
+    } else if (level.muted) {
+        SetFittedText(lblSound_, QStringLiteral("音: 消音中（%1）").arg(VolumeText(level)));
+    } else {
+        SetFittedText(lblSound_, QStringLiteral("音: ") + VolumeText(level));
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "files/BackupStatus.h"
 #include "rules/BuzzIns.h"
+#include "sound/Sounds.h"
 #include "state/GameState.h"
 
 namespace zentorra::screens {
@@ -32,6 +33,8 @@ class ConsolePanel final : public QWidget {
     void ShowBackup(const BackupStatus& status);
     // Where the game's record is written, or in red that it cannot be.
     void ShowRecord(const RecordStatus& status);
+    // The sounds' mute and volume, as the M and volume keys leave them.
+    void ShowSound(const SoundLevel& level);
     // The teams' names, as teams.csv gives them; "A" to "D" until then.
     void SetTeamNames(const std::array<QString, TeamCount>& names) { teamNames_ = names; }
     // Which team buzzed first in the question under way or last closed, and the keys that came
@@ -53,9 +56,13 @@ class ConsolePanel final : public QWidget {
     QLabel* lblBackupTime_ = nullptr;
     QLabel* lblBackupError_ = nullptr;
     QLabel* lblRecord_ = nullptr;
+    QLabel* lblSound_ = nullptr;
     std::array<QString, TeamCount> teamNames_{QStringLiteral("A"), QStringLiteral("B"),
                                               QStringLiteral("C"), QStringLiteral("D")};
 };
+
+// The volume as the console says it: "音量 70%".
+QString VolumeText(const SoundLevel& level);
 
 // The panel's designed width, in twips; its height is the board's.
 inline constexpr int ConsolePanelWidth = 5400;

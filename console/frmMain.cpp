@@ -22,6 +22,18 @@ QString Caption() {
     return QStringLiteral("Zentorra Ver" ZENTORRA_VERSION);
 }
 
+// The sounds in the title, where they differ from a run's usual full volume: "消音中" or
+// "音量 70%".
+QString SoundInTitle(const SoundLevel& level) {
+    if (level.off) {
+        return {};
+    }
+    if (level.muted) {
+        return QStringLiteral("消音中");
+    }
+    return level.volume < 1.0 ? VolumeText(level) : QString();
+}
+
 // A part of a widget in desktop coordinates.
 QRect GlobalRect(const QWidget& widget, const QRect& part) {
     return {widget.mapToGlobal(part.topLeft()), part.size()};
@@ -42,12 +54,13 @@ frmMain::frmMain(const GameState& state, RandomSource& random, MessageBoxes& mes
                           {[this](int16_t team) { TeamKeyPressed(team); },
                            [this] { game_->OnUndo(); }, [this] { scaling_->ToggleFullScreen(); },
                            [this](int quarters) { scaling_->StepScale(quarters); },
-                           [this] { scaling_->ResetScale(); }, [this] { sounds_.ToggleMute(); },
-                           [this] { ToggleResults(); }, [this] { ToggleResultsOnStage(); }},
+                           [this] { scaling_->ResetScale(); }, [this] { ToggleMute(); },
+                           [this](int steps) { StepVolume(steps); }, [this] { ToggleResults(); },
+                           [this] { ToggleResultsOnStage(); }},
                           [this] { return RoomForHelp(); })) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(ProgramIcon());
-    setWindowTitle(Caption());
+    ShowSoundLevel();
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -97,6 +110,27 @@ void frmMain::UpdateConsole() {
     console_->ShowBuzzes(game_->Buzzes());
 }
 
+void frmMain::ToggleMute() {
+    sounds_.ToggleMute();
+    ShowSoundLevel();
+}
+
+void frmMain::StepVolume(int steps) {
+    sounds_.SetVolume(SteppedVolume(sounds_.Level(), steps));
+    ShowSoundLevel();
+}
+
+// The sounds as set are seen where only the quiz master looks: the title, the mark over the board
+// and the console's line; the stage never shows them.
+void frmMain::ShowSoundLevel() {
+    const SoundLevel level = sounds_.Level();
+    UpdateTitle();
+    marks_->ShowMuteNote(!level.off && level.muted);
+    if (HasConsole()) {
+        console_->ShowSound(level);
+    }
+}
+
 // A buzz-in from the keys: with no team selected it selects the team and its tone sounds; while a
 // team is selected the rules only note it, and nothing is heard.
 void frmMain::TeamKeyPressed(int16_t team) {
@@ -115,6 +149,7 @@ void frmMain::ShowConsole(const QString& stage, QScreen* stageScreen) {
     }
     stageScreen_ = stageScreen;
     console_->ShowStage(stage);
+    console_->ShowSound(sounds_.Level());
     console_->show();
     UpdateConsole();
     scaling_->RelayOut();
@@ -194,11 +229,14 @@ void frmMain::ShowRecordStatus(const RecordStatus& status) {
 
 void frmMain::UpdateTitle() {
     QString title = Caption();
-    if (game_->BackupState().failing) {
+    if (game_ != nullptr && game_->BackupState().failing) {
         title += QStringLiteral("　［バックアップ未保存］");
     }
-    if (game_->RecordState().failing) {
+    if (game_ != nullptr && game_->RecordState().failing) {
         title += QStringLiteral("　［記録未保存］");
+    }
+    if (const QString sound = SoundInTitle(sounds_.Level()); !sound.isEmpty()) {
+        title += QStringLiteral("　［%1］").arg(sound);
     }
     setWindowTitle(title);
 }

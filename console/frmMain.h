@@ -110,8 +110,13 @@ class frmMain final : public QWidget, public Screen {
     void TeamKeyPressed(int16_t team);
     // Shows the game as the step just finished left it on the console and in the results.
     void UpdateConsole();
-    // The caption with the notes of what cannot be written.
+    // The caption with the notes of what cannot be written, and of the sounds when muted or
+    // turned down.
     void UpdateTitle();
+    // The M key and the volume keys, each followed by the new level where the quiz master sees it.
+    void ToggleMute();
+    void StepVolume(int steps);
+    void ShowSoundLevel();
 
     RandomSource& random_;
     MessageBoxes& messageBoxes_;

@@ -3,7 +3,7 @@
 namespace zentorra {
 
 QString LateBy(const LateBuzz& buzz) {
-    return QStringLiteral("+%1.%2秒")
+    return QStringLiteral("%1.%2秒後")
         .arg(buzz.afterMs / 1000)
         .arg(buzz.afterMs % 1000, 3, 10, QLatin1Char('0'));
 }

@@ -20,7 +20,7 @@ struct LateBuzz {
 
 // How long after the first key a late one came, as the console and the record show it: seconds
 // to the thousandth, so that keys a few milliseconds apart still show which came first
-// ("+0.085秒").
+// ("0.085秒後").
 QString LateBy(const LateBuzz& buzz);
 
 // Who buzzed first in a question and which team keys came after it, as the quiz master may be

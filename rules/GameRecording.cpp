@@ -203,12 +203,13 @@ QString Game::TakeDetails(bool withLateKeys) {
     if (withLateKeys && (!buzzes.later.empty() || buzzes.moreLater > 0)) {
         QStringList later;
         for (const LateBuzz& buzz : buzzes.later) {
-            later.push_back(record_.teamNames[buzz.team] + u' ' + LateBy(buzz));
+            later.push_back(
+                QStringLiteral("%1（%2）").arg(record_.teamNames[buzz.team], LateBy(buzz)));
         }
         if (buzzes.moreLater > 0) {
             later.push_back(QStringLiteral("ほか%1回").arg(buzzes.moreLater));
         }
-        stepDetails_.push_back(QStringLiteral("あとから届いたキー: ") +
+        stepDetails_.push_back(QStringLiteral("遅れて押したチーム: ") +
                                later.join(QStringLiteral("、")));
     }
     const QString details = stepDetails_.join(Separator);

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <utility>
 
 #include "sound/SoundModule.h"
@@ -74,6 +75,26 @@ void ModuleSounds::ToggleMute() {
     SoundSettings settings = LoadSoundSettings();
     if (wanted_ && settings.enabled) {
         settings.muted = !settings.muted;
+        SaveSoundSettings(settings);
+    }
+}
+
+SoundLevel ModuleSounds::Level() const {
+    if (sounds_) {
+        return sounds_->Level();
+    }
+    const SoundSettings settings = LoadSoundSettings();
+    return {!wanted_ || !settings.enabled, settings.muted, settings.volume};
+}
+
+void ModuleSounds::SetVolume(double volume) {
+    if (sounds_) {
+        sounds_->SetVolume(volume);
+        return;
+    }
+    SoundSettings settings = LoadSoundSettings();
+    if (wanted_ && settings.enabled) {
+        settings.volume = std::clamp(volume, 0.0, 1.0);
         SaveSoundSettings(settings);
     }
 }

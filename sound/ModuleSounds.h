@@ -33,6 +33,8 @@ class ModuleSounds final : public Sounds {
     void StopLoop(Sound sound) override;
     bool Audible() const override;
     void ToggleMute() override;
+    SoundLevel Level() const override;
+    void SetVolume(double volume) override;
 
   private:
     std::unique_ptr<Sounds> FromModule();

@@ -1,6 +1,8 @@
 #include "sound/Sounds.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace zentorra::screens {
 
@@ -21,6 +23,8 @@ class SilentSounds final : public Sounds {
     void StopLoop(Sound /*sound*/) override {}
     bool Audible() const override { return false; }
     void ToggleMute() override {}
+    SoundLevel Level() const override { return {true, false, 0.0}; }
+    void SetVolume(double /*volume*/) override {}
 };
 
 }  // namespace
@@ -54,6 +58,18 @@ Sound SoundOf(Message message) {
 QString SoundFile(Sound sound) {
     return QStringLiteral(":/sounds/") +
            QString::fromLatin1(FileNames[static_cast<std::size_t>(sound)]);
+}
+
+// A volume set by hand in the settings file between two steps (0.55) goes to the next step in
+// the key's direction (0.6 up, 0.5 down), and from there on the steps.
+double SteppedVolume(const SoundLevel& level, int steps) {
+    const double position = level.volume / VolumeStep;
+    const double nearest = std::round(position);
+    double from = nearest;
+    if (std::abs(position - nearest) > 1e-6) {
+        from = steps > 0 ? std::floor(position) : std::ceil(position);
+    }
+    return std::clamp((from + steps) * VolumeStep, 0.0, 1.0);
 }
 
 Sounds& Silence() {

@@ -38,6 +38,18 @@ Sound SoundOf(Message message);
 // The resource path of a sound's WAV file, such as ":/sounds/goal.wav".
 QString SoundFile(Sound sound);
 
+// The sounds as the quiz master has set them, for the console to show.
+struct SoundLevel {
+    // No sounds in this run (--no-sound, or switched off in the settings): nothing to mute.
+    bool off = false;
+    bool muted = false;
+    // From 0, silent, to 1, full.
+    double volume = 1.0;
+};
+
+// The step of the console's volume keys.
+inline constexpr double VolumeStep = 0.1;
+
 // How the windows make the sounds of the game. Every call returns at once and never fails: a
 // machine without sound simply hears nothing. The program plays the sounds through Qt
 // Multimedia; tests record what was asked.
@@ -55,7 +67,15 @@ class Sounds {
     virtual bool Audible() const = 0;
     // The quiz master's mute key: mutes or unmutes every sound, kept for the next run.
     virtual void ToggleMute() = 0;
+    virtual SoundLevel Level() const = 0;
+    // Sets the volume, kept within 0 to 1 and for the next run; in a run without sounds it
+    // changes nothing.
+    virtual void SetVolume(double volume) = 0;
 };
+
+// The volume a step of the console's keys up (+1) or down (-1) from level's, on the steps of
+// VolumeStep, within 0 to 1.
+double SteppedVolume(const SoundLevel& level, int steps);
 
 // Sounds that play nothing and are never audible, for windows opened without the game's sounds.
 Sounds& Silence();

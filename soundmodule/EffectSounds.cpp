@@ -128,7 +128,15 @@ void EffectSounds::ToggleMute() {
     }
 }
 
+SoundLevel EffectSounds::Level() const {
+    return {!wanted_ || !settings_.enabled, settings_.muted, settings_.volume};
+}
+
+// As with the mute, a run without sounds keeps the volume of the next one as it was.
 void EffectSounds::SetVolume(double volume) {
+    if (!wanted_ || !settings_.enabled) {
+        return;
+    }
     settings_.volume = std::clamp(volume, 0.0, 1.0);
     store_.save(settings_);
     for (const auto& effect : effects_) {

@@ -41,11 +41,11 @@ class EffectSounds final : public QObject, public Sounds {
     void StopLoop(Sound sound) override;
     bool Audible() const override;
     void ToggleMute() override;
+    SoundLevel Level() const override;
+    void SetVolume(double volume) override;
 
     bool Muted() const { return settings_.muted; }
     double Volume() const { return settings_.volume; }
-    // Sets the volume from 0 to 1, kept for the next run.
-    void SetVolume(double volume);
     // Steps asked for that wait for the one playing to end.
     int StepsWaiting() const { return pendingSteps_; }
     // The effect of a sound once loaded, or null; for measuring its status.

@@ -102,7 +102,7 @@ const std::vector<StepCase>& StepCases() {
          {StartLine,
           {RecordEvent::BuzzIn, 0, 1, {}},
           {RecordEvent::BuzzIn, 3, 1, {"Aから選び直し"}},
-          {RecordEvent::Cancel, 3, 1, {"あとから届いたキー: C +0.085秒"}}}},
+          {RecordEvent::Cancel, 3, 1, {"遅れて押したチーム: C（0.085秒後）"}}}},
         // A roll that ends on the junction, its bonus roll, and the messages.
         {"CorrectAnswerWithJustBonus",
          [](qint64&, GameState&, RecordingScreen& screen, Game& game) {
@@ -118,7 +118,7 @@ const std::vector<StepCase>& StepCases() {
            1,
            {"サイコロ 5（10面）: 0→5", "STOP「S5 到着です」",
             "ジャストボーナス「サイコロをもう一度」", "サイコロ 4（10面）: 5→9",
-            "あとから届いたキー: B +0.000秒"}}}},
+            "遅れて押したチーム: B（0.000秒後）"}}}},
         {"CardDrawn",
          [](qint64&, GameState&, RecordingScreen& screen, Game& game) {
              screen.faces = {3};

@@ -376,6 +376,49 @@ TEST_F(Board, FailingBackupShowsInTheTitleUntilItWorksAgain) {
     EXPECT_TRUE(board->BackupState().lastGoodWrite.isValid());
 }
 
+// The red of a mark in a picture of the board's window, in the header between the question
+// number's "問目" and the map's START.
+int RedInkBesideTheQuestionNumber(const QImage& image, QWidget* board) {
+    const auto* capq = board->findChild<QWidget*>(QStringLiteral("lblCapq"));
+    const auto* start = board->findChild<QWidget*>(QStringLiteral("lblStart"));
+    const QPoint from = capq->mapTo(board, QPoint(capq->width(), 0));
+    const int right = start->mapTo(board, QPoint(0, 0)).x();
+    const int bottom = capq->mapTo(board, QPoint(0, capq->height())).y();
+    int red = 0;
+    for (int y = 0; y < bottom; ++y) {
+        for (int x = from.x(); x < right; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            red += c.red() > 160 && c.green() < 100 && c.blue() < 100 ? 1 : 0;
+        }
+    }
+    return red;
+}
+
+// With one screen there is no console: the mute and a volume turned down show in the title,
+// and the mute in a mark over the board that the board view itself, which the stage draws, does
+// not hold.
+TEST_F(Board, MuteAndVolumeShowInTheTitleAndAMarkOverTheBoard) {
+    const QString caption = QStringLiteral("Zentorra Ver1.99");
+    const auto redInWindow = [this] {
+        return RedInkBesideTheQuestionNumber(board->grab().toImage(), board.get());
+    };
+    board->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(board.get()));
+    EXPECT_EQ(redInWindow(), 0);
+    QTest::keyClick(board->windowHandle(), Qt::Key_M);
+    EXPECT_EQ(board->windowTitle(), caption + QStringLiteral("　［消音中］"));
+    EXPECT_GT(redInWindow(), 20) << "the mark is over the board";
+    EXPECT_EQ(RedInkBesideTheQuestionNumber(board->Board().grab().toImage(), &board->Board()), 0)
+        << "the board view as the stage draws it holds no mark";
+    QTest::keyClick(board->windowHandle(), Qt::Key_M);
+    QTest::keyClick(board->windowHandle(), Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(board->windowTitle(), caption + QStringLiteral("　［音量 90%］"));
+    EXPECT_EQ(redInWindow(), 0);
+    QTest::keyClick(board->windowHandle(), Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(board->windowTitle(), caption);
+    EXPECT_THAT(sounds.log, ElementsAre("ToggleMute", "ToggleMute", "SetVolume", "SetVolume"));
+}
+
 TEST_F(Board, DeclinedExitLeavesEverythingAsItWas) {
     Click(board.get(), "cmdPush(2)");
     messageBoxes.exitAnswers = {false};

@@ -15,9 +15,18 @@ class RecordingSounds final : public screens::Sounds {
     void StartLoop(screens::Sound sound) override;
     void StopLoop(screens::Sound sound) override;
     bool Audible() const override { return audible; }
-    void ToggleMute() override { log.emplace_back("ToggleMute"); }
+    void ToggleMute() override {
+        log.emplace_back("ToggleMute");
+        level.muted = !level.muted;
+    }
+    screens::SoundLevel Level() const override { return level; }
+    void SetVolume(double volume) override {
+        log.emplace_back("SetVolume");
+        level.volume = volume;
+    }
 
     std::vector<std::string> log;
+    screens::SoundLevel level;
     // What Audible answers: false stands for sounds off or muted.
     bool audible = true;
 };

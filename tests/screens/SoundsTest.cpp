@@ -394,6 +394,58 @@ TEST_F(ProgramSounds, MKeyOnTheBoardMutesTheNextRunToo) {
     EXPECT_FALSE(screens::EffectSounds(true).Muted());
 }
 
+// The volume keys on the board turn the program's own sounds down and up by a tenth, no further
+// than silent and full, and the next run starts at the volume left.
+TEST_F(ProgramSounds, VolumeKeysStepTheVolumeAndKeepIt) {
+    const auto press = [this](Qt::Key key) {
+        QTest::keyClick(board->windowHandle(), key, Qt::ControlModifier);
+    };
+    press(Qt::Key_Up);
+    EXPECT_DOUBLE_EQ(program->Volume(), 1.0);
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    EXPECT_NEAR(program->Volume(), 0.8, 1e-9);
+    EXPECT_NEAR(screens::EffectSounds(true).Volume(), 0.8, 1e-9);
+    for (int i = 0; i < 12; ++i) {
+        press(Qt::Key_Down);
+    }
+    EXPECT_DOUBLE_EQ(program->Volume(), 0.0);
+    press(Qt::Key_Up);
+    EXPECT_NEAR(screens::EffectSounds(true).Volume(), 0.1, 1e-9);
+}
+
+struct VolumeStepCase {
+    const char* name;
+    double from;
+    int steps;
+    double to;
+};
+
+void PrintTo(const VolumeStepCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class VolumeSteps : public ::testing::TestWithParam<VolumeStepCase> {};
+
+TEST_P(VolumeSteps, GoByTenthsWithinSilentAndFull) {
+    const VolumeStepCase& c = GetParam();
+    EXPECT_NEAR(screens::SteppedVolume({false, false, c.from}, c.steps), c.to, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Volumes, VolumeSteps,
+    ::testing::Values(VolumeStepCase{"DownFromFull", 1.0, -1, 0.9},
+                      VolumeStepCase{"UpAtFull", 1.0, 1, 1.0},
+                      VolumeStepCase{"DownAtSilent", 0.0, -1, 0.0},
+                      VolumeStepCase{"UpFromSilent", 0.0, 1, 0.1},
+                      // 0.7 is no exact multiple of a tenth in binary: still one step.
+                      VolumeStepCase{"DownFromSevenTenths", 0.7, -1, 0.6},
+                      VolumeStepCase{"UpFromSevenTenths", 0.7, 1, 0.8},
+                      // Set by hand between two steps: the next step in the key's direction.
+                      VolumeStepCase{"UpFromBetweenSteps", 0.55, 1, 0.6},
+                      VolumeStepCase{"DownFromBetweenSteps", 0.55, -1, 0.5}),
+    CaseName<VolumeStepCase>);
+
 TEST(GameOptions, NoSoundSwitchesTheSoundsOff) {
     EXPECT_FALSE(screens::ReadCommandLine({QStringLiteral("zentorra")}).options.noSound);
     const screens::CommandLine line =
@@ -422,6 +474,10 @@ TEST_F(SoundSettingsTest, SoundsSwitchedOffLoadNothing) {
         sounds.ToggleMute();
         EXPECT_FALSE(sounds.Muted()) << c.name;
         EXPECT_FALSE(screens::LoadSoundSettings().muted) << c.name;
+        // Nor do the volume keys turn the next run down.
+        sounds.SetVolume(0.3);
+        EXPECT_DOUBLE_EQ(screens::LoadSoundSettings().volume, 1.0) << c.name;
+        EXPECT_TRUE(sounds.Level().off) << c.name;
     }
 }
 

@@ -25,6 +25,7 @@
 #include "app/StageMonitors.h"
 #include "board/BoardLayout.h"
 #include "console/ConsolePanel.h"
+#include "look/Colors.h"
 #include "record/TeamNames.h"
 #include "results/ResultsPicture.h"
 #include "start/ZentorraVersion.h"
@@ -591,8 +592,8 @@ TEST_F(StageTest, ConsoleTellsWhoBuzzedFirstAndWhoCameAfter) {
     QTest::qWait(30);
     QTest::keyClick(board.get(), Qt::Key_C);
     QTest::keyClick(board.get(), Qt::Key_1);
-    const QRegularExpression record(
-        QStringLiteral(R"(チームB（1問目）\|あと: C \+(\d+\.\d{3})秒、A \+(\d+\.\d{3})秒\|)"));
+    const QRegularExpression record(QStringLiteral(
+        R"(チームB（1問目）\|遅れて押したチーム: C（(\d+\.\d{3})秒後）、A（(\d+\.\d{3})秒後）\|)"));
     QRegularExpressionMatch shown = record.match(ConsoleTexts());
     ASSERT_TRUE(shown.hasMatch()) << ConsoleTexts().toStdString();
     EXPECT_GE(shown.captured(1).toDouble(), 0.03);
@@ -600,7 +601,44 @@ TEST_F(StageTest, ConsoleTellsWhoBuzzedFirstAndWhoCameAfter) {
     Click(board.get(), "cmdNo");
     EXPECT_TRUE(record.match(ConsoleTexts()).hasMatch()) << "kept once the question is closed";
     QTest::keyClick(board.get(), Qt::Key_D);
-    EXPECT_TRUE(ConsoleTexts().contains(QStringLiteral("チームD（2問目）|あと: なし|")));
+    EXPECT_TRUE(
+        ConsoleTexts().contains(QStringLiteral("チームD（2問目）|遅れて押したチーム: なし|")));
+}
+
+// The mute and the volume keys change the console's line of the sounds, in red while muted, and
+// nothing of what the room sees.
+TEST_F(StageTest, MuteAndVolumeShowOnTheConsoleAndNeverOnTheStage) {
+    PlugMonitors({Laptop, Projector});
+    OpenStages();
+    auto* line = board->findChild<QLabel*>(QStringLiteral("lblConsoleSound"));
+    ASSERT_NE(line, nullptr);
+    // The pixels of the line's text, in red or in black, as the console shows it.
+    const auto inkInLine = [&](bool red) {
+        const QImage shot = board->grab().toImage();
+        const QRect area(line->mapTo(board.get(), QPoint()), line->size());
+        int ink = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                const bool dark = c.green() < 90 && c.blue() < 90;
+                ink += dark && (red ? c.red() > 160 : c.red() < 90) ? 1 : 0;
+            }
+        }
+        return ink;
+    };
+    EXPECT_EQ(line->text(), QStringLiteral("音: 音量 100%"));
+    EXPECT_GT(inkInLine(false), 20) << "the line is written on the console";
+    EXPECT_EQ(inkInLine(true), 0);
+    const QImage before = StageShot();
+    QTest::keyClick(board.get(), Qt::Key_M);
+    QTest::keyClick(board.get(), Qt::Key_Down, Qt::ControlModifier);
+    QTest::keyClick(board.get(), Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(line->text(), QStringLiteral("音: 消音中（音量 80%）"));
+    EXPECT_GT(inkInLine(true), 20) << "the muted line is red on the console";
+    EXPECT_EQ(ChangedPixels(before, StageShot()), 0) << "the stage shows nothing of it";
+    QTest::keyClick(board.get(), Qt::Key_M);
+    EXPECT_EQ(line->text(), QStringLiteral("音: 音量 80%"));
+    EXPECT_EQ(inkInLine(true), 0);
 }
 
 // The delays tell how close two buzzes were, in seconds to the thousandth, so that even keys a
@@ -611,10 +649,13 @@ TEST(ConsoleBuzzDelays, ShowInSecondsToTheThousandth) {
     BuzzRecord buzzes{.question = 3, .first = 1, .later = {{2, 85}, {0, 1004}, {3, 4}}};
     panel.ShowBuzzes(buzzes);
     const auto* late = panel.findChild<QLabel*>(QStringLiteral("lblConsoleLateBuzzes"));
-    EXPECT_EQ(late->text(), QStringLiteral("あと: C +0.085秒、A +1.004秒、D +0.004秒"));
+    EXPECT_EQ(late->text(),
+              QStringLiteral("遅れて押したチーム: C（0.085秒後）、A（1.004秒後）、D（0.004秒後）"));
     buzzes.moreLater = 2;
     panel.ShowBuzzes(buzzes);
-    EXPECT_EQ(late->text(), QStringLiteral("あと: C +0.085秒、A +1.004秒、D +0.004秒、ほか2回"));
+    EXPECT_EQ(late->text(),
+              QStringLiteral(
+                  "遅れて押したチーム: C（0.085秒後）、A（1.004秒後）、D（0.004秒後）、ほか2回"));
 }
 
 // A projector may come and go at any moment of a question: the game goes on where it was, and a
@@ -1084,7 +1125,8 @@ TEST_F(StageTest, ConsoleNamesTheTeamsAndTellsHowTheRecordStands) {
         << ConsoleTexts().toStdString();
     Click(board.get(), "cmdPush(1)");
     QTest::keyClick(board.get(), Qt::Key_C);
-    EXPECT_TRUE(ConsoleTexts().contains(QStringLiteral("|白組（1問目）|あと: 青組 +")))
+    EXPECT_TRUE(
+        ConsoleTexts().contains(QStringLiteral("|白組（1問目）|遅れて押したチーム: 青組（")))
         << ConsoleTexts().toStdString();
     EXPECT_EQ(ButtonNamed(QStringLiteral("cmdPush(1)"))->text(), QStringLiteral("B"));
     // The record's line takes room from the keys: every line of the panel still lies within it.
