@@ -103,8 +103,9 @@ QString LeftOutRow(const ReportedRecord& record) {
     return QStringLiteral("（ここで%1行を省いてあります）").arg(Count(record.leftOut));
 }
 
+// The heading above already says 途中経過.
 QString UnfinishedNote() {
-    return QStringLiteral("途中経過: このゲームはまだ終わっていません。");
+    return QStringLiteral("このゲームはまだ終わっていません。");
 }
 
 QString StopText(const RecordedTeam& team) {
@@ -117,8 +118,9 @@ QString StopText(const RecordedTeam& team) {
 QStringList StepHeadings(const RecordedGame& game) {
     QStringList headings{QStringLiteral("時刻"), QStringLiteral("問題"), QStringLiteral("出来事"),
                          QStringLiteral("チーム"), QStringLiteral("内容")};
+    // Each team's column holds its stop, headed as in the record ("A 位置").
     for (const QString& name : game.teamNames) {
-        headings << name;
+        headings << name + QStringLiteral(" 位置");
     }
     return headings;
 }

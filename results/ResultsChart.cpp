@@ -3,6 +3,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 
 #include "look/Colors.h"
 #include "look/Fonts.h"
@@ -14,6 +15,13 @@ namespace {
 using screens::FromBgr;
 
 constexpr int StopStep = 20;
+
+// Text sizes in units of a hundredth of the chart's height. The axes are read from the back of a
+// hall: their texts are no smaller than the board's smallest (a thirtieth of its height), and
+// written across, never turned.
+constexpr double AxisTitleSize = 4.4;
+constexpr double AxisNumberSize = 3.8;
+constexpr double SetEndSize = 2.6;
 
 QFont LabelFont(double height, bool bold = false) {
     QFont font(screens::GameFontFamily());
@@ -32,8 +40,15 @@ int QuestionStep(int questions) {
     return 5000;
 }
 
-void PaintGrid(QPainter& painter, const ChartFrame& frame, double unit) {
-    painter.setFont(LabelFont(unit * 3.2));
+// A stop on the stop axis as the board's map names its ends: START and GOAL, else its number.
+QString StopLabel(int stop) {
+    if (stop == 0) {
+        return QStringLiteral("START");
+    }
+    return stop == GoalStop ? QStringLiteral("GOAL") : QString::number(stop);
+}
+
+void PaintGrid(QPainter& painter, const ChartFrame& frame, const QRectF& area, double unit) {
     painter.setPen(QPen(FromBgr(screens::BgrChartGrid), std::max(1.0, unit * 0.15)));
     const QRectF& plot = frame.plot;
     for (int stop = 0; stop < GoalStop; stop += StopStep) {
@@ -41,58 +56,68 @@ void PaintGrid(QPainter& painter, const ChartFrame& frame, double unit) {
     }
     painter.setPen(FromBgr(screens::BgrWhite));
     for (int stop = 0; stop <= GoalStop; stop += StopStep) {
-        const QRectF label(plot.left() - unit * 9, frame.Y(stop) - unit * 2, unit * 8, unit * 4);
-        painter.drawText(label, Qt::AlignRight | Qt::AlignVCenter, QString::number(stop));
+        const bool end = stop == 0 || stop == GoalStop;
+        painter.setFont(LabelFont(unit * AxisNumberSize, end));
+        const QRectF label(area.left(), frame.Y(stop) - unit * 2.5,
+                           plot.left() - area.left() - unit * 0.8, unit * 5);
+        painter.drawText(label, Qt::AlignRight | Qt::AlignVCenter, StopLabel(stop));
     }
+    painter.setFont(LabelFont(unit * AxisNumberSize));
     const int step = QuestionStep(frame.questions);
     for (int question = 0; question <= frame.questions; question += step) {
-        const QRectF label(frame.X(question) - unit * 5, plot.bottom() + unit * 0.8, unit * 10,
-                           unit * 3.5);
+        const QRectF label(frame.X(question) - unit * 6, plot.bottom() + unit * 0.6, unit * 12,
+                           unit * 4.4);
         painter.drawText(label, Qt::AlignHCenter | Qt::AlignTop, QString::number(question));
     }
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());
     painter.drawLine(plot.bottomLeft(), plot.topLeft());
 }
 
-void PaintAxisTitles(QPainter& painter, const ChartFrame& frame, double unit) {
+// The questions' axis is named below its numbers; the stops' axis above the chart, across.
+void PaintAxisTitles(QPainter& painter, const ChartFrame& frame, const QRectF& area, double unit) {
     const QRectF& plot = frame.plot;
-    painter.setFont(LabelFont(unit * 2.8, true));
+    painter.setFont(LabelFont(unit * AxisTitleSize, true));
     painter.setPen(FromBgr(screens::BgrWhite));
-    painter.drawText(QRectF(plot.left(), plot.bottom() + unit * 4.2, plot.width(), unit * 4),
-                     Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("問題"));
-    painter.save();
-    painter.translate(plot.left() - unit * 12.5, plot.center().y());
-    painter.rotate(-90);
-    painter.drawText(QRectF(-plot.height() / 2, -unit * 2, plot.height(), unit * 4),
-                     Qt::AlignCenter, QStringLiteral("位置（マス）"));
-    painter.restore();
+    painter.drawText(QRectF(plot.left(), plot.bottom() + unit * 5.2, plot.width(), unit * 5.4),
+                     Qt::AlignHCenter | Qt::AlignTop, AxisTitleOfQuestions());
+    painter.drawText(QRectF(area.left() + unit, area.top(), plot.width(), plot.top() - area.top()),
+                     Qt::AlignLeft | Qt::AlignVCenter, AxisTitleOfStops());
 }
 
-// The goal across the top of the chart, in the board's word for it.
+// The goal across the top of the chart, as thick as the board's GOAL line is plain.
 void PaintGoal(QPainter& painter, const ChartFrame& frame, double unit) {
     const QRectF& plot = frame.plot;
     painter.setPen(QPen(FromBgr(screens::BgrWhite), unit * 0.4));
     painter.drawLine(QPointF(plot.left(), frame.Y(GoalStop)),
                      QPointF(plot.right(), frame.Y(GoalStop)));
-    painter.setFont(LabelFont(unit * 2.8, true));
-    painter.drawText(QRectF(plot.left(), plot.top() - unit * 5, plot.width(), unit * 4),
-                     Qt::AlignRight | Qt::AlignBottom, QStringLiteral("GOAL"));
 }
 
+// Each set's end as a dashed line, with "第1セット終了" left of it. Where the sets stand closer
+// than a label is wide, only every second (or third...) set is named, so that none overlap.
 void PaintSetEnds(QPainter& painter, const ChartFrame& frame, const GameResults& results,
                   double unit) {
     QPen dashed(FromBgr(screens::BgrCyan), unit * 0.3, Qt::DashLine);
-    painter.setFont(LabelFont(unit * 2.2));
+    const QFont font = LabelFont(unit * SetEndSize);
+    painter.setFont(font);
+    const double labelWidth =
+        QFontMetricsF(font).horizontalAdvance(SetEndText(static_cast<int>(results.setEnds.size())));
+    const double apart = results.setEnds.size() > 1
+                             ? frame.X(results.setEnds[1]) - frame.X(results.setEnds[0])
+                             : labelWidth + unit;
+    const int every = std::max(1, static_cast<int>(std::ceil((labelWidth + unit) / apart)));
     int set = 0;
     for (const int16_t question : results.setEnds) {
         ++set;
         const double x = frame.X(question);
         painter.setPen(dashed);
         painter.drawLine(QPointF(x, frame.Y(GoalStop)), QPointF(x, frame.plot.bottom()));
+        if (set % every != 0) {
+            continue;
+        }
         painter.setPen(FromBgr(screens::BgrCyan));
-        painter.drawText(
-            QRectF(x - unit * 12, frame.Y(GoalStop) + unit * 0.5, unit * 11.5, unit * 3),
-            Qt::AlignRight | Qt::AlignTop, QStringLiteral("第%1セット").arg(set));
+        painter.drawText(QRectF(x - labelWidth - unit * 0.5, frame.Y(GoalStop) + unit * 0.5,
+                                labelWidth, unit * 3.5),
+                         Qt::AlignRight | Qt::AlignTop, SetEndText(set));
     }
 }
 
@@ -121,6 +146,18 @@ void PaintTeamLines(QPainter& painter, const ChartFrame& frame, const GameResult
 
 }  // namespace
 
+QString AxisTitleOfQuestions() {
+    return QStringLiteral("問題");
+}
+
+QString AxisTitleOfStops() {
+    return QStringLiteral("位置（マス）");
+}
+
+QString SetEndText(int set) {
+    return QStringLiteral("第%1セット終了").arg(set);
+}
+
 double ChartFrame::X(int question) const {
     return plot.left() + plot.width() * question / std::max(1, questions);
 }
@@ -131,7 +168,7 @@ double ChartFrame::Y(int stop) const {
 
 ChartFrame ChartFrameIn(const QRectF& area, const GameResults& results) {
     const double unit = area.height() / 100;
-    return {area.adjusted(unit * 16, unit * 7, -unit * 4, -unit * 10), results.questions};
+    return {area.adjusted(unit * 14, unit * 8, -unit * 4, -unit * 11), results.questions};
 }
 
 void PaintChart(QPainter& painter, const QRectF& area, const GameResults& results) {
@@ -140,8 +177,8 @@ void PaintChart(QPainter& painter, const QRectF& area, const GameResults& result
     painter.fillRect(area, FromBgr(screens::BgrChartBack));
     const double unit = area.height() / 100;
     const ChartFrame frame = ChartFrameIn(area, results);
-    PaintGrid(painter, frame, unit);
-    PaintAxisTitles(painter, frame, unit);
+    PaintGrid(painter, frame, area, unit);
+    PaintAxisTitles(painter, frame, area, unit);
     PaintSetEnds(painter, frame, results, unit);
     PaintGoal(painter, frame, unit);
     PaintTeamLines(painter, frame, results, unit);

@@ -196,8 +196,12 @@ QString ResultsHeading(const GameResults& results) {
     return QStringLiteral("途中経過") + QStringLiteral("（%1問目まで）").arg(results.questions);
 }
 
+// The board's ranks in the same letters, so that the room reads the winner as the board has
+// shown the leader all along.
 QString PlaceText(int16_t place) {
-    return QStringLiteral("%1位").arg(place);
+    static const QStringList places = {QStringLiteral("1st."), QStringLiteral("2nd."),
+                                       QStringLiteral("3rd."), QStringLiteral("4th.")};
+    return place >= 1 && place <= TeamCount ? places[place - 1] : QString::number(place);
 }
 
 QString FinishText(const TeamResult& team) {

@@ -23,7 +23,7 @@ QRectF ChartAreaIn(const QRectF& area);
 // The heading: "結果" for a game over, "途中経過" for one still under way, with the number of
 // questions.
 QString ResultsHeading(const GameResults& results);
-// The place as written: "1位".
+// The place as the board writes a rank: "1st." to "4th.".
 QString PlaceText(int16_t place);
 // What became of a team: the question at which it reached the goal, or how far it still has.
 QString FinishText(const TeamResult& team);

@@ -93,14 +93,16 @@ TEST_F(RecordFolder, ReportOfAWholeGameHasThePlacesTheChartAndEveryLine) {
     EXPECT_EQ(PdfPages(pdf), 2);
     const std::string first = PdfText(pdf, 1);
     EXPECT_THAT(first, AllOf(HasSubstr("結果（全12問）"), HasSubstr(RecordName.toStdString()),
-                             HasSubstr("GOAL"), HasSubstr("問題"), HasSubstr("第1セット")));
+                             HasSubstr("START"), HasSubstr("GOAL"), HasSubstr("問題"),
+                             HasSubstr("位置（マス）"), HasSubstr("第1セット終了")));
+    // The places in the letters of the board's ranks.
     const QRegularExpression places(
-        QStringLiteral(
-            "1位\\s+緑組\\s+8問目でゴール\\s+金貨 5.*2位\\s+赤組.*3位\\s+青組.*4位\\s+黄組"),
+        QStringLiteral("1st\\.\\s+緑組\\s+8問目でゴール\\s+金貨 5.*2nd\\.\\s+赤組.*3rd\\.\\s+"
+                       "青組.*4th\\.\\s+黄組"),
         QRegularExpression::DotMatchesEverythingOption);
     EXPECT_TRUE(places.match(QString::fromStdString(first)).hasMatch()) << first;
     const std::string table = PdfText(pdf, 2);
-    EXPECT_THAT(table, AllOf(HasSubstr("時刻"), HasSubstr("出来事"), HasSubstr("緑組")));
+    EXPECT_THAT(table, AllOf(HasSubstr("時刻"), HasSubstr("出来事"), HasSubstr("緑組 位置")));
     for (const RecordedStep& step : game.steps) {
         EXPECT_THAT(table, HasSubstr(step.time.toString(QStringLiteral("HH:mm:ss")).toStdString()));
     }
@@ -279,6 +281,8 @@ TEST_F(RecordFolder, AGameStillUnderWayIsReportedAsSuch) {
     EXPECT_THAT(first,
                 AllOf(HasSubstr("途中経過（7問目まで）"),
                       HasSubstr("このゲームはまだ終わっていません"), Not(HasSubstr("結果（全"))));
+    // The heading says 途中経過 once; the note under it does not say it again.
+    EXPECT_EQ(QString::fromStdString(first).count(QStringLiteral("途中経過")), 1) << first;
     EXPECT_THAT(first, HasSubstr("ゴールまで あと30")) << "C still racing at 90... A at 90";
 }
 

@@ -19,6 +19,7 @@
 #include "results/ResultsChart.h"
 #include "results/ResultsPicture.h"
 #include "results/ResultsReport.h"
+#include "rules/Standings.h"
 #include "windows/frmResult.h"
 
 namespace zentorra::testing {
@@ -98,6 +99,72 @@ int TallestInkBand(const QImage& image, const QRect& area, const QColor& colour)
         tallest = std::max(tallest, band);
     }
     return tallest;
+}
+
+// The near-white pixels of an area (a white text's ink on the chart's dark ground): how many, the
+// rectangle that holds them and the most rows one after another that hold any.
+struct WhiteInk {
+    int pixels = 0;
+    QRect bounds;
+    int tallestBand = 0;
+};
+
+WhiteInk WhiteInkOf(const QImage& image, const QRect& area) {
+    WhiteInk ink;
+    int band = 0;
+    const QRect inside = area & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        bool row = false;
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::min({c.red(), c.green(), c.blue()}) > 200) {
+                ++ink.pixels;
+                ink.bounds |= QRect(x, y, 1, 1);
+                row = true;
+            }
+        }
+        band = row ? band + 1 : 0;
+        ink.tallestBand = std::max(ink.tallestBand, band);
+    }
+    return ink;
+}
+
+// The axes' titles are read from the back of a hall on the stage, which magnifies this window:
+// each is as tall as a thirty-sixth of the picture at least, and written across (wider than it is
+// tall), the stops' title above the chart, not turned up its left side.
+TEST_F(ResultsWindow, AxisTitlesAreLargeAndWrittenAcross) {
+    const QImage shot = Shot();
+    const QRect picture = window->PictureArea();
+    const QRectF area = results::ChartAreaIn(picture);
+    const QRectF plot = results::ChartFrameIn(area, window->Shown()).plot;
+    const double unit = area.height() / 100;
+    const auto at = [](double x, double y) {
+        return QPoint(static_cast<int>(x), static_cast<int>(y));
+    };
+    // Right of the stops' numbers, so that GOAL beside the chart's top is not taken for it, and
+    // above the goal line.
+    const QRect aboveChart(at(plot.left() + 2, area.top()), at(area.right(), plot.top() - unit));
+    // Below the questions' numbers.
+    const QRect belowChart(at(plot.left(), plot.bottom() + unit * 5),
+                           at(plot.right(), area.bottom()));
+    for (const auto& [name, where] :
+         {std::pair{"stops", aboveChart}, std::pair{"questions", belowChart}}) {
+        const WhiteInk ink = WhiteInkOf(shot, where);
+        ASSERT_GT(ink.pixels, 30) << name;
+        EXPECT_GE(ink.tallestBand * 36, picture.height()) << name << ": " << ink.tallestBand;
+        EXPECT_GT(ink.bounds.width(), ink.bounds.height() * 3 / 2) << name << " written across";
+    }
+    // Left of the stops' numbers nothing stands: no title turned on its side.
+    const QRect leftMargin(at(area.left(), plot.top() + unit * 4),
+                           at(area.left() + unit * 3, plot.bottom() - unit * 4));
+    EXPECT_EQ(WhiteInkOf(shot, leftMargin).pixels, 0);
+}
+
+// The places are written as the board writes its ranks, which the room has watched all game.
+TEST(ResultsPicture, PlacesAreWrittenAsTheBoardWritesRanks) {
+    for (int16_t place = 1; place <= TeamCount; ++place) {
+        EXPECT_EQ(results::PlaceText(place), RankText(place)) << place;
+    }
 }
 
 // Where a place's row holds the team's name: right of the place's number, above the line of
