@@ -170,6 +170,13 @@ QString FormatSimulation(const GameState& tables, const QuizSettings& settings,
                     PadLeft(missing, missingUnits));
     out += SpreadRow(ReportText::tr("first team"), SpreadOf(summary.firstFinish), missingUnits);
     out += SpreadRow(ReportText::tr("last team"), SpreadOf(summary.lastFinish), missingUnits);
+    // What the columns of the spread mean, under them, a line of the terminal at a time.
+    const QString columns = ReportText::tr(
+        "Mean to 90 % count only the games in which the team reached the goal:\none in ten of "
+        "them had by the question under 10 %, nine in ten by the one under 90 %.");
+    for (const QString& line : columns.split(u'\n')) {
+        out += QStringLiteral("  %1\n").arg(line);
+    }
     out += CardsSection(tables, summary);
     out += LandingsSection(tables, summary);
     out += SufferingsSection(summary);

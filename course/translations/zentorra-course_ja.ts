@@ -5,23 +5,23 @@
     <name>CourseCheck</name>
     <message>
         <source>%1 &quot;%2&quot; is %3 half-width characters long; even shrunk, no more than %4 can show, and the rest is cut off</source>
-        <translation>%1「%2」は半角%3文字分の長さです。縮小しても半角%4文字分までしか表示できず、残りは切れます</translation>
+        <translation>%1「%2」は半角%3文字分の長さです。縮小しても半角%4文字分までしか表示できず、残りは切れます。</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot; is as wide as %3 half-width characters; even shrunk, no more than %4 can show, and the rest is cut off</source>
-        <translation>%1「%2」は半角%3文字分の幅です。縮小しても半角%4文字分までしか表示できず、残りは切れます</translation>
+        <translation>%1「%2」は半角%3文字分の幅です。縮小しても半角%4文字分までしか表示できず、残りは切れます。</translation>
     </message>
     <message>
         <source>stop 0 (%1) is a %2, but no bus ever lands on the start</source>
-        <translation>マス0（%1）の種類が「%2」ですが、スタートにバスが止まることはありません</translation>
+        <translation>マス0（%1）の種類が「%2」ですが、スタートにバスが止まることはありません。</translation>
     </message>
     <message>
         <source>stop %1 (%2) is not a service area, so it gives no snack break</source>
-        <translation>マス%1（%2）はサービスエリアではないので、軽食タイムはありません</translation>
+        <translation>マス%1（%2）はサービスエリアではないので、軽食タイムはありません。</translation>
     </message>
     <message>
         <source>stop %1 (%2) is a goal: a bus that reaches it finishes there</source>
-        <translation>マス%1（%2）の種類がゴール（5）です。コースの途中ですが、ここに着いたバスはゴールします</translation>
+        <translation>マス%1（%2）の種類がゴール（5）です。コースの途中ですが、ここに着いたバスはゴールします。</translation>
     </message>
     <message>
         <source>the label of stop %1</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>the label &quot;%1&quot; of stop %2 is longer than about three full-width characters and may not fit its box</source>
-        <translation>マス%2の略称「%1」は全角3文字より長く、枠に収まらないことがあります</translation>
+        <translation>マス%2の略称「%1」は全角3文字より長く、枠に収まらないことがあります。</translation>
     </message>
     <message>
         <source>the name of stop %1</source>
@@ -37,15 +37,15 @@
     </message>
     <message>
         <source>stop %1 has no name</source>
-        <translation>マス%1に名前がありません</translation>
+        <translation>マス%1に名前がありません。</translation>
     </message>
     <message>
         <source>the course has no last interchange (kind 4)</source>
-        <translation>コースに最後のインターチェンジ（種類4）がありません</translation>
+        <translation>コースに最後のインターチェンジ（種類4）がありません。</translation>
     </message>
     <message>
         <source>the threshold of card 0 (%1) is never consulted: card 0 starts at 0 %</source>
-        <translation>カード0のしきい値（%1）は使われません。カード0は必ず0%から始まります</translation>
+        <translation>カード0のしきい値（%1）は使われません。カード0は必ず0%から始まります。</translation>
     </message>
     <message>
         <source>not a number</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>the threshold of card %1 (%2) is below that of card %3 (%4)</source>
-        <translation>カード%1のしきい値（%2）がカード%3のしきい値（%4）より小さくなっています</translation>
+        <translation>カード%1のしきい値（%2）がカード%3のしきい値（%4）より小さくなっています。</translation>
     </message>
     <message>
         <source>the title of card %1</source>
@@ -61,15 +61,15 @@
     </message>
     <message>
         <source>card %1 (%2) is never drawn</source>
-        <translation>カード%1（%2）は一度も引かれません</translation>
+        <translation>カード%1（%2）は一度も引かれません。</translation>
     </message>
     <message>
         <source>%1: line 1 (&quot;%2&quot;) looks like a header row; the game reads every line as a record, so delete it</source>
-        <translation>「%1」の1行目（「%2」）は見出し行のようです。ゲームはすべての行をデータとして読むので、削除してください</translation>
+        <translation>「%1」の1行目（「%2」）は見出し行のようです。ゲームはすべての行をデータとして読むので、削除してください。</translation>
     </message>
     <message>
         <source>%1: the game reads %2 records and ignores the %3 after them, from line %4 on</source>
-        <translation>「%1」でゲームが使うのは最初の%2件だけです。%4行目からの%3件は読まれません</translation>
+        <translation>「%1」でゲームが使うのは最初の%2件だけです。%4行目からの%3件は読まれません。</translation>
     </message>
     <message>
         <source>plain</source>
@@ -133,11 +133,11 @@
     </message>
     <message>
         <source>%1: tab characters on %2 of its lines, the first on line %3; the game separates fields by commas only, so save the file as comma-separated values</source>
-        <translation>「%1」にはタブ文字を含む行が%2行あります（最初は%3行目）。ゲームは項目をカンマでしか区切らないので、CSV（カンマ区切り）で保存してください</translation>
+        <translation>「%1」にはタブ文字を含む行が%2行あります（最初は%3行目）。ゲームは項目をカンマでしか区切らないので、CSV（カンマ区切り）で保存してください。</translation>
     </message>
     <message>
         <source>the threshold of card %1 (%2) lies outside 0 to 100; the game takes it as it stands</source>
-        <translation>カード%1のしきい値（%2）が0〜100の範囲の外です。ゲームはこの値をそのまま使います</translation>
+        <translation>カード%1のしきい値（%2）が0〜100の範囲の外です。ゲームはこの値をそのまま使います。</translation>
     </message>
 </context>
 <context>
@@ -191,10 +191,11 @@ Exit status:
 作ったりもできます。
 
 コマンド:
-  check [フォルダー]     ゲームが起動できない誤り、または概要と警告を表示します
+  check [フォルダー]     ゲームが起動できなくなる誤り、または概要と警告を表示します
   simulate [フォルダー]  ゲームを何度も試し、何問目でゴールするかを報告します
   report 記録ファイル    記録ファイル（zentorra-....csv）から結果の PNG と
-                         PDF・HTML のレポートを作り、記録ファイルの隣に置きます
+                         PDF・HTML のレポートを作り、記録ファイルと同じ
+                         フォルダーに置きます
 フォルダーには2つのファイルを置きます。省略すると今いるフォルダーです。
 
 simulate のオプション:
@@ -206,7 +207,8 @@ simulate のオプション:
   --csv ファイル       ゲームごとの数値をこのファイルにも書き出します
 
 report のオプション:
-  --out フォルダー     記録ファイルの隣ではなく、このフォルダーに書き出します
+  --out フォルダー     記録ファイルと同じフォルダーではなく、このフォルダーに
+                       書き出します
 
 その他のオプション:
   -h, --help           このヘルプを表示して終了します
@@ -306,7 +308,7 @@ report のオプション:
     </message>
     <message>
         <source>under a dice status</source>
-        <translation>特殊なサイコロ</translation>
+        <translation>サイコロの状態</translation>
     </message>
     <message>
         <source>team %1</source>
@@ -315,6 +317,12 @@ report のオプション:
     <message>
         <source>%1 games of up to %2 questions: a team buzzes in on %3 % of the questions and answers correctly %4 % of the time (seed %5).</source>
         <translation>最大%2問のゲームを%1回試しました。どこかのチームが解答する確率は1問あたり%3%、正解する確率は%4%です（乱数のシード%5）。</translation>
+    </message>
+    <message>
+        <source>Mean to 90 % count only the games in which the team reached the goal:
+one in ten of them had by the question under 10 %, nine in ten by the one under 90 %.</source>
+        <translation>平均〜90 % は、チームがゴールしたゲームだけで数えた値です。
+10 % の列の問題までに、そのうち10回に1回、90 % の列の問題までに10回に9回、ゴールしています。</translation>
     </message>
     <message>
         <source>Question at the goal</source>

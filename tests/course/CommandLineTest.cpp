@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -153,6 +154,34 @@ TEST(CommandLine, ACourseThatDoesNotLoadExitsWith1AndTheGamesJapaneseError) {
     EXPECT_THAT(run.err, HasSubstr("zentorra-course: 「icdata.csv」が見つかりません。"));
 }
 
+// In Japanese every warning is a sentence ending with "。", as the errors are: a course with a
+// goal half-way and a label too long, and cards of which one is never drawn and one lies beyond
+// 100.
+TEST(CommandLine, JapaneseWarningsEndAsSentences) {
+    QTemporaryDir folder;
+    const QDir data(QStringLiteral(ZENTORRA_DATA_DIR));
+    QStringDecoder cp932("Shift_JIS");
+    QString course = cp932(testing::ReadFile(data, QStringLiteral("icdata.csv")));
+    QString cards = cp932.decode(testing::ReadFile(data, QStringLiteral("carddata.csv")));
+    course.replace(QStringLiteral("小牧東IC,小牧東,3"), QStringLiteral("小牧東IC,あああああ,5"));
+    cards.replace(QStringLiteral(",58\r\n"), QStringLiteral(",57\r\n"))
+        .replace(QStringLiteral(",99\r\n"), QStringLiteral(",150\r\n"));
+    testing::WriteFile(QDir(folder.path()), QStringLiteral("icdata.csv"), course.toUtf8());
+    testing::WriteFile(QDir(folder.path()), QStringLiteral("carddata.csv"), cards.toUtf8());
+    const ToolRun run =
+        RunTool({"check", folder.path().toUtf8().constData()}, {"LANG=ja_JP.UTF-8"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const QStringList lines = QString::fromStdString(run.out).split(u'\n');
+    int warnings = 0;
+    for (const QString& line : lines) {
+        if (line.startsWith(QStringLiteral("  - "))) {
+            ++warnings;
+            EXPECT_TRUE(line.endsWith(u'。')) << line.toStdString();
+        }
+    }
+    EXPECT_GE(warnings, 3) << run.out;
+}
+
 // A folder that is not there, or a file given as the folder, is named as such: not as a folder
 // that lacks its course file.
 TEST(CommandLine, AFolderThatIsNoFolderIsSaidToBeSo) {
@@ -282,6 +311,14 @@ TEST_P(Locales, ChooseTheLanguageOfEveryMessage) {
     const ToolRun simulate = RunTool({"simulate", "DATA", "--games", "3"}, GetParam().locale);
     EXPECT_THAT(simulate.out, HasSubstr(ja ? "1着のチーム" : "first team"));
     EXPECT_THAT(simulate.out, HasSubstr(ja ? "カードを引いた回数" : "Cards drawn"));
+    // The columns of the spread are explained under them.
+    EXPECT_THAT(simulate.out,
+                HasSubstr(ja ? "  平均〜90 % は、チームがゴールしたゲームだけで数えた値です。\n"
+                               "  10 % の列の問題までに、そのうち10回に1回、90 % の列の問題までに"
+                               "10回に9回、ゴールしています。\n"
+                             : "  Mean to 90 % count only the games in which the team reached "
+                               "the goal:\n  one in ten of them had by the question under 10 %, "
+                               "nine in ten by the one under 90 %.\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Environment, Locales,
