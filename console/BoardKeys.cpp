@@ -48,7 +48,7 @@ const QList<KeyRow>& CommandKeys() {
         {QStringLiteral("cmdAdjust"),
          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A)},
          QStringLiteral("Ctrl+Shift+A"),
-         QStringLiteral("ADJUST（問題数とチームの修正）")},
+         QStringLiteral("ADJUST（問題番号とチームの修正）")},
     };
     return rows;
 }

@@ -41,8 +41,8 @@ program (a file already there is never overwritten); the
 Start menu starts the game so</source>
         <translation>ドキュメントの「Zentorra」フォルダーで
 ゲームを始めます。初めて使うときにフォルダーを作り、
-プログラムと同じ場所にあるコースとカードをコピー
-します（すでにあるファイルは上書きしません）。
+プログラムと同じ場所にあるコースとカードを
+コピーします（すでにあるファイルは上書きしません）。
 スタートメニューからの起動はこのオプションを使います</translation>
     </message>
     <message>

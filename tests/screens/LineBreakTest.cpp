@@ -2,12 +2,15 @@
 // instructions and the message boxes' texts, laid out at the windows' real widths, break only
 // where the table of each text marks a phrase boundary, and the lines the layout gives are the
 // lines seen in the window's pixels.
+#include <QFile>
 #include <QMessageBox>
+#include <QXmlStreamReader>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "ScreenTestSupport.h"
+#include "look/LineBreaks.h"
 #include "state/CardTexts.h"
 #include "widgets/PhraseBreaks.h"
 #include "windows/MessageBoxes.h"
@@ -243,6 +246,54 @@ TEST_P(MessageBoxTexts, WrapOnlyBetweenPhrases) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, MessageBoxTexts, ::testing::ValuesIn(MessageTexts), RowName);
+
+// The translated source and text of every message of a translation file.
+QList<std::pair<QString, QString>> TranslatedMessages(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    QXmlStreamReader xml(&file);
+    QList<std::pair<QString, QString>> messages;
+    QString source;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QStringLiteral("source")) {
+            source = xml.readElementText();
+        } else if (xml.isStartElement() && xml.name() == QStringLiteral("translation")) {
+            messages.append({source, xml.readElementText()});
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return messages;
+}
+
+// The descriptions of the game's options in --help (on Windows the --documents one as well) are
+// wrapped by hand in the translation: each line ends between phrases, never inside a word such as
+// "コピー|します".
+TEST(HelpTranslation, OptionLinesEndBetweenPhrases) {
+    int checked = 0;
+    for (const auto& [source, translation] :
+         TranslatedMessages(QStringLiteral(ZENTORRA_GAME_TRANSLATION))) {
+        // Descriptions of options end without a line break, paragraphs with one.
+        if (!translation.contains(u'\n') || source.endsWith(u'\n')) {
+            continue;
+        }
+        ++checked;
+        const QStringList lines = translation.split(u'\n');
+        const QString joined = lines.join(QString());
+        const QList<qsizetype> breaks = screens::PhraseBreaks(joined);
+        qsizetype at = 0;
+        for (qsizetype line = 0; line + 1 < lines.size(); ++line) {
+            at += lines[line].size();
+            if (lines[line].isEmpty() || lines[line + 1].isEmpty()) {
+                continue;  // a paragraph's end, not a line wrapped
+            }
+            EXPECT_TRUE(breaks.contains(at))
+                << "\"" << lines[line].toStdString() << "\" ends inside a word before \""
+                << lines[line + 1].toStdString() << "\"";
+        }
+    }
+    EXPECT_GE(checked, 4) << "the options' descriptions were not found";
+}
 
 }  // namespace
 }  // namespace zentorra::testing
