@@ -8,6 +8,7 @@ which the package does not hold, keep their text only.
 import html
 import re
 import sys
+import unicodedata
 
 STYLE = """body { font-family: "Yu Gothic UI", "Meiryo", sans-serif; max-width: 60em;
   margin: 2em auto; padding: 0 1em; line-height: 1.6; }
@@ -41,12 +42,26 @@ def link(match):
     return f'<a href="{target}">{text}</a>'
 
 
+def wide(character):
+    """Whether a character is set full-width in Japanese: kana, kanji, full-width marks."""
+    return ord(character) >= 0x3000
+
+
+def wide_mark(character):
+    """A full-width mark (。、「（ and the like), which carries its own space."""
+    return wide(character) and unicodedata.category(character)[0] in "PS"
+
+
 def join_lines(lines):
-    """Joins the lines of a paragraph: no space between two Japanese characters, one elsewhere."""
+    """Joins the lines of a paragraph as the guide writes a line: no space beside a full-width
+    mark ("。ZIP", "Esc（") or between two Japanese characters, one between a Japanese word and a
+    Latin one ("の ZIP") and between Latin words."""
     text = ""
     for line in (l.strip() for l in lines):
-        if text and not (ord(text[-1]) >= 0x3000 and ord(line[0]) >= 0x3000):
-            text += " "
+        if text and line:
+            a, b = text[-1], line[0]
+            if not (wide(a) and wide(b)) and not wide_mark(a) and not wide_mark(b):
+                text += " "
         text += line
     return text
 

@@ -57,20 +57,14 @@ VIAddVersionKey /LANG=1041 "LegalCopyright" "Copyright (c) 2026 Zentorra develop
 !define MUI_FINISHPAGE_SHOWREADME_NOTCHECKED
 
 ; The pages wrap their texts themselves: line breaks only between paragraphs.
-!define MUI_WELCOMEPAGE_TEXT "クイズ大会のバスレースゲーム Zentorra ${VERSION} を、このユーザーのために\
-    インストールします。管理者権限は要りません。$\r$\n$\r$\n\
-    スタートメニューから起動すると、ドキュメントの「Zentorra」フォルダーでゲームが始まります。\
-    最初の起動のときに、付属のコース（icdata.csv）とカード（carddata.csv）がそこにコピーされます。\
-    $\r$\n$\r$\nこのフォルダーのファイルは、インストールでも更新でもアンインストールでも\
-    変更されません。"
+!define MUI_WELCOMEPAGE_TEXT "クイズ大会のバスレースゲーム Zentorra ${VERSION} を、現在のユーザー用にインストールします。管理者権限は要りません。$\r$\n$\r$\nスタートメニューから起動すると、ドキュメントの「Zentorra」フォルダーでゲームが始まります。最初の起動のときに、付属のコース（icdata.csv）とカード（carddata.csv）がそこにコピーされます。$\r$\n$\r$\nこのフォルダーのファイルは、インストールでも更新でもアンインストールでも変更されません。"
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_COMPONENTS
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
 
-!define MUI_UNCONFIRMPAGE_TEXT_TOP "Zentorra をこのコンピューターから削除します。\
-    ドキュメントの「Zentorra」フォルダー（コース、カード、バックアップ、記録）と設定は残ります。"
+!define MUI_UNCONFIRMPAGE_TEXT_TOP "Zentorra をこのコンピューターから削除します。ドキュメントの「Zentorra」フォルダー（コース、カード、バックアップ、記録）と設定は残ります。"
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 
