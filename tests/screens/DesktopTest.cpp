@@ -244,6 +244,8 @@ TEST_F(Help, F1ListsEveryKeyAndWhatTheProgramIs) {
                             "Ctrl++ / Ctrl+- / Ctrl+0", "R", "F1", "Space / Enter"}) {
         EXPECT_TRUE(keys.contains(QString::fromLatin1(key))) << key;
     }
+    // The mute and the volume share a line.
+    EXPECT_TRUE(keys.contains(QStringLiteral("M / Ctrl+↑ / Ctrl+↓")));
     EXPECT_THAT(keys.constFirst().toStdString(), ::testing::StartsWith("A B C D / 1 2 3 4"));
     EXPECT_THAT(HelpLabel(QStringLiteral("lblHelpBuzz"))->text().toStdString(),
                 ::testing::HasSubstr("最初に届いたキーだけ"));
