@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStringDecoder>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include "TestCourse.h"
 #include "ToolRun.h"
 #include "files/DataFiles.h"
+#include "files/TextDecoding.h"
 
 namespace zentorra::course {
 namespace {
@@ -160,9 +160,11 @@ TEST(CommandLine, ACourseThatDoesNotLoadExitsWith1AndTheGamesJapaneseError) {
 TEST(CommandLine, JapaneseWarningsEndAsSentences) {
     QTemporaryDir folder;
     const QDir data(QStringLiteral(ZENTORRA_DATA_DIR));
-    QStringDecoder cp932("Shift_JIS");
-    QString course = cp932(testing::ReadFile(data, QStringLiteral("icdata.csv")));
-    QString cards = cp932.decode(testing::ReadFile(data, QStringLiteral("carddata.csv")));
+    // Read as the game reads them, and written back as UTF-8, which it reads too.
+    QString course =
+        DecodeDataText(testing::ReadFile(data, QStringLiteral("icdata.csv"))).value_or(QString());
+    QString cards =
+        DecodeDataText(testing::ReadFile(data, QStringLiteral("carddata.csv"))).value_or(QString());
     course.replace(QStringLiteral("小牧東IC,小牧東,3"), QStringLiteral("小牧東IC,あああああ,5"));
     cards.replace(QStringLiteral(",58\r\n"), QStringLiteral(",57\r\n"))
         .replace(QStringLiteral(",99\r\n"), QStringLiteral(",150\r\n"));
