@@ -81,24 +81,30 @@ TEST_P(BadTeamNames, AreRefusedNamingTheFileAndLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BadTeamNames,
-    ::testing::Values(BadCase{"ThreeNames", "Red\r\nWhite\r\nBlue\r\n", "3つしかありません"},
-                      BadCase{"EmptyFile", "", "「teams.csv」にはチーム名がありません。"},
-                      BadCase{"FiveNames", "a\nb\nc\nd\ne\n", "5行目"},
-                      BadCase{"EmptyNameBetween", "a\n\nc\nd\n", "2行目: チーム名が空です"},
-                      BadCase{"OverLong", "a\nb\nc\n" + QByteArray(21, 'x') + "\n", "4行目"},
-                      BadCase{"TwentyOneEmoji",
-                              "a\nb\n" + QStringLiteral("🚌").repeated(21).toUtf8() + "\nd\n",
-                              "3行目: チーム名「🚌🚌🚌🚌🚌🚌🚌🚌🚌🚌🚌🚌🚌🚌🚌🚌🚌🚌🚌🚌…」が長すぎます"},
-                      // A mark that turns the text round, and one for a private font's glyph.
-                      BadCase{"WritingDirectionOverride",
-                              QStringLiteral("a\nb\u202Ec\nc\nd\n").toUtf8(),
-                              "2行目: チーム名「b\uFFFDc」に表示できない文字があります"},
-                      BadCase{"PrivateUse", QStringLiteral("a\nb\nc\n\uE000\n").toUtf8(), "4行目"},
-                      BadCase{"Repeated", "a\nb\na\nd\n", "3行目"},
-                      BadCase{"ControlCharacter", "a\nb\x01\nc\nd\n", "2行目"},
-                      BadCase{"OpenQuote", "a\n\"b\nc\nd\n", "2行目"},
-                      BadCase{"AFormulaForASpreadsheet", "a\nb\n=HYPERLINK(\"x\")\nd\n", "3行目"},
-                      BadCase{"Undecodable", "a\nb\n\x81\nd\n", "文字コード"}),
+    ::testing::Values(
+        BadCase{"ThreeNames", "Red\r\nWhite\r\nBlue\r\n", "3つしかありません"},
+        BadCase{"EmptyFile", "", "「teams.csv」にはチーム名がありません。"},
+        BadCase{"FiveNames", "a\nb\nc\nd\ne\n", "5行目"},
+        BadCase{"EmptyNameBetween", "a\n\nc\nd\n", "2行目: チーム名が空です"},
+        BadCase{"OverLong", "a\nb\nc\n" + QByteArray(21, 'x') + "\n", "4行目"},
+        BadCase{"TwentyOneEmoji", "a\nb\n" + QStringLiteral("🚌").repeated(21).toUtf8() + "\nd\n",
+                "3行目: チーム名「🚌🚌🚌🚌🚌🚌🚌🚌🚌🚌🚌🚌🚌🚌🚌🚌🚌🚌🚌🚌…」が長すぎます"},
+        // A mark that turns the text round, and one for a private font's glyph.
+        BadCase{"WritingDirectionOverride", QStringLiteral("a\nb\u202Ec\nc\nd\n").toUtf8(),
+                "2行目: チーム名「b\uFFFDc」に表示できない文字があります"},
+        BadCase{"PrivateUse", QStringLiteral("a\nb\nc\n\uE000\n").toUtf8(), "4行目"},
+        BadCase{"Repeated", "a\nb\na\nd\n", "3行目"},
+        BadCase{"ControlCharacter", "a\nb\x01\nc\nd\n", "2行目"},
+        BadCase{"OpenQuote", "a\n\"b\nc\nd\n", "2行目"},
+        BadCase{"AFormulaForASpreadsheet", "a\nb\n=HYPERLINK(\"x\")\nd\n", "3行目"},
+        BadCase{"Undecodable", "a\nb\n\x81\nd\n", "文字コード"},
+        // A second column, as of the team's letter before its name: it must not
+        // end up inside the name (a record headed "A,赤組 位置").
+        BadCase{"LetterAndName", QStringLiteral("A,赤組\nB,白組\nC,青組\nD,黄組\n").toUtf8(),
+                "1行目: 項目が2つあります。1行にチーム名を1つだけ書いてください"},
+        BadCase{"NoteAfterOneName", "a\nb,note,more\nc\nd\n", "2行目: 項目が3つ"},
+        BadCase{"EmptySecondColumn", "a\nb\nc,\nd\n", "3行目: 項目が2つ"},
+        BadCase{"QuotedNameAndASecondColumn", "a\n\"b, East\",x\nc\nd\n", "2行目: 項目が2つ"}),
     CaseName<BadCase>);
 
 // A name of a million characters is quoted by its start alone, not echoed whole into the

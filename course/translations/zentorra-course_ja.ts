@@ -139,6 +139,18 @@
         <source>the threshold of card %1 (%2) lies outside 0 to 100; the game takes it as it stands</source>
         <translation>カード%1のしきい値（%2）が0〜100の範囲の外です。ゲームはこの値をそのまま使います</translation>
     </message>
+    <message>
+        <source>Team names: A, B, C, D (the folder has no teams.csv)</source>
+        <translation>チーム名: A、B、C、D（フォルダーに teams.csv はありません）</translation>
+    </message>
+    <message>
+        <source>Team names (teams.csv): %1</source>
+        <translation>チーム名（teams.csv）: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
 </context>
 <context>
     <name>CourseTool</name>
