@@ -73,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         UsageCase{"MisspeltCommand",
                   {"chek", "DATA"},
-                  "unknown command \"chek\" (the commands are check, simulate and report)\n"},
+                  "unknown command \"chek\" (the commands are check, simulate, report and "
+                  "next)\n"},
         UsageCase{"NoCommand", {}, "a command is missing"},
         UsageCase{
             "UnknownLongOption", {"check", "DATA", "--bogus"}, "unknown option \"--bogus\"\n"},
@@ -108,6 +109,15 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"EmptyFolderToCheck", {"check", ""}, "the folder is empty"},
         UsageCase{"EmptyFolderToSimulate", {"simulate", "", "--games", "1"}, "the folder is empty"},
         UsageCase{"EmptyRecord", {"report", ""}, "report needs the record of a game"},
+        UsageCase{"NextWithoutRecord", {"next"}, "next needs the record of a game: next RECORD\n"},
+        UsageCase{"NextOfEmptyRecord", {"next", ""}, "next needs the record of a game"},
+        UsageCase{"NextOfTwoRecords", {"next", "a.csv", "b.csv"}, "one record at most"},
+        UsageCase{"ReportOptionGivenToNext",
+                  {"next", "a.csv", "--out", "x"},
+                  "--out is an option of report, not of next"},
+        UsageCase{"SimulateOptionGivenToNext",
+                  {"next", "a.csv", "--games", "2"},
+                  "--games is an option of simulate, not of next"},
         UsageCase{
             "EmptyCsv", {"simulate", "DATA", "--csv", ""}, "--csv needs the name of a file\n"},
         UsageCase{"EmptyOut", {"report", "record.csv", "--out="}, "--out needs a folder\n"}),
