@@ -57,6 +57,11 @@ class ConsolePanel final : public QWidget {
                                               QStringLiteral("C"), QStringLiteral("D")};
 };
 
+// The keys that came after the first: "あと: C +0.085秒、A +0.240秒", a team named in teams.csv
+// by its name, the first few named and the rest counted; "あと: なし" when none came. The console
+// shows it under the first team, and the board's title while there is no console.
+QString LaterKeysText(const BuzzRecord& buzzes, const std::array<QString, TeamCount>& names);
+
 // The panel's designed width, in twips; its height is the board's.
 inline constexpr int ConsolePanelWidth = 5400;
 

@@ -85,6 +85,7 @@ void frmMain::UpdateConsole() {
     if (results_ != nullptr && results_->isVisible()) {
         results_->Update();
     }
+    UpdateTitle();
     if (!HasConsole()) {
         return;
     }
@@ -128,6 +129,7 @@ void frmMain::HideConsole() {
         console_->hide();
         scaling_->RelayOut();
     }
+    UpdateTitle();
     keys_->FollowBoard();
 }
 
@@ -189,12 +191,21 @@ void frmMain::ShowRecordStatus(const RecordStatus& status) {
 }
 
 void frmMain::UpdateTitle() {
+    if (game_ == nullptr) {
+        return;  // not playing yet: the caption alone
+    }
     QString title = Caption();
     if (game_->BackupState().failing) {
         title += QStringLiteral("　［バックアップ未保存］");
     }
     if (game_->RecordState().failing) {
         title += QStringLiteral("　［記録未保存］");
+    }
+    // Without a console the later keys are told in the title, which the stage never shows.
+    const BuzzRecord& buzzes = game_->Buzzes();
+    if (!HasConsole() && (!buzzes.later.empty() || buzzes.moreLater > 0)) {
+        title += QStringLiteral("　［") + LaterKeysText(buzzes, game_->Record().teamNames) +
+                 QStringLiteral("］");
     }
     setWindowTitle(title);
 }
