@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -30,6 +32,34 @@ TEST(CommandLine, HelpListsTheCommandsOptionsAndExitStatuses) {
                                HasSubstr("Exit status:\n  0  "), HasSubstr("\n  1  "),
                                HasSubstr("\n  2  an unknown command or option")));
     EXPECT_THAT(run.err, IsEmpty());
+}
+
+// Every command the help lists is in both guides, with its words: a command the quiz master's
+// guide does not name is one a quiz master never finds.
+TEST(CommandLine, TheGuidesNameEveryCommand) {
+    const ToolRun run = RunTool({"--help"});
+    ASSERT_EQ(run.status, 0);
+    const QString help = QString::fromStdString(run.out);
+    const qsizetype from = help.indexOf(QStringLiteral("Commands:\n"));
+    const qsizetype to = help.indexOf(QStringLiteral("\n\n"), from);
+    ASSERT_GE(from, 0);
+    QStringList commands;
+    const QRegularExpression line(QStringLiteral(R"(^  ([a-z]+) )"),
+                                  QRegularExpression::MultilineOption);
+    for (const QRegularExpressionMatch& found : line.globalMatch(help.mid(from, to - from))) {
+        commands << found.captured(1);
+    }
+    EXPECT_EQ(commands, QStringList({QStringLiteral("check"), QStringLiteral("simulate"),
+                                     QStringLiteral("report"), QStringLiteral("next")}));
+    for (const char* guide : {"README.ja.md", "README.md"}) {
+        QFile file(QDir(QStringLiteral(ZENTORRA_SOURCE_DIR)).filePath(QString::fromLatin1(guide)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << guide;
+        const QString text = QString::fromUtf8(file.readAll());
+        for (const QString& command : commands) {
+            EXPECT_TRUE(text.contains(QStringLiteral("zentorra-course ") + command + u' '))
+                << guide << " never shows zentorra-course " << command.toStdString();
+        }
+    }
 }
 
 TEST(CommandLine, VersionIsTheProjectsVersion) {
