@@ -299,6 +299,41 @@ report のオプション:
     </message>
 </context>
 <context>
+    <name>NextQuestion</name>
+    <message>
+        <source>stop %1, rests %2, gold %3, status %4</source>
+        <translation>現在地 %1、休み（×）%2、金貨 %3、状態 %4</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>, finishing place %1</source>
+        <translation>、ゴール %1着</translation>
+    </message>
+    <message>
+        <source>warning: the last line of &quot;%1&quot; was cut off as it was written (a power cut or a crash) and is left out</source>
+        <translation>警告: 「%1」の最後の行は、書き込みの途中で切れていました（停電か異常終了）。この行は使っていません。</translation>
+    </message>
+    <message>
+        <source>note: the game of &quot;%1&quot; ended with the board closed</source>
+        <translation>注意: 「%1」のゲームは、ボードを閉じて終わっています。</translation>
+    </message>
+    <message>
+        <source>The next question is %1.</source>
+        <translation>次は %1問目です</translation>
+    </message>
+    <message>
+        <source>The teams after the record&apos;s last line, to set with ADJUST (Ctrl+Shift+A):</source>
+        <translation>ADJUST（Ctrl+Shift+A）で入れる各チームの値（記録の最後の行のとき）:</translation>
+    </message>
+    <message>
+        <source>ADJUST cannot give back the finishing places: announce them from this record.</source>
+        <translation>ゴールの順位は ADJUST では戻せません。順位の発表には、この記録ファイルを使ってください。</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>Cards drawn</source>
@@ -382,41 +417,6 @@ report のオプション:
     <message>
         <source>&quot;%1&quot; is not a folder</source>
         <translation>「%1」はフォルダーではありません。</translation>
-    </message>
-</context>
-<context>
-    <name>NextQuestion</name>
-    <message>
-        <source>stop %1, rests %2, gold %3, status %4</source>
-        <translation>現在地 %1、休み（×）%2、金貨 %3、状態 %4</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>なし</translation>
-    </message>
-    <message>
-        <source>, finishing place %1</source>
-        <translation>、ゴール %1着</translation>
-    </message>
-    <message>
-        <source>warning: the last line of &quot;%1&quot; was cut off as it was written (a power cut or a crash) and is left out</source>
-        <translation>警告: 「%1」の最後の行は、書き込みの途中で切れていました（停電か異常終了）。この行は使っていません。</translation>
-    </message>
-    <message>
-        <source>note: the game of &quot;%1&quot; ended with the board closed</source>
-        <translation>注意: 「%1」のゲームは、ボードを閉じて終わっています。</translation>
-    </message>
-    <message>
-        <source>The next question is %1.</source>
-        <translation>次は %1問目です</translation>
-    </message>
-    <message>
-        <source>The teams after the record&apos;s last line, to set with ADJUST (Ctrl+Shift+A):</source>
-        <translation>ADJUST（Ctrl+Shift+A）で入れる各チームの値（記録の最後の行のとき）:</translation>
-    </message>
-    <message>
-        <source>ADJUST cannot give back the finishing places: announce them from this record.</source>
-        <translation>ゴールの順位は ADJUST では戻せません。順位の発表には、この記録ファイルを使ってください。</translation>
     </message>
 </context>
 </TS>
