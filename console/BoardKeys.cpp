@@ -115,9 +115,11 @@ void BoardKeys::ConnectKeys(BoardView& board) {
         bindAction(keys, slot);
         keyHelp_.append({hint, help});
     };
-    // Takes back the last question or adjustment; the rules act only on the idle board.
+    // Takes back the last question or adjustment; the rules act only on the idle board. The
+    // confirmation takes a second Ctrl+Z: Enter there keeps the step.
     action({QKeySequence(Qt::CTRL | Qt::Key_Z)}, QStringLiteral("Ctrl+Z"),
-           QStringLiteral("直前の問題か修正を取り消す"), [this] { actions_.undo(); });
+           QStringLiteral("直前の問題か修正を取り消す（確認でもう一度 Ctrl+Z）"),
+           [this] { actions_.undo(); });
     action({QKeySequence(Qt::Key_F11)}, QStringLiteral("F11"),
            QStringLiteral("全画面表示 / ウィンドウに戻す"),
            [this] { actions_.toggleFullScreen(); });

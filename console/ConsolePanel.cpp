@@ -108,11 +108,25 @@ void ConsolePanel::ShowLastStep(const QString& step, bool canUndo) {
     }
 }
 
+QString LaterKeysText(const BuzzRecord& buzzes, const std::array<QString, TeamCount>& names) {
+    QStringList later;
+    for (std::size_t i = 0; i < buzzes.later.size() && i < LateBuzzesShown; ++i) {
+        const LateBuzz& buzz = buzzes.later[i];
+        later << QStringLiteral("%1（%2）").arg(names[buzz.team], LateBy(buzz));
+    }
+    const auto unnamed =
+        static_cast<qsizetype>(buzzes.later.size()) - later.size() + buzzes.moreLater;
+    if (unnamed > 0) {
+        later << QStringLiteral("ほか%1回").arg(unnamed);
+    }
+    return QStringLiteral("遅れて押したチーム: ") +
+           (later.isEmpty() ? QStringLiteral("なし") : later.join(QStringLiteral("、")));
+}
+
 // "チームB（12問目）", then "遅れて押したチーム: C（0.085秒後）、A（0.240秒後）". A team named in
 // teams.csv goes by its name alone ("白組（12問目）"): "チーム" belongs only before the board's
 // letters.
 void ConsolePanel::ShowBuzzes(const BuzzRecord& buzzes) {
-    const auto letter = [this](int16_t team) { return teamNames_[team]; };
     if (buzzes.first >= TeamCount) {
         SetFittedText(lblFirstBuzz_, QStringLiteral("まだありません"));
         SetFittedText(lblLateBuzzes_, QString());
@@ -121,19 +135,7 @@ void ConsolePanel::ShowBuzzes(const BuzzRecord& buzzes) {
     SetFittedText(lblFirstBuzz_, QStringLiteral("%1（%2問目）")
                                      .arg(TeamInWords(teamNames_, buzzes.first))
                                      .arg(buzzes.question));
-    QStringList later;
-    for (std::size_t i = 0; i < buzzes.later.size() && i < LateBuzzesShown; ++i) {
-        const LateBuzz& buzz = buzzes.later[i];
-        later << QStringLiteral("%1（%2）").arg(letter(buzz.team), LateBy(buzz));
-    }
-    const auto unnamed =
-        static_cast<qsizetype>(buzzes.later.size()) - later.size() + buzzes.moreLater;
-    if (unnamed > 0) {
-        later << QStringLiteral("ほか%1回").arg(unnamed);
-    }
-    SetFittedText(lblLateBuzzes_, QStringLiteral("遅れて押したチーム: ") +
-                                      (later.isEmpty() ? QStringLiteral("なし")
-                                                       : later.join(QStringLiteral("、"))));
+    SetFittedText(lblLateBuzzes_, LaterKeysText(buzzes, teamNames_));
 }
 
 // "記録: zentorra-2026-12-20-1403.csv", or in red "記録: 未保存（...）".

@@ -64,6 +64,12 @@ class ConsolePanel final : public QWidget {
 // The volume as the console says it: "音量 70%".
 QString VolumeText(const SoundLevel& level);
 
+// The teams that pressed after the first: "遅れて押したチーム: C（0.085秒後）、A（0.240秒後）", a
+// team named in teams.csv by its name, the first few named and the rest counted; "…: なし" when
+// none came. The console shows it under the first team, and the board's title while there is no
+// console.
+QString LaterKeysText(const BuzzRecord& buzzes, const std::array<QString, TeamCount>& names);
+
 // The panel's designed width, in twips; its height is the board's.
 inline constexpr int ConsolePanelWidth = 5400;
 

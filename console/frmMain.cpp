@@ -98,6 +98,7 @@ void frmMain::UpdateConsole() {
     if (results_ != nullptr && results_->isVisible()) {
         results_->Update();
     }
+    UpdateTitle();
     if (!HasConsole()) {
         return;
     }
@@ -163,6 +164,7 @@ void frmMain::HideConsole() {
         console_->hide();
         scaling_->RelayOut();
     }
+    UpdateTitle();
     keys_->FollowBoard();
 }
 
@@ -228,6 +230,9 @@ void frmMain::ShowRecordStatus(const RecordStatus& status) {
 }
 
 void frmMain::UpdateTitle() {
+    if (game_ == nullptr) {
+        return;  // not playing yet: the caption alone
+    }
     QString title = Caption();
     if (game_ != nullptr && game_->BackupState().failing) {
         title += QStringLiteral("　［バックアップ未保存］");
@@ -237,6 +242,12 @@ void frmMain::UpdateTitle() {
     }
     if (const QString sound = SoundInTitle(sounds_.Level()); !sound.isEmpty()) {
         title += QStringLiteral("　［%1］").arg(sound);
+    }
+    // Without a console the later buzzes are told in the title, which the stage never shows.
+    const BuzzRecord& buzzes = game_->Buzzes();
+    if (!HasConsole() && (!buzzes.later.empty() || buzzes.moreLater > 0)) {
+        title += QStringLiteral("　［") + LaterKeysText(buzzes, game_->Record().teamNames) +
+                 QStringLiteral("］");
     }
     setWindowTitle(title);
 }

@@ -1,6 +1,7 @@
 #include "course/CourseCheck.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -367,8 +368,8 @@ CourseCheck CheckCourse(const QDir& folder) {
         check.error = ReadCards(cards, check.tables);
     }
     if (check.error.isEmpty()) {
-        std::array<QString, TeamCount> names;
-        check.error = ReadTeamNames(folder, names);
+        check.teamsFile = QFileInfo(folder.filePath(TeamNamesFileName)).exists();
+        check.error = ReadTeamNames(folder, check.teamNames);
     }
     if (!check.error.isEmpty()) {
         return check;
@@ -381,6 +382,23 @@ CourseCheck CheckCourse(const QDir& folder) {
     WarnAboutCards(check.tables, check.chance, check.warnings);
     return check;
 }
+
+namespace {
+
+// "Team names (teams.csv): A 赤組, B 白組, ...", each name after the board's letter it stands
+// for, so that a file in the wrong order shows; or the letters alone without a file.
+QString FormatTeamNames(const CourseCheck& check) {
+    if (!check.teamsFile) {
+        return CheckText::tr("Team names: A, B, C, D (the folder has no teams.csv)");
+    }
+    QStringList named;
+    for (int team = 0; team < TeamCount; ++team) {
+        named << QStringLiteral("%1 %2").arg(QChar(u'A' + team)).arg(check.teamNames[team]);
+    }
+    return CheckText::tr("Team names (teams.csv): %1").arg(named.join(CheckText::tr(", ")));
+}
+
+}  // namespace
 
 QString FormatCheck(const CourseCheck& check) {
     const GameState& t = check.tables;
@@ -419,6 +437,7 @@ QString FormatCheck(const CourseCheck& check) {
                    .arg(QStringLiteral("%1").arg(card, 2), PadRight(Quoted(t.cardTitle[card]), 14),
                         QStringLiteral("%1").arg(check.chance[card], 6, 'f', 2));
     }
+    out += QLatin1Char('\n') + FormatTeamNames(check) + QLatin1Char('\n');
     out += QLatin1Char('\n') + FormatWarnings(check.warnings);
     return out;
 }

@@ -22,6 +22,10 @@ struct CourseCheck {
     // What loads but is probably a mistake; with an error, what in the files' layout probably
     // caused it (a header row, tabs).
     QStringList warnings;
+    // The teams' names as the game will call them: from teams.csv, or the board's letters.
+    std::array<QString, TeamCount> teamNames{QStringLiteral("A"), QStringLiteral("B"),
+                                             QStringLiteral("C"), QStringLiteral("D")};
+    bool teamsFile = false;
 };
 
 // Reads icdata.csv and carddata.csv from the folder with the game's own reader, and looks for
@@ -33,7 +37,7 @@ CourseCheck CheckCourse(const QDir& folder);
 std::array<double, CardCount> CardChances(const GameState& tables);
 
 // The summary printed for a course that loads: stops by kind, the snack stops, the last
-// interchange, the cards with their chances, and the warnings.
+// interchange, the cards with their chances, the teams' names, and the warnings.
 QString FormatCheck(const CourseCheck& check);
 
 // The warnings as a list under a heading, or the line that there are none.

@@ -1,5 +1,6 @@
 // zentorra-course: checks a course and its cards as the game reads them, simulates whole games on
-// them to see whether an event ends in time, and makes the report of a game from its record.
+// them to see whether an event ends in time, makes the report of a game from its record, and
+// tells from a record which question a game goes on with.
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
@@ -19,6 +20,7 @@
 #include "cli/ParseFault.h"
 #include "cli/ProgramTranslation.h"
 #include "course/CourseCheck.h"
+#include "course/NextQuestion.h"
 #include "course/Report.h"
 #include "course/ReportCommand.h"
 #include "course/Simulation.h"
@@ -65,6 +67,8 @@ QString HelpText() {
         "  simulate [FOLDER]   plays whole games and reports when teams reach the goal\n"
         "  report RECORD       the results of the game in RECORD (zentorra-....csv, the game's\n"
         "                      record): a PNG, and the report as PDF and HTML, beside RECORD\n"
+        "  next RECORD         the question to go on with after the last line of RECORD, and\n"
+        "                      the teams' values there, to set in a new game with ADJUST\n"
         "FOLDER holds the two files; the default is the current folder.\n"
         "\n"
         "Options of simulate:\n"
@@ -84,7 +88,7 @@ QString HelpText() {
         "\n"
         "Exit status:\n"
         "  0  the files load (check prints its warnings but still succeeds); the simulation\n"
-        "     ran; the report was written\n"
+        "     ran; the report was written; the next question was told\n"
         "  1  the course or the cards do not load, or the CSV file or the output cannot be\n"
         "     written; the record cannot be read, or the report cannot be written\n"
         "  2  an unknown command or option, an option's value out of its range, or an empty\n"
@@ -269,6 +273,17 @@ int Report(const QStringList& arguments, const QString& folder) {
     return MakeReport(arguments[1], folder, Out(), Err());
 }
 
+// The question to go on with after a record's last line.
+int Next(const QStringList& arguments) {
+    if (arguments.size() < 2) {
+        return UsageError(ToolText::tr("next needs the record of a game: next RECORD"));
+    }
+    if (arguments.size() > 2) {
+        return UsageError(ToolText::tr("one record at most, not also \"%1\"").arg(arguments[2]));
+    }
+    return TellNextQuestion(arguments[1], Out(), Err());
+}
+
 // Whether the command line asks for the report, whose pictures need Qt Gui: the first word that
 // is neither an option nor an option's value is the command.
 bool WantsReport(int argc, char* argv[]) {
@@ -307,6 +322,9 @@ std::optional<QString> EmptyNameProblem(const QCommandLineParser& parser,
                                         const QStringList& arguments,
                                         const QCommandLineOption& out) {
     if (arguments.size() > 1 && arguments[1].isEmpty()) {
+        if (arguments[0] == QStringLiteral("next")) {
+            return ToolText::tr("next needs the record of a game: next RECORD");
+        }
         return arguments[0] == QStringLiteral("report")
                    ? ToolText::tr("report needs the record of a game: report RECORD")
                    : ToolText::tr(
@@ -356,19 +374,22 @@ int Run() {
     }
     const QStringList arguments = parser.positionalArguments();
     if (arguments.isEmpty()) {
-        return UsageError(ToolText::tr("a command is missing: check, simulate or report"));
+        return UsageError(ToolText::tr("a command is missing: check, simulate, report or next"));
     }
     const QString command = arguments[0];
+    const bool readsRecord =
+        command == QStringLiteral("report") || command == QStringLiteral("next");
     if (command != QStringLiteral("check") && command != QStringLiteral("simulate") &&
-        command != QStringLiteral("report")) {
+        !readsRecord) {
         return UsageError(
-            ToolText::tr("unknown command \"%1\" (the commands are check, simulate and report)")
+            ToolText::tr(
+                "unknown command \"%1\" (the commands are check, simulate, report and next)")
                 .arg(command));
     }
-    if (command != QStringLiteral("report")) {
-        if (parser.isSet(out)) {
-            return UsageError(ToolText::tr("--out is an option of report, not of %1").arg(command));
-        }
+    if (command != QStringLiteral("report") && parser.isSet(out)) {
+        return UsageError(ToolText::tr("--out is an option of report, not of %1").arg(command));
+    }
+    if (!readsRecord) {
         if (arguments.size() > 2) {
             return UsageError(
                 ToolText::tr("one folder at most, not also \"%1\"").arg(arguments[2]));
@@ -391,6 +412,9 @@ int Run() {
     }
     if (command == QStringLiteral("report")) {
         return Report(arguments, parser.value(out));
+    }
+    if (command == QStringLiteral("next")) {
+        return Next(arguments);
     }
     return Simulate(parser, arguments);
 }

@@ -732,7 +732,7 @@ std::optional<QString> UnclosedRecordEndingAs(const QDir& folder,
             continue;
         }
         const RecordedStep& last = game.steps.back();
-        const int closed = ClosesQuestion(last.event) ? last.question : last.question - 1;
+        const int closed = NextQuestion(last.event, last.question) - 1;
         if (last.teams == teams && (closed == questions || closed == questions + 1)) {
             return path;
         }

@@ -51,6 +51,13 @@ constexpr bool ClosesQuestion(RecordEvent event) {
     return false;
 }
 
+// The question a game goes on with after a line of question number question: the one after the
+// question the line closed, or for any other line (a start, a restore, a buzz-in, an adjustment,
+// an undo...) the question under way, which it carries.
+constexpr int NextQuestion(RecordEvent event, int question) {
+    return ClosesQuestion(event) ? question + 1 : question;
+}
+
 // One team's values after a line's step, as the board shows them.
 struct RecordedTeam {
     int16_t pos = StartStop;

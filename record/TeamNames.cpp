@@ -19,17 +19,33 @@ QString LineProblem(int line, const QString& what) {
     return QStringLiteral("「%1」%2行目: %3").arg(TeamNamesFileName).arg(line).arg(what);
 }
 
-// The name a line holds: as it stands, or unquoted when the whole line is one quoted field.
-std::optional<QString> NameOfLine(const QString& line) {
+// The first field of a line and the number of its fields: a line is split at its commas as it
+// stands, or read as CSV when it begins with a quote (a spreadsheet quotes a name that holds a
+// comma); nothing when its quotes do not read. The name is the line's one field.
+struct LineFields {
+    QString first;
+    qsizetype count = 1;
+};
+
+std::optional<LineFields> FieldsOfLine(const QString& line) {
     const QString trimmed = line.trimmed();
     if (!trimmed.startsWith(u'"')) {
-        return trimmed;
+        return LineFields{trimmed.section(u',', 0, 0).trimmed(), trimmed.count(u',') + 1};
     }
     const std::optional<QStringList> fields = SplitCsvLine(trimmed);
-    if (!fields || fields->size() != 1) {
+    if (!fields) {
         return std::nullopt;
     }
-    return fields->front().trimmed();
+    return LineFields{fields->front().trimmed(), fields->size()};
+}
+
+// A line of two fields or more, such as "A,赤組": the file holds one column of names, and a
+// second column would otherwise end up inside the name, as in the record's header "A,赤組 位置".
+QString ColumnsProblem(qsizetype fields) {
+    return QStringLiteral(
+               "項目が%1つあります。1行にチーム名を1つだけ書いてください"
+               "（1行目がチームA、2行目がチームB、3行目がチームC、4行目がチームDの名前です）。")
+        .arg(fields);
 }
 
 // The characters of a text, each a grapheme cluster: what a reader counts as one.
@@ -160,19 +176,22 @@ QString ParseTeamNames(const QByteArray& bytes, std::array<QString, TeamCount>& 
         if (index >= TeamCount) {
             return LineProblem(line, QStringLiteral("チーム名は4つまでです。"));
         }
-        const std::optional<QString> name = NameOfLine(lines[index]);
-        if (!name) {
+        const std::optional<LineFields> fields = FieldsOfLine(lines[index]);
+        if (!fields) {
             return LineProblem(line, QStringLiteral("引用符（\"）の使い方が正しくありません。"));
         }
-        if (const QString problem = TeamNameProblem(*name); !problem.isEmpty()) {
+        if (fields->count > 1) {
+            return LineProblem(line, ColumnsProblem(fields->count));
+        }
+        const QString& name = fields->first;
+        if (const QString problem = TeamNameProblem(name); !problem.isEmpty()) {
             return LineProblem(line, problem);
         }
-        if (std::find(read.begin(), read.begin() + index, *name) != read.begin() + index) {
+        if (std::find(read.begin(), read.begin() + index, name) != read.begin() + index) {
             return LineProblem(
-                line,
-                QStringLiteral("チーム名「%1」がほかの行と同じです。").arg(QuotedName(*name)));
+                line, QStringLiteral("チーム名「%1」がほかの行と同じです。").arg(QuotedName(name)));
         }
-        read[index] = *name;
+        read[index] = name;
     }
     if (lines.size() < TeamCount) {
         // "0つ" is no Japanese: an empty file has no names at all.

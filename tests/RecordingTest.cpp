@@ -439,7 +439,9 @@ TEST_F(Recording, ADeclinedRestoreBeginsANewRecord) {
 }
 
 TEST_F(Recording, TeamNamesFromTheFolderNameTheTeamsOfTheRecord) {
-    WriteFile(Folder(), TeamNamesFileName, QStringLiteral("赤組\n白, 組\n青組\n黄組\n").toUtf8());
+    // A name with a comma is quoted in teams.csv, as a spreadsheet writes it.
+    WriteFile(Folder(), TeamNamesFileName,
+              QStringLiteral("赤組\n\"白, 組\"\n青組\n黄組\n").toUtf8());
     StartNewGame();
     game.OnTeamButton(1);
     game.OnCancel();

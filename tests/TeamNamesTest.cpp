@@ -99,7 +99,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"AFormulaForASpreadsheet", "a\nb\n=HYPERLINK(\"x\")\nd\n",
                 "3行目: チーム名の先頭に = + - @ は使えません。「=HYPERLINK(\"x\")」は"
                 "表計算ソフトで式と見なされます。"},
-        BadCase{"Undecodable", "a\nb\n\x81\nd\n", "文字コード"}),
+        BadCase{"Undecodable", "a\nb\n\x81\nd\n", "文字コード"},
+        // A second column, as of the team's letter before its name: it must not
+        // end up inside the name (a record headed "A,赤組 位置").
+        BadCase{"LetterAndName", QStringLiteral("A,赤組\nB,白組\nC,青組\nD,黄組\n").toUtf8(),
+                "1行目: 項目が2つあります。1行にチーム名を1つだけ書いてください"},
+        BadCase{"NoteAfterOneName", "a\nb,note,more\nc\nd\n", "2行目: 項目が3つ"},
+        BadCase{"EmptySecondColumn", "a\nb\nc,\nd\n", "3行目: 項目が2つ"},
+        BadCase{"QuotedNameAndASecondColumn", "a\n\"b, East\",x\nc\nd\n", "2行目: 項目が2つ"}),
     CaseName<BadCase>);
 
 // A name of a million characters is quoted by its start alone, not echoed whole into the

@@ -1,10 +1,13 @@
 #include "windows/MessageBoxes.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QScreen>
+#include <QShortcut>
 
 #include <algorithm>
+#include <functional>
 
 #include "start/TerminalText.h"
 #include "widgets/PhraseBreaks.h"
@@ -36,10 +39,14 @@ qreal LineWidth(const QMessageBox& box) {
 
 QMessageBox::StandardButton Ask(QWidget* owner, const QString& caption, const QString& text,
                                 Buttons buttons, QMessageBox::StandardButton defaultButton,
-                                const QString& details = QString()) {
+                                const QString& details = QString(),
+                                const std::function<void(QMessageBox&)>& prepare = {}) {
     QMessageBox box(QMessageBox::Warning, caption, QString(), buttons, owner);
     box.setDefaultButton(defaultButton);
     SetTextsWrappedAtPhrases(box, text, details);
+    if (prepare) {
+        prepare(box);
+    }
     box.exec();
     const auto* clicked = box.clickedButton();
     return clicked != nullptr ? box.standardButton(box.clickedButton()) : QMessageBox::NoButton;
@@ -70,9 +77,16 @@ bool StandardMessageBoxes::ConfirmAdjust(QWidget* owner) {
                QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
+// Cancel stays the default, so that Enter or Esc pressed by habit takes nothing back; the key
+// that opened the box, pressed once more, confirms. A held key repeats without confirming.
 bool StandardMessageBoxes::ConfirmUndo(QWidget* owner, const QString& text) {
     return Ask(owner, QStringLiteral("取り消し"), text, QMessageBox::Ok | QMessageBox::Cancel,
-               QMessageBox::Cancel) == QMessageBox::Ok;
+               QMessageBox::Cancel, UndoConfirmHint, [](QMessageBox& box) {
+                   auto* again = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), &box);
+                   again->setAutoRepeat(false);
+                   QObject::connect(again, &QShortcut::activated, box.button(QMessageBox::Ok),
+                                    &QAbstractButton::click);
+               }) == QMessageBox::Ok;
 }
 
 void StandardMessageBoxes::Warn(QWidget* owner, const QString& caption, const QString& text) {

@@ -6,6 +6,12 @@
 
 namespace zentorra::screens {
 
+// What the confirmation of Ctrl+Z says beneath its question: which key takes the step back, and
+// that Enter and Esc do not.
+inline const QString UndoConfirmHint = QStringLiteral(
+    "もう一度 Ctrl+Z を押すか OK をクリックすると取り消します。"
+    "Enter か Esc を押すと、取り消さずに閉じます。");
+
 // The questions and notices that the program shows in the system's standard message box. Tests
 // answer them through a scripted implementation; the program uses StandardMessageBoxes.
 class MessageBoxes {
@@ -17,7 +23,8 @@ class MessageBoxes {
     virtual bool AskRestore(QWidget* owner, const QString& details) = 0;
     // "修正してよろしいですか？": true when the quiz master chose OK.
     virtual bool ConfirmAdjust(QWidget* owner) = 0;
-    // The step to take back, described in text: true when the quiz master chose OK.
+    // The step to take back, described in text, with UndoConfirmHint beneath: true when the
+    // quiz master chose OK, by a click or by Ctrl+Z pressed again. Cancel is the default.
     virtual bool ConfirmUndo(QWidget* owner, const QString& text) = 0;
     // A problem the game survives, such as a backup that could not be written.
     virtual void Warn(QWidget* owner, const QString& caption, const QString& text) = 0;

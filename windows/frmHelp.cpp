@@ -104,6 +104,8 @@ frmHelp::frmHelp(const QList<KeyHelp>& keys, const QDir& folder, QWidget* board)
             "早押し: チームを選ぶのは、最初に届いたキーだけです。\n"
             "チームを選んでいる間に届いたほかのキーは、CANCEL を押すか問題が終わるまで\n"
             "無視されます。届いた順と、最初のキーから何秒遅れたかは、コンソールに出ます。\n"
+            "画面が1つでコンソールがないときは、ボードのタイトルバーに出ます\n"
+            "（全画面のときは、F11 でウィンドウに戻すと見えます）。\n"
             "チームのボタンをクリックすると、そのチームに選び直せます。"));
 
     layout->addSpacing(QFontMetrics(HelpFont(TextPoints)).height());

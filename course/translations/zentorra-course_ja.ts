@@ -139,6 +139,18 @@
         <source>the threshold of card %1 (%2) lies outside 0 to 100; the game takes it as it stands</source>
         <translation>カード%1のしきい値（%2）が0〜100の範囲の外です。ゲームはこの値をそのまま使います。</translation>
     </message>
+    <message>
+        <source>Team names: A, B, C, D (the folder has no teams.csv)</source>
+        <translation>チーム名: A、B、C、D（フォルダーに teams.csv はありません）</translation>
+    </message>
+    <message>
+        <source>Team names (teams.csv): %1</source>
+        <translation>チーム名（teams.csv）: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
 </context>
 <context>
     <name>CourseTool</name>
@@ -160,6 +172,8 @@ Commands:
   simulate [FOLDER]   plays whole games and reports when teams reach the goal
   report RECORD       the results of the game in RECORD (zentorra-....csv, the game&apos;s
                       record): a PNG, and the report as PDF and HTML, beside RECORD
+  next RECORD         the question to go on with after the last line of RECORD, and
+                      the teams&apos; values there, to set in a new game with ADJUST
 FOLDER holds the two files; the default is the current folder.
 
 Options of simulate:
@@ -179,7 +193,7 @@ Other options:
 
 Exit status:
   0  the files load (check prints its warnings but still succeeds); the simulation
-     ran; the report was written
+     ran; the report was written; the next question was told
   1  the course or the cards do not load, or the CSV file or the output cannot be
      written; the record cannot be read, or the report cannot be written
   2  an unknown command or option, an option&apos;s value out of its range, or an empty
@@ -196,6 +210,8 @@ Exit status:
   report 記録ファイル    記録ファイル（zentorra-....csv）から結果の PNG と
                          PDF・HTML のレポートを作り、記録ファイルと同じ
                          フォルダーに置きます
+  next 記録ファイル      記録ファイルの最後の行のあとに続ける問題と、そのときの
+                         各チームの値（新しいゲームで ADJUST に入れる値）を表示します
 フォルダーには2つのファイルを置きます。省略すると今いるフォルダーです。
 
 simulate のオプション:
@@ -216,7 +232,7 @@ report のオプション:
 
 終了ステータス:
   0  ファイルを読み込めた（check は警告があっても成功です）、シミュレーションを
-     実行した、レポートを書き出した
+     実行した、レポートを書き出した、次の問題を表示した
   1  コースかカードを読み込めない、CSV ファイルか出力に書き込めない、
      記録ファイルを読めない、またはレポートを書き出せない
   2  不明なコマンドやオプション、オプションの値が範囲外、または
@@ -226,6 +242,10 @@ report のオプション:
     <message>
         <source>report needs the record of a game: report RECORD</source>
         <translation>report にはゲームの記録ファイルを指定してください（report 記録ファイル）。</translation>
+    </message>
+    <message>
+        <source>next needs the record of a game: next RECORD</source>
+        <translation>next にはゲームの記録ファイルを指定してください（next 記録ファイル）。</translation>
     </message>
     <message>
         <source>one record at most, not also &quot;%1&quot;</source>
@@ -244,8 +264,8 @@ report のオプション:
         <translation>--out にはフォルダーを指定してください。</translation>
     </message>
     <message>
-        <source>a command is missing: check, simulate or report</source>
-        <translation>コマンドがありません。check、simulate、report のどれかを指定してください。</translation>
+        <source>a command is missing: check, simulate, report or next</source>
+        <translation>コマンドがありません。check、simulate、report、next のどれかを指定してください。</translation>
     </message>
     <message>
         <source>--out is an option of report, not of %1</source>
@@ -268,8 +288,8 @@ report のオプション:
         <translation>「%1」に書き込めません: %2</translation>
     </message>
     <message>
-        <source>unknown command &quot;%1&quot; (the commands are check, simulate and report)</source>
-        <translation>「%1」というコマンドはありません（コマンドは check、simulate、report です）。</translation>
+        <source>unknown command &quot;%1&quot; (the commands are check, simulate, report and next)</source>
+        <translation>「%1」というコマンドはありません（コマンドは check、simulate、report、next です）。</translation>
     </message>
     <message>
         <source>cannot write to the standard output: %1</source>
@@ -278,6 +298,41 @@ report のオプション:
     <message>
         <source>&quot;%1&quot; is not a folder</source>
         <translation>「%1」はフォルダーではありません。</translation>
+    </message>
+</context>
+<context>
+    <name>NextQuestion</name>
+    <message>
+        <source>stop %1, rests %2, gold %3, status %4</source>
+        <translation>現在地 %1、休み（×）%2、金貨 %3、状態 %4</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>, finishing place %1</source>
+        <translation>、ゴール %1着</translation>
+    </message>
+    <message>
+        <source>warning: the last line of &quot;%1&quot; was cut off as it was written (a power cut or a crash) and is left out</source>
+        <translation>警告: 「%1」の最後の行は、書き込みの途中で切れていました（停電か異常終了）。この行は使っていません。</translation>
+    </message>
+    <message>
+        <source>note: the game of &quot;%1&quot; ended with the board closed</source>
+        <translation>注意: 「%1」のゲームは、ボードを閉じて終わっています。</translation>
+    </message>
+    <message>
+        <source>The next question is %1.</source>
+        <translation>次は %1問目です</translation>
+    </message>
+    <message>
+        <source>The teams after the record&apos;s last line, to set with ADJUST (Ctrl+Shift+A):</source>
+        <translation>ADJUST（Ctrl+Shift+A）で入れる各チームの値（記録の最後の行のとき）:</translation>
+    </message>
+    <message>
+        <source>ADJUST cannot give back the finishing places: announce them from this record.</source>
+        <translation>ゴールの順位は ADJUST では戻せません。順位の発表には、この記録ファイルを使ってください。</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -31,6 +33,34 @@ TEST(CommandLine, HelpListsTheCommandsOptionsAndExitStatuses) {
                                HasSubstr("Exit status:\n  0  "), HasSubstr("\n  1  "),
                                HasSubstr("\n  2  an unknown command or option")));
     EXPECT_THAT(run.err, IsEmpty());
+}
+
+// Every command the help lists is in both guides, with its words: a command the quiz master's
+// guide does not name is one a quiz master never finds.
+TEST(CommandLine, TheGuidesNameEveryCommand) {
+    const ToolRun run = RunTool({"--help"});
+    ASSERT_EQ(run.status, 0);
+    const QString help = QString::fromStdString(run.out);
+    const qsizetype from = help.indexOf(QStringLiteral("Commands:\n"));
+    const qsizetype to = help.indexOf(QStringLiteral("\n\n"), from);
+    ASSERT_GE(from, 0);
+    QStringList commands;
+    const QRegularExpression line(QStringLiteral(R"(^  ([a-z]+) )"),
+                                  QRegularExpression::MultilineOption);
+    for (const QRegularExpressionMatch& found : line.globalMatch(help.mid(from, to - from))) {
+        commands << found.captured(1);
+    }
+    EXPECT_EQ(commands, QStringList({QStringLiteral("check"), QStringLiteral("simulate"),
+                                     QStringLiteral("report"), QStringLiteral("next")}));
+    for (const char* guide : {"README.ja.md", "README.md"}) {
+        QFile file(QDir(QStringLiteral(ZENTORRA_SOURCE_DIR)).filePath(QString::fromLatin1(guide)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << guide;
+        const QString text = QString::fromUtf8(file.readAll());
+        for (const QString& command : commands) {
+            EXPECT_TRUE(text.contains(QStringLiteral("zentorra-course ") + command + u' '))
+                << guide << " never shows zentorra-course " << command.toStdString();
+        }
+    }
 }
 
 TEST(CommandLine, VersionIsTheProjectsVersion) {
@@ -74,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         UsageCase{"MisspeltCommand",
                   {"chek", "DATA"},
-                  "unknown command \"chek\" (the commands are check, simulate and report)\n"},
+                  "unknown command \"chek\" (the commands are check, simulate, report and "
+                  "next)\n"},
         UsageCase{"NoCommand", {}, "a command is missing"},
         UsageCase{
             "UnknownLongOption", {"check", "DATA", "--bogus"}, "unknown option \"--bogus\"\n"},
@@ -109,6 +140,15 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"EmptyFolderToCheck", {"check", ""}, "the folder is empty"},
         UsageCase{"EmptyFolderToSimulate", {"simulate", "", "--games", "1"}, "the folder is empty"},
         UsageCase{"EmptyRecord", {"report", ""}, "report needs the record of a game"},
+        UsageCase{"NextWithoutRecord", {"next"}, "next needs the record of a game: next RECORD\n"},
+        UsageCase{"NextOfEmptyRecord", {"next", ""}, "next needs the record of a game"},
+        UsageCase{"NextOfTwoRecords", {"next", "a.csv", "b.csv"}, "one record at most"},
+        UsageCase{"ReportOptionGivenToNext",
+                  {"next", "a.csv", "--out", "x"},
+                  "--out is an option of report, not of next"},
+        UsageCase{"SimulateOptionGivenToNext",
+                  {"next", "a.csv", "--games", "2"},
+                  "--games is an option of simulate, not of next"},
         UsageCase{
             "EmptyCsv", {"simulate", "DATA", "--csv", ""}, "--csv needs the name of a file\n"},
         UsageCase{"EmptyOut", {"report", "record.csv", "--out="}, "--out needs a folder\n"}),

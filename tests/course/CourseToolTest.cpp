@@ -89,6 +89,20 @@ TEST_F(CourseFolder, SummaryListsStopsByKindAndCardChances) {
     EXPECT_THAT(check.chance, Each(6.25));
 }
 
+// The summary names the teams as the game will call them, each after its board letter, so that a
+// file in the wrong order or with a column too many shows before the event.
+TEST_F(CourseFolder, SummaryNamesTheTeamsAsRead) {
+    EXPECT_THAT(FormatCheck(Check()).toStdString(),
+                HasSubstr("Team names: A, B, C, D (the folder has no teams.csv)"));
+    testing::WriteFile(QDir(dir.path()), TeamNamesFileName,
+                       QStringLiteral("赤組\n白組\n青組\n黄組\n").toUtf8());
+    EXPECT_THAT(FormatCheck(Check()).toStdString(),
+                HasSubstr("Team names (teams.csv): A 赤組, B 白組, C 青組, D 黄組"));
+    testing::WriteFile(QDir(dir.path()), TeamNamesFileName,
+                       QStringLiteral("A,赤組\nB,白組\nC,青組\nD,黄組\n").toUtf8());
+    EXPECT_THAT(Check().error.toStdString(), HasSubstr("「teams.csv」1行目: 項目が2つあります"));
+}
+
 struct WarningCase {
     const char* name;
     std::function<void(GameState&)> spoil;

@@ -249,6 +249,16 @@ TEST_F(Help, F1ListsEveryKeyAndWhatTheProgramIs) {
     EXPECT_THAT(keys.constFirst().toStdString(), ::testing::StartsWith("A B C D / 1 2 3 4"));
     EXPECT_THAT(HelpLabel(QStringLiteral("lblHelpBuzz"))->text().toStdString(),
                 ::testing::HasSubstr("最初に届いたキーだけ"));
+    // Where the later keys show when one screen leaves no console, and how Ctrl+Z's
+    // confirmation is answered, as the title and the box do it.
+    const QString buzz = HelpLabel(QStringLiteral("lblHelpBuzz"))->text().remove(u'\n');
+    EXPECT_THAT(buzz.toStdString(),
+                ::testing::HasSubstr("コンソールがないときは、ボードのタイトルバーに出ます"));
+    const auto undo =
+        std::find_if(board->KeysHelp().begin(), board->KeysHelp().end(),
+                     [](const auto& key) { return key.keys == QStringLiteral("Ctrl+Z"); });
+    ASSERT_NE(undo, board->KeysHelp().end());
+    EXPECT_THAT(undo->action.toStdString(), ::testing::HasSubstr("確認でもう一度 Ctrl+Z"));
     EXPECT_EQ(HelpLabel(QStringLiteral("lblVersion"))->text(),
               QStringLiteral("Zentorra バージョン " ZENTORRA_PROJECT_VERSION));
     EXPECT_EQ(HelpLabel(QStringLiteral("lblLicence"))->text(), QStringLiteral("ライセンス: MIT"));

@@ -641,6 +641,30 @@ TEST_F(StageTest, MuteAndVolumeShowOnTheConsoleAndNeverOnTheStage) {
     EXPECT_EQ(inkInLine(true), 0);
 }
 
+// With one screen there is no console: the later keys stand in the board's title instead, until
+// the next buzz-in, and leave it once a projector brings the console (and the stage) back.
+TEST_F(StageTest, WithoutAConsoleTheTitleTellsTheLaterKeys) {
+    OpenStages();
+    ASSERT_FALSE(board->HasConsole());
+    const QString caption = QStringLiteral("Zentorra Ver1.99");
+    QTest::keyClick(board.get(), Qt::Key_B);
+    EXPECT_EQ(board->windowTitle(), caption) << "no later key yet";
+    QTest::keyClick(board.get(), Qt::Key_C);
+    const QRegularExpression told(
+        QStringLiteral(R"(^Zentorra Ver1\.99　［遅れて押したチーム: C（\d+\.\d{3}秒後）］$)"));
+    EXPECT_TRUE(told.match(board->windowTitle()).hasMatch()) << board->windowTitle().toStdString();
+    Click(board.get(), "cmdNo");
+    EXPECT_TRUE(told.match(board->windowTitle()).hasMatch()) << "kept once the question is closed";
+    QTest::keyClick(board.get(), Qt::Key_D);
+    EXPECT_EQ(board->windowTitle(), caption) << "the next buzz-in has no later key";
+    QTest::keyClick(board.get(), Qt::Key_A);
+    ASSERT_NE(board->windowTitle(), caption);
+    PlugMonitors({Laptop, Projector});
+    ASSERT_TRUE(board->HasConsole());
+    EXPECT_EQ(board->windowTitle(), caption) << "the console tells them now";
+    EXPECT_TRUE(ConsoleTexts().contains(QStringLiteral("チームD（2問目）|遅れて押したチーム: A（")));
+}
+
 // The delays tell how close two buzzes were, in seconds to the thousandth, so that even keys a
 // few milliseconds apart show which came first; the keys beyond those named are counted.
 TEST(ConsoleBuzzDelays, ShowInSecondsToTheThousandth) {

@@ -181,7 +181,7 @@ TEST(StandardMessageBoxes, AskInTheStandardBoxWithTheWarningIcon) {
          },
          QStringLiteral("取り消し"),
          QStringLiteral("3問目（THRU）を取り消します。よろしいですか？"), QMessageBox::Cancel,
-         QMessageBox::Ok, true},
+         QMessageBox::Ok, true, screens::UndoConfirmHint},
         {[](auto& q) { return q.ConfirmAdjust(nullptr); }, QStringLiteral("確認"),
          QStringLiteral("修正してよろしいですか？"), QMessageBox::Cancel, QMessageBox::Ok, true},
     };
@@ -200,6 +200,53 @@ TEST(StandardMessageBoxes, AskInTheStandardBoxWithTheWarningIcon) {
             box->button(c.press)->click();
         });
         EXPECT_EQ(c.ask(messageBoxes), c.answer) << c.title.toStdString();
+    }
+}
+
+// The confirmation of Ctrl+Z keeps the step on Enter and Esc, pressed by habit, and takes it
+// back on a second Ctrl+Z; a Ctrl+Z held down since it opened the box repeats without confirming.
+TEST(StandardMessageBoxes, UndoIsConfirmedBySecondCtrlZAlone) {
+    struct KeyCase {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool repeat;
+        bool undone;
+    };
+    const KeyCase cases[] = {
+        {"Enter", Qt::Key_Return, Qt::NoModifier, false, false},
+        {"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier, false, false},
+        {"Space", Qt::Key_Space, Qt::NoModifier, false, false},
+        {"Esc", Qt::Key_Escape, Qt::NoModifier, false, false},
+        {"CtrlZAgain", Qt::Key_Z, Qt::ControlModifier, false, true},
+        {"CtrlZHeld", Qt::Key_Z, Qt::ControlModifier, true, false},
+    };
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        screens::StandardMessageBoxes messageBoxes;
+        ModalDriver driver;
+        bool stillOpen = false;
+        driver.Then([&](QWidget* window) {
+            window->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+            if (c.repeat) {
+                // The press that opened the box went to the board; the box sees its repeats.
+                for (int repeats = 0; repeats < 2; ++repeats) {
+                    QTest::simulateEvent(window->windowHandle(), true, c.key, c.modifiers,
+                                         QString(), true);
+                }
+            } else {
+                QTest::keyClick(window->windowHandle(), c.key, c.modifiers);
+            }
+            stillOpen = window->isVisible();
+            if (stillOpen) {
+                window->close();
+            }
+        });
+        EXPECT_EQ(
+            messageBoxes.ConfirmUndo(nullptr, QStringLiteral("3問目（THRU）を取り消します。")),
+            c.undone);
+        EXPECT_EQ(stillOpen, c.repeat) << "only a held key leaves the box open";
     }
 }
 
