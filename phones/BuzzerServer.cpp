@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QHostAddress>
 #include <QNetworkInterface>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QTcpSocket>
@@ -141,7 +142,9 @@ class BuzzerServer::Run : public QObject {
     QElapsedTimer elapsed_;
     PageServer* pages_ = nullptr;  // owned by this run as its child, owns the front door
     FrontDoor* door_ = nullptr;
-    QWebSocketServer* sockets_ = nullptr;  // child of this run
+    QWebSocketServer* sockets_ = nullptr;      // child of this run
+    using Peer = std::pair<quint32, quint16>;  // address and port
+    std::map<Peer, QPointer<QTcpSocket>> handshaking_;
     std::map<QWebSocket*, Connection> connections_;
     std::map<quint64, Phone> phones_;
     QHash<QString, quint64> byKey_;
@@ -195,14 +198,24 @@ bool BuzzerServer::Run::Listen(quint16 preferredPort) {
 }
 
 void BuzzerServer::Run::OnWebSocket(QTcpSocket* socket) {
+    // The WebSocket made over this socket does not own it: it is given to the WebSocket once
+    // made (Accept), and deleted by the checks when the handshake failed.
+    handshaking_[{socket->peerAddress().toIPv4Address(), socket->peerPort()}] = socket;
+    // It reads the head that has arrived already by itself.
     sockets_->handleConnection(socket);
-    // The WebSocket server reads the head, which has arrived already, when told it is there.
-    emit socket->readyRead();
 }
 
 void BuzzerServer::Run::Accept() {
     while (sockets_->hasPendingConnections()) {
         QWebSocket* socket = sockets_->nextPendingConnection();
+        const auto handshaken =
+            handshaking_.find({socket->peerAddress().toIPv4Address(), socket->peerPort()});
+        if (handshaken != handshaking_.end()) {
+            if (handshaken->second) {
+                handshaken->second->setParent(socket);
+            }
+            handshaking_.erase(handshaken);
+        }
         socket->setMaxAllowedIncomingFrameSize(limits::MessageBytes);
         socket->setMaxAllowedIncomingMessageSize(limits::MessageBytes);
         Connection& connection = connections_[socket];
@@ -365,6 +378,13 @@ void BuzzerServer::Run::SendSyncs() {
 }
 
 void BuzzerServer::Run::Check() {
+    std::erase_if(handshaking_, [](const auto& entry) {
+        const QPointer<QTcpSocket>& socket = entry.second;
+        if (socket && socket->state() == QAbstractSocket::UnconnectedState) {
+            socket->deleteLater();
+        }
+        return !socket || socket->state() == QAbstractSocket::UnconnectedState;
+    });
     const qint64 now = elapsed_.elapsed();
     std::vector<QWebSocket*> idle;
     for (const auto& [socket, connection] : connections_) {

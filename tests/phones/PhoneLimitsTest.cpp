@@ -16,6 +16,7 @@ namespace zentorra::phones {
 namespace {
 
 using testing::PhoneClient;
+using testing::RawExchange;
 using testing::TestClock;
 using testing::WaitUntil;
 
@@ -113,6 +114,62 @@ TEST_F(PhoneLimitsTest, AQuietConnectionIsClosedWhenIdle) {
     EXPECT_GE(took.elapsed(), limits::IdleMs * 9 / 10);
     // The bystander answered its syncs all along and is still there.
     EXPECT_FALSE(bystander.closed);
+}
+
+// Opens the phones fifty at a time (more at once would pass the limit of unfinished heads).
+bool OpenAll(std::vector<std::unique_ptr<PhoneClient>>& phones, const QString& url) {
+    for (size_t first = 0; first < phones.size(); first += 50) {
+        const size_t end = std::min(phones.size(), first + 50);
+        for (size_t i = first; i < end; ++i) {
+            phones[i]->socket.open(QUrl(url));
+        }
+        if (!WaitUntil([&] {
+                return std::all_of(phones.begin() + static_cast<std::ptrdiff_t>(first),
+                                   phones.begin() + static_cast<std::ptrdiff_t>(end),
+                                   [](const auto& p) {
+                                       return p->socket.state() == QAbstractSocket::ConnectedState;
+                                   });
+            })) {
+            return false;
+        }
+    }
+    return true;
+}
+
+TEST_F(PhoneLimitsTest, ConnectionsPastTheLimitAreClosedAndThoseEndedLeaveRoom) {
+    // The bystander holds one place already.
+    std::vector<std::unique_ptr<PhoneClient>> open(limits::Connections - 1);
+    for (auto& phone : open) {
+        phone = std::make_unique<PhoneClient>();
+    }
+    ASSERT_TRUE(OpenAll(open, Url()));
+    PhoneClient oneTooMany;
+    EXPECT_FALSE(oneTooMany.Open(Url()));
+    // Page requests count too.
+    EXPECT_TRUE(RawExchange(server.Port(), "GET / HTTP/1.1\r\n\r\n").bytes.isEmpty());
+
+    // Phones come and go over a game: many more than the limit in all, never too many at once.
+    for (int round = 0; round < 3; ++round) {
+        for (auto& phone : open) {
+            phone = std::make_unique<PhoneClient>();
+        }
+        QTest::qWait(300);  // the server sees the old ones go
+        ASSERT_TRUE(OpenAll(open, Url())) << "round " << round;
+    }
+    EXPECT_FALSE(bystander.closed);
+}
+
+TEST_F(PhoneLimitsTest, FailedHandshakesLeaveNoPlaceTaken) {
+    // Requests for the WebSocket path that are no WebSocket handshake, more than the limit in
+    // all: each is closed, and frees its place.
+    const QByteArray notAHandshake =
+        "GET /" + server.JoinCode().toUtf8() + "/ws HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    for (int i = 0; i < limits::Connections + 20; ++i) {
+        const testing::RawAnswer answer = RawExchange(server.Port(), notAHandshake);
+        ASSERT_TRUE(answer.closedByServer) << i;
+    }
+    PhoneClient phone;
+    EXPECT_TRUE(WaitUntil([&] { return phone.Open(Url()); }));
 }
 
 TEST(ManyPhones, PressesStormingInFromAHundredPhonesAreEachHeardOnce) {
