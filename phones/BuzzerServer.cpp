@@ -133,6 +133,7 @@ class BuzzerServer::Run : public QObject {
     void Check();
     void Drop(QWebSocket* socket);
     void Send(Connection& connection, const QString& frame);
+    void ReportIfChanged();
 
     BuzzerServer& owner_;
     QString code_;
@@ -145,6 +146,7 @@ class BuzzerServer::Run : public QObject {
     std::map<quint64, Phone> phones_;
     QHash<QString, quint64> byKey_;
     QSet<QString> removed_;
+    std::vector<PhoneLink> reported_;  // the phones as last told to the listeners
     quint64 nextId_ = 1;
     QTimer syncTimer_;
     QTimer checkTimer_;
@@ -265,7 +267,7 @@ void BuzzerServer::Run::OnJoin(Connection& connection, const JoinMessage& join) 
     Send(connection, StateFrame(owner_.teams_[static_cast<size_t>(join.team)]));
     connection.syncsSent.push_back(owner_.clock_());
     Send(connection, SyncFrame(connection.syncsSent.back()));
-    emit owner_.PhonesChanged();
+    ReportIfChanged();
 }
 
 // The phone of this key, tied to this connection: the one it had (a reconnection, or the same
@@ -359,6 +361,7 @@ void BuzzerServer::Run::SendSyncs() {
         }
         Send(connection, SyncFrame(now));
     }
+    ReportIfChanged();
 }
 
 void BuzzerServer::Run::Check() {
@@ -388,7 +391,7 @@ void BuzzerServer::Run::Drop(QWebSocket* socket) {
         if (phone.socket == socket) {
             phone.socket = nullptr;
             phone.awaySinceMs = elapsed_.elapsed();
-            emit owner_.PhonesChanged();
+            ReportIfChanged();
         }
     }
 }
@@ -433,7 +436,24 @@ void BuzzerServer::Run::Remove(quint64 id) {
         connection.closing = true;
         socket->close();
     }
-    emit owner_.PhonesChanged();
+    ReportIfChanged();
+}
+
+// Tells the listeners when a phone joined, left or came back, or its link's figures changed;
+// the figures change with the syncs, so this is at most once a sync round for them.
+void BuzzerServer::Run::ReportIfChanged() {
+    const std::vector<PhoneLink> links = Phones();
+    const bool same = std::equal(links.begin(), links.end(), reported_.begin(), reported_.end(),
+                                 [](const PhoneLink& a, const PhoneLink& b) {
+                                     return a.id == b.id && a.team == b.team &&
+                                            a.connected == b.connected &&
+                                            a.roundTripMs == b.roundTripMs &&
+                                            a.oneWayMs == b.oneWayMs && a.spreadMs == b.spreadMs;
+                                 });
+    if (!same) {
+        reported_ = links;
+        emit owner_.PhonesChanged();
+    }
 }
 
 qint64 BuzzerServer::Run::CollectionWindowMs() const {

@@ -206,6 +206,18 @@ TEST_F(BuzzerServerTest, TheCollectionWindowAllowsForTheSlowestPhoneUpToTheCap) 
     EXPECT_EQ(server.CollectionWindowMs(), CollectionCapMs);
 }
 
+TEST_F(BuzzerServerTest, TheListenersHearOfTheLinksFigures) {
+    std::vector<std::vector<PhoneLink>> told;
+    QObject::connect(&server, &BuzzerServer::PhonesChanged,
+                     [&] { told.push_back(server.Phones()); });
+    const auto slow = Joined(1, u"phone-told"_qs, 60);
+    ASSERT_TRUE(WaitUntil([&] {
+        return !told.empty() && told.back().size() == 1 && told.back().front().roundTripMs >= 60;
+    }));
+    EXPECT_TRUE(told.front().front().connected);
+    EXPECT_EQ(told.front().front().roundTripMs, -1);
+}
+
 TEST_F(BuzzerServerTest, AnAnswerToNoSyncIsNotTakenAsOne) {
     PhoneClient phone;
     phone.answerSyncs = false;
