@@ -93,6 +93,36 @@ TEST_F(PhoneButtons, WithNoWindowAPressGoesToTheRulesAtOnce) {
     EXPECT_THAT(board.Rules().Buzzes().later, ElementsAre(LateBuzz{0, 0, BuzzSource::Key}));
 }
 
+// A window of the game open has the rules in the middle of a step: a phone press then changes
+// nothing, as a key cannot reach the board; presses held when it opened wait for it to close.
+TEST_F(PhoneButtons, APressWhileAWindowOfTheGameIsOpenChangesNothing) {
+    TurnOn();
+    const std::size_t lines = board.Rules().Record().steps.size();
+    {
+        ModalDriver driver;
+        driver.Then([this](QWidget* window) {
+            desk.Press(1, now);
+            QTest::qWait(20);
+            Click(window, "cmdCancel");
+        });
+        Press(Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+        ASSERT_THAT(driver.captions, ElementsAre("ADJUST"));
+    }
+    QTest::qWait(20);
+    EXPECT_EQ(state.curTeam, NoTeam);
+    EXPECT_EQ(board.Rules().Record().steps.size(), lines);
+    desk.windowMs = 60;
+    desk.Press(2, now);
+    ModalDriver later;
+    later.Then([this](QWidget* window) {
+        QTest::qWait(150);
+        EXPECT_EQ(state.curTeam, NoTeam) << "the press held waits for the window";
+        Click(window, "cmdCancel");
+    });
+    Click(board.get(), "cmdAdjust");
+    EXPECT_TRUE(QTest::qWaitFor([this] { return state.curTeam == 2; }, 2'000));
+}
+
 // The event loop was busy for 300 ms before it handled C's key: the key still counts from when
 // it was pressed, 100 ms after A's.
 TEST_F(PhoneButtons, AKeyIsStampedWithItsEventsOwnTimeNotWhenItWasHandled) {
