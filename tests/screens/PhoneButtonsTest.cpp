@@ -250,6 +250,25 @@ TEST(ConsolePhones, ShowTheAddressItsCodeAndEachTeamsLinks) {
     const QImage shot = panel.grab().toImage();
     EXPECT_TRUE(ShowsQrCode(shot, QRect(code->mapTo(&panel, QPoint()), code->size()), address, why))
         << why;
+    // The phones could not be turned on: the console says why, in red.
+    const QString problem = QStringLiteral(
+        "ポート 8040〜8059 がどれもほかのプログラムに使われて"
+        "いるため、スマホの受付を始められません。");
+    panel.ShowPhones(false, QString(), problem, {});
+    EXPECT_FALSE(panel.findChild<QWidget*>(QStringLiteral("consolePhones"))->isHidden());
+    EXPECT_EQ(TextOf(&panel, QStringLiteral("lblConsolePhonesAddress")),
+              QStringLiteral("切（P で入れる）"));
+    QLabel* said = panel.findChild<QLabel*>(QStringLiteral("lblConsolePhonesProblem"));
+    EXPECT_EQ(said->text(), problem);
+    int red = 0;
+    const QImage ink = said->grab().toImage();
+    for (int y = 0; y < ink.height(); ++y) {
+        for (int x = 0; x < ink.width(); ++x) {
+            const QColor pixel = ink.pixelColor(x, y);
+            red += pixel.red() > 160 && pixel.green() < 110 && pixel.blue() < 110 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(red, 20) << "in red";
     panel.ShowPhones(false, QString(), QString(), {});
     EXPECT_TRUE(panel.findChild<QWidget*>(QStringLiteral("consolePhones"))->isHidden())
         << "off, the keys show again";
