@@ -198,6 +198,9 @@ TEST_F(PhoneButtons, ABuzzerBoxsKeyIsTaughtAndWorksInTheGame) {
     QTest::keyClick(check, Qt::Key_T);
     EXPECT_THAT(TextOf(check, QStringLiteral("lblCheckHint")).toStdString(),
                 ::testing::HasSubstr("ボードの操作"));
+    QTest::keyClick(check, Qt::Key_A);
+    EXPECT_EQ(TextOf(check, QStringLiteral("lblCheckHint")),
+              QStringLiteral("A はいつもチームAの早押しです。別のキーを押してください"));
     EXPECT_TRUE(kept.empty());
     QTest::keyClick(check, Qt::Key_Escape);
     EXPECT_TRUE(check->isVisible()) << "Esc ends the teaching, not the check";
