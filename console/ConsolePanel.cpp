@@ -3,9 +3,12 @@
 #include <QFileInfo>
 #include <QTimeZone>
 
+#include <algorithm>
+
 #include "board/BoardLayout.h"
 #include "record/TeamNames.h"
 #include "widgets/Controls.h"
+#include "widgets/QrCodeView.h"
 #include "windows/KeyHelp.h"
 
 namespace zentorra::screens {
@@ -27,6 +30,10 @@ constexpr int SoundTop = 3345;
 constexpr int KeysTop = 3600;
 constexpr int KeyWidth = 2280;
 constexpr int KeyPitch = 210;
+// The phones' block over the keys: four lines, the team lines beside the QR code.
+constexpr int PhonesTeamsTop = 3 * LineHeight;
+constexpr int PhonesCodeSide = 1500;
+constexpr int PhonesTeamsWidth = ValueWidth - PhonesCodeSide - 60;
 // The later keys named one by one; more are counted.
 constexpr std::size_t LateBuzzesShown = 6;
 constexpr LabelLook Heading{.points = 9, .bold = true};
@@ -60,6 +67,7 @@ ConsolePanel::ConsolePanel(const QList<KeyHelp>& keys, QWidget* board) : QWidget
                           {Margin, SoundTop, ValueWidth, LineHeight}, QString(), Value);
     AddKeys(keys);
     ShowSound({});
+    AddPhones();
     ShowLastStep(QString(), false);
     ShowBackup({});
     ShowRecord({});
@@ -78,18 +86,74 @@ void ConsolePanel::AddKeys(const QList<KeyHelp>& keys) {
     MakeLabel(this, QString(), {Margin, KeysTop, ValueWidth, LineHeight}, QStringLiteral("キー"),
               Heading);
     int top = KeysTop + LineHeight;
+    // The rows share what is left of the panel when they are more than its height holds.
+    const int rows = std::max<int>(1, static_cast<int>(keys.size()));
+    const int pitch = std::min(KeyPitch, (BoardHeight - top) / rows);
     for (const KeyHelp& key : keys) {
-        SetFittedText(MakeLabel(this, QString(), {Margin, top, KeyWidth, KeyPitch}, {}, Value),
+        SetFittedText(MakeLabel(this, QString(), {Margin, top, KeyWidth, pitch}, {}, Value),
                       key.keys);
-        SetFittedText(
-            MakeLabel(this, QString(), {Margin + KeyWidth, top, ValueWidth - KeyWidth, KeyPitch},
-                      {}, Value),
-            key.action);
-        top += KeyPitch;
+        SetFittedText(MakeLabel(this, QString(),
+                                {Margin + KeyWidth, top, ValueWidth - KeyWidth, pitch}, {}, Value),
+                      key.action);
+        top += pitch;
+    }
+}
+
+// Laid over the keys, and shown only while the phones are on.
+void ConsolePanel::AddPhones() {
+    phonesBox_ = new QWidget(this);
+    phonesBox_->setObjectName(QStringLiteral("consolePhones"));
+    phonesBox_->setAutoFillBackground(true);
+    PlaceAt(phonesBox_, {0, KeysTop, ConsolePanelWidth, BoardHeight - KeysTop});
+    MakeLabel(phonesBox_, QString(), {Margin, 0, ValueWidth, LineHeight},
+              QStringLiteral("スマホ早押し（P で切る、Q で QR コードをステージに、キーは F1）"),
+              Heading);
+    lblPhonesAddress_ = MakeLabel(phonesBox_, QStringLiteral("lblConsolePhonesAddress"),
+                                  {Margin, LineHeight, ValueWidth, LineHeight}, QString(), Value);
+    lblPhonesProblem_ =
+        MakeLabel(phonesBox_, QStringLiteral("lblConsolePhonesProblem"),
+                  {Margin, 2 * LineHeight, ValueWidth, LineHeight}, QString(), Warning);
+    for (int team = 0; team < TeamCount; ++team) {
+        lblPhonesTeams_[team] =
+            MakeLabel(phonesBox_, IndexedName(QStringLiteral("lblConsolePhonesTeam"), team),
+                      {Margin, PhonesTeamsTop + team * LineHeight, PhonesTeamsWidth, LineHeight},
+                      QString(), Value);
+    }
+    phonesCode_ = new QrCodeView(phonesBox_);
+    phonesCode_->setObjectName(QStringLiteral("qrConsoleJoinCode"));
+    PlaceAt(phonesCode_, {ConsolePanelWidth - Margin - PhonesCodeSide, PhonesTeamsTop,
+                          PhonesCodeSide, PhonesCodeSide});
+    phonesBox_->hide();
+}
+
+void ConsolePanel::ShowPhones(bool on, const QString& address, const QString& problem,
+                              const std::vector<PhoneOnDesk>& phones) {
+    phonesBox_->setVisible(on || !problem.isEmpty());
+    phonesBox_->raise();
+    SetFittedText(lblPhonesAddress_,
+                  on ? QStringLiteral("参加: ") + address : QStringLiteral("切（P で入れる）"));
+    SetFittedText(lblPhonesProblem_, problem);
+    phonesCode_->SetText(on ? address : QString());
+    for (int16_t team = 0; team < TeamCount; ++team) {
+        QStringList links;
+        for (const PhoneOnDesk& phone : phones) {
+            if (phone.team == team) {
+                links << LinkInWords(phone);
+            }
+        }
+        QString line =
+            QStringLiteral("%1 %2台").arg(TeamInWords(teamNames_, team)).arg(links.size());
+        if (!links.isEmpty()) {
+            line += QStringLiteral(": ") + links.join(QStringLiteral("、"));
+        }
+        SetFittedText(lblPhonesTeams_[team], line);
     }
 }
 
 QRect ConsolePanel::FreeForHelp() const {
+    if (phonesBox_->isVisible()) {
+        return {0, height(), width(), 0};
+    }
     const int top = Px(KeysTop);
     return {0, top, width(), height() - top};
 }
@@ -112,7 +176,7 @@ QString LaterKeysText(const BuzzRecord& buzzes, const std::array<QString, TeamCo
     QStringList later;
     for (std::size_t i = 0; i < buzzes.later.size() && i < LateBuzzesShown; ++i) {
         const LateBuzz& buzz = buzzes.later[i];
-        later << QStringLiteral("%1（%2）").arg(names[buzz.team], LateBy(buzz));
+        later << LateBuzzInWords(buzz, names);
     }
     const auto unnamed =
         static_cast<qsizetype>(buzzes.later.size()) - later.size() + buzzes.moreLater;
@@ -123,18 +187,20 @@ QString LaterKeysText(const BuzzRecord& buzzes, const std::array<QString, TeamCo
            (later.isEmpty() ? QStringLiteral("なし") : later.join(QStringLiteral("、")));
 }
 
-// "チームB（12問目）", then "遅れて押したチーム: C（0.085秒後）、A（0.240秒後）". A team named in
-// teams.csv goes by its name alone ("白組（12問目）"): "チーム" belongs only before the board's
-// letters.
+// "チームB（12問目、キー）", then "遅れて押したチーム: C（0.085秒後、スマホ）、A（0.240秒後、
+// キー）". A team named in teams.csv goes by its name alone ("白組（12問目、キー）"): "チーム"
+// belongs only before the board's letters.
 void ConsolePanel::ShowBuzzes(const BuzzRecord& buzzes) {
     if (buzzes.first >= TeamCount) {
         SetFittedText(lblFirstBuzz_, QStringLiteral("まだありません"));
         SetFittedText(lblLateBuzzes_, QString());
         return;
     }
-    SetFittedText(lblFirstBuzz_, QStringLiteral("%1（%2問目）")
+    const QString source = SourceInWords(buzzes.firstSource);
+    SetFittedText(lblFirstBuzz_, QStringLiteral("%1（%2問目%3）")
                                      .arg(TeamInWords(teamNames_, buzzes.first))
-                                     .arg(buzzes.question));
+                                     .arg(buzzes.question)
+                                     .arg(source.isEmpty() ? QString() : u'、' + source));
     SetFittedText(lblLateBuzzes_, LaterKeysText(buzzes, teamNames_));
 }
 

@@ -203,8 +203,7 @@ QString Game::TakeDetails(bool withLateKeys) {
     if (withLateKeys && (!buzzes.later.empty() || buzzes.moreLater > 0)) {
         QStringList later;
         for (const LateBuzz& buzz : buzzes.later) {
-            later.push_back(
-                QStringLiteral("%1（%2）").arg(record_.teamNames[buzz.team], LateBy(buzz)));
+            later.push_back(LateBuzzInWords(buzz, record_.teamNames));
         }
         if (buzzes.moreLater > 0) {
             later.push_back(QStringLiteral("ほか%1回").arg(buzzes.moreLater));

@@ -10,6 +10,8 @@ packages=(
     qt6-base-private-dev
     # The phones' buzzer server: Qt WebSockets and Qt HTTP Server.
     qt6-websockets-dev qt6-httpserver-dev
+    # The QR code of the phones' join address.
+    libqrcodegencpp-dev
     fonts-ipafont-gothic
     xvfb xdotool
     # pdftotext and pdfinfo read back the results' PDF report in its tests.

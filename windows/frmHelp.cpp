@@ -107,6 +107,12 @@ frmHelp::frmHelp(const QList<KeyHelp>& keys, const QDir& folder, QWidget* board)
             "画面が1つでコンソールがないときは、ボードのタイトルバーに出ます\n"
             "（全画面のときは、F11 でウィンドウに戻すと見えます）。\n"
             "チームのボタンをクリックすると、そのチームに選び直せます。"));
+    AddParagraph(
+        QStringLiteral("lblHelpPhones"),
+        QStringLiteral(
+            "スマホ早押し: P で入れると、コンソールに参加用のアドレスと QR コードが出ます。\n"
+            "スマホとキーは、届いた順ではなく押した時刻の順に判定します。\n"
+            "Ctrl+B の早押しチェックでは、押してもゲームには入りません。"));
 
     layout->addSpacing(QFontMetrics(HelpFont(TextPoints)).height());
     AddParagraph(QStringLiteral("lblHelpAbout"), QStringLiteral("このソフトについて"), true);

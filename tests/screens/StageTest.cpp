@@ -16,6 +16,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "FakePhoneDesk.h"
 #include "MonitorPlugs.h"
 #include "ResultsInk.h"
 #include "ScreenTestSupport.h"
@@ -34,6 +35,7 @@
 #include "windows/frmCard.h"
 #include "windows/frmDice.h"
 #include "windows/frmHelp.h"
+#include "windows/frmJoinCode.h"
 #include "windows/frmResult.h"
 
 namespace zentorra::testing {
@@ -593,7 +595,8 @@ TEST_F(StageTest, ConsoleTellsWhoBuzzedFirstAndWhoCameAfter) {
     QTest::keyClick(board.get(), Qt::Key_C);
     QTest::keyClick(board.get(), Qt::Key_1);
     const QRegularExpression record(QStringLiteral(
-        R"(チームB（1問目）\|遅れて押したチーム: C（(\d+\.\d{3})秒後）、A（(\d+\.\d{3})秒後）\|)"));
+        R"(チームB（1問目、キー）\|遅れて押したチーム: C（(\d+\.\d{3})秒後、キー）、)"
+        R"(A（(\d+\.\d{3})秒後、キー）\|)"));
     QRegularExpressionMatch shown = record.match(ConsoleTexts());
     ASSERT_TRUE(shown.hasMatch()) << ConsoleTexts().toStdString();
     EXPECT_GE(shown.captured(1).toDouble(), 0.03);
@@ -602,7 +605,7 @@ TEST_F(StageTest, ConsoleTellsWhoBuzzedFirstAndWhoCameAfter) {
     EXPECT_TRUE(record.match(ConsoleTexts()).hasMatch()) << "kept once the question is closed";
     QTest::keyClick(board.get(), Qt::Key_D);
     EXPECT_TRUE(
-        ConsoleTexts().contains(QStringLiteral("チームD（2問目）|遅れて押したチーム: なし|")));
+        ConsoleTexts().contains(QStringLiteral("チームD（2問目、キー）|遅れて押したチーム: なし|")));
 }
 
 // The mute and the volume keys change the console's line of the sounds, in red while muted, and
@@ -651,7 +654,7 @@ TEST_F(StageTest, WithoutAConsoleTheTitleTellsTheLaterKeys) {
     EXPECT_EQ(board->windowTitle(), caption) << "no later key yet";
     QTest::keyClick(board.get(), Qt::Key_C);
     const QRegularExpression told(
-        QStringLiteral(R"(^Zentorra Ver1\.99　［遅れて押したチーム: C（\d+\.\d{3}秒後）］$)"));
+        QStringLiteral(R"(^Zentorra Ver1\.99　［遅れて押したチーム: C（\d+\.\d{3}秒後、キー）］$)"));
     EXPECT_TRUE(told.match(board->windowTitle()).hasMatch()) << board->windowTitle().toStdString();
     Click(board.get(), "cmdNo");
     EXPECT_TRUE(told.match(board->windowTitle()).hasMatch()) << "kept once the question is closed";
@@ -662,7 +665,7 @@ TEST_F(StageTest, WithoutAConsoleTheTitleTellsTheLaterKeys) {
     PlugMonitors({Laptop, Projector});
     ASSERT_TRUE(board->HasConsole());
     EXPECT_EQ(board->windowTitle(), caption) << "the console tells them now";
-    EXPECT_TRUE(ConsoleTexts().contains(QStringLiteral("チームD（2問目）|遅れて押したチーム: A（")));
+    EXPECT_TRUE(ConsoleTexts().contains(QStringLiteral("チームD（2問目、キー）|遅れて押したチーム: A（")));
 }
 
 // The delays tell how close two buzzes were, in seconds to the thousandth, so that even keys a
@@ -670,16 +673,54 @@ TEST_F(StageTest, WithoutAConsoleTheTitleTellsTheLaterKeys) {
 TEST(ConsoleBuzzDelays, ShowInSecondsToTheThousandth) {
     QWidget board;
     screens::ConsolePanel panel({}, &board);
-    BuzzRecord buzzes{.question = 3, .first = 1, .later = {{2, 85}, {0, 1004}, {3, 4}}};
+    BuzzRecord buzzes{
+        .question = 3,
+        .first = 1,
+        .later = {{2, 85, BuzzSource::Key}, {0, 1004, BuzzSource::Phone}, {3, 4, BuzzSource::Key}}};
     panel.ShowBuzzes(buzzes);
     const auto* late = panel.findChild<QLabel*>(QStringLiteral("lblConsoleLateBuzzes"));
     EXPECT_EQ(late->text(),
-              QStringLiteral("遅れて押したチーム: C（0.085秒後）、A（1.004秒後）、D（0.004秒後）"));
+              QStringLiteral(
+                  "遅れて押したチーム: C（0.085秒後、キー）、A（1.004秒後、スマホ）、D（0.004秒後、キー）"));
     buzzes.moreLater = 2;
     panel.ShowBuzzes(buzzes);
-    EXPECT_EQ(late->text(),
-              QStringLiteral(
-                  "遅れて押したチーム: C（0.085秒後）、A（1.004秒後）、D（0.004秒後）、ほか2回"));
+    EXPECT_EQ(late->text(), QStringLiteral("遅れて押したチーム: C（0.085秒後、キー）、A（1.004秒後、"
+                                           "スマホ）、D（0.004秒後、キー）、ほか2回"));
+}
+
+// Before the first question the room scans the join address from the stage: Q puts its QR code
+// there, large, and takes it off again. Read back from the stage's pixels, module by module.
+TEST_F(StageTest, ShowsTheJoinCodeLargeUntilTakenOff) {
+    PlugMonitors({Laptop, Projector});
+    OpenStages();
+    FakePhoneDesk desk;
+    board->UsePhones(desk, 9000, {});
+    QTest::keyClick(board.get(), Qt::Key_Q);
+    EXPECT_EQ(board->JoinCode(), nullptr) << "nothing to join while the phones are off";
+    QTest::keyClick(board.get(), Qt::Key_P);
+    QTest::keyClick(board.get(), Qt::Key_Q);
+    const screens::frmJoinCode* window = board->JoinCode();
+    ASSERT_NE(window, nullptr);
+    // Where the code stands: the window centred on the board, as the stage draws it, give or
+    // take the caption's band, which the quiet zone around the code leaves room for.
+    const screens::QrCodeView& view = window->Code();
+    const QRect code(view.mapTo(window, view.CodeRect().topLeft()), view.CodeRect().size());
+    const QPoint frame =
+        board->Board().rect().center() - QPoint(window->width() / 2, window->height() / 2);
+    const int module = code.width() / screens::QrCodeOf(desk.address).size;
+    const QRect onBoard =
+        code.translated(frame).adjusted(-2 * module, -2 * module, 2 * module, 2 * module);
+    const QRectF area = Stage()->BoardArea();
+    const double scale = Stage()->StageScale();
+    const QRect onStage = InDevicePixels(QRectF(area.topLeft() + QPointF(onBoard.topLeft()) * scale,
+                                                QSizeF(onBoard.size()) * scale));
+    EXPECT_GT(onStage.width(), Stage()->width() / 4) << "large for the room";
+    std::string why;
+    EXPECT_TRUE(ShowsQrCode(StageShot(), onStage, desk.address, why)) << why;
+    EXPECT_EQ(QApplication::activeWindow(), board.get()) << "the console keeps the keyboard";
+    QTest::keyClick(board.get(), Qt::Key_Q);
+    EXPECT_EQ(board->JoinCode(), nullptr);
+    EXPECT_FALSE(ShowsQrCode(StageShot(), onStage, desk.address, why)) << "taken off the stage";
 }
 
 // A projector may come and go at any moment of a question: the game goes on where it was, and a
