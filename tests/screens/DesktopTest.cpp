@@ -248,7 +248,7 @@ TEST_F(Help, F1ListsEveryKeyAndWhatTheProgramIs) {
     EXPECT_TRUE(keys.contains(QStringLiteral("M / Ctrl+↑ / Ctrl+↓")));
     EXPECT_THAT(keys.constFirst().toStdString(), ::testing::StartsWith("A B C D / 1 2 3 4"));
     EXPECT_THAT(HelpLabel(QStringLiteral("lblHelpBuzz"))->text().toStdString(),
-                ::testing::HasSubstr("最初に届いたキーだけ"));
+                ::testing::HasSubstr("最初に押されたキーだけ"));
     // Where the later keys show when one screen leaves no console, and how Ctrl+Z's
     // confirmation is answered, as the title and the box do it.
     const QString buzz = HelpLabel(QStringLiteral("lblHelpBuzz"))->text().remove(u'\n');
