@@ -114,7 +114,10 @@ const std::vector<StepCase>& StepCases() {
          },
          {StartLine,
           {RecordEvent::BuzzIn, 1, 1, {"スマホ"}},
-          {RecordEvent::Cancel, 1, 1, {"遅れて押したチーム: D（0.030秒後、キー）、C（0.020秒後、スマホ）"}}}},
+          {RecordEvent::Cancel,
+           1,
+           1,
+           {"遅れて押したチーム: D（0.030秒後、キー）、C（0.020秒後、スマホ）"}}}},
         // A roll that ends on the junction, its bonus roll, and the messages.
         {"CorrectAnswerWithJustBonus",
          [](qint64&, GameState&, RecordingScreen& screen, Game& game) {
@@ -130,7 +133,7 @@ const std::vector<StepCase>& StepCases() {
            1,
            {"サイコロ 5（10面）: 0→5", "STOP「S5 到着です」",
             "ジャストボーナス「サイコロをもう一度」", "サイコロ 4（10面）: 5→9",
-            "遅れて押したチーム: B（0.000秒後）"}}}},
+            "遅れて押したチーム: B（0.000秒後、キー）"}}}},
         {"CardDrawn",
          [](qint64&, GameState&, RecordingScreen& screen, Game& game) {
              screen.faces = {3};

@@ -110,9 +110,8 @@ frmHelp::frmHelp(const QList<KeyHelp>& keys, const QDir& folder, QWidget* board)
     AddParagraph(
         QStringLiteral("lblHelpPhones"),
         QStringLiteral(
-            "スマホ早押し: P で入れると、コンソールに参加用のアドレスと QR コードが出ます。\n"
-            "スマホとキーは、届いた順ではなく押した時刻の順に判定します。\n"
-            "Ctrl+B の早押しチェックでは、押してもゲームには入りません。"));
+            "スマホ早押し: P で、参加用のアドレスと QR コードがコンソールに出ます。\n"
+            "キーもスマホも押した時刻の順です。Ctrl+B の早押しチェックはゲームに入りません。"));
 
     layout->addSpacing(QFontMetrics(HelpFont(TextPoints)).height());
     AddParagraph(QStringLiteral("lblHelpAbout"), QStringLiteral("このソフトについて"), true);

@@ -604,8 +604,8 @@ TEST_F(StageTest, ConsoleTellsWhoBuzzedFirstAndWhoCameAfter) {
     Click(board.get(), "cmdNo");
     EXPECT_TRUE(record.match(ConsoleTexts()).hasMatch()) << "kept once the question is closed";
     QTest::keyClick(board.get(), Qt::Key_D);
-    EXPECT_TRUE(
-        ConsoleTexts().contains(QStringLiteral("チームD（2問目、キー）|遅れて押したチーム: なし|")));
+    EXPECT_TRUE(ConsoleTexts().contains(
+        QStringLiteral("チームD（2問目、キー）|遅れて押したチーム: なし|")));
 }
 
 // The mute and the volume keys change the console's line of the sounds, in red while muted, and
@@ -653,8 +653,8 @@ TEST_F(StageTest, WithoutAConsoleTheTitleTellsTheLaterKeys) {
     QTest::keyClick(board.get(), Qt::Key_B);
     EXPECT_EQ(board->windowTitle(), caption) << "no later key yet";
     QTest::keyClick(board.get(), Qt::Key_C);
-    const QRegularExpression told(
-        QStringLiteral(R"(^Zentorra Ver1\.99　［遅れて押したチーム: C（\d+\.\d{3}秒後、キー）］$)"));
+    const QRegularExpression told(QStringLiteral(
+        R"(^Zentorra Ver1\.99　［遅れて押したチーム: C（\d+\.\d{3}秒後、キー）］$)"));
     EXPECT_TRUE(told.match(board->windowTitle()).hasMatch()) << board->windowTitle().toStdString();
     Click(board.get(), "cmdNo");
     EXPECT_TRUE(told.match(board->windowTitle()).hasMatch()) << "kept once the question is closed";
@@ -665,7 +665,8 @@ TEST_F(StageTest, WithoutAConsoleTheTitleTellsTheLaterKeys) {
     PlugMonitors({Laptop, Projector});
     ASSERT_TRUE(board->HasConsole());
     EXPECT_EQ(board->windowTitle(), caption) << "the console tells them now";
-    EXPECT_TRUE(ConsoleTexts().contains(QStringLiteral("チームD（2問目、キー）|遅れて押したチーム: A（")));
+    EXPECT_TRUE(
+        ConsoleTexts().contains(QStringLiteral("チームD（2問目、キー）|遅れて押したチーム: A（")));
 }
 
 // The delays tell how close two buzzes were, in seconds to the thousandth, so that even keys a
@@ -680,12 +681,13 @@ TEST(ConsoleBuzzDelays, ShowInSecondsToTheThousandth) {
     panel.ShowBuzzes(buzzes);
     const auto* late = panel.findChild<QLabel*>(QStringLiteral("lblConsoleLateBuzzes"));
     EXPECT_EQ(late->text(),
-              QStringLiteral(
-                  "遅れて押したチーム: C（0.085秒後、キー）、A（1.004秒後、スマホ）、D（0.004秒後、キー）"));
+              QStringLiteral("遅れて押したチーム: "
+                             "C（0.085秒後、キー）、A（1.004秒後、スマホ）、D（0.004秒後、キー）"));
     buzzes.moreLater = 2;
     panel.ShowBuzzes(buzzes);
-    EXPECT_EQ(late->text(), QStringLiteral("遅れて押したチーム: C（0.085秒後、キー）、A（1.004秒後、"
-                                           "スマホ）、D（0.004秒後、キー）、ほか2回"));
+    EXPECT_EQ(late->text(),
+              QStringLiteral("遅れて押したチーム: C（0.085秒後、キー）、A（1.004秒後、"
+                             "スマホ）、D（0.004秒後、キー）、ほか2回"));
 }
 
 // Before the first question the room scans the join address from the stage: Q puts its QR code
