@@ -112,6 +112,8 @@ TEST_F(PhoneLimitsTest, AQuietConnectionIsClosedWhenIdle) {
     took.start();
     EXPECT_TRUE(quiet.WaitForClose(limits::IdleMs + 3000));
     EXPECT_GE(took.elapsed(), limits::IdleMs * 9 / 10);
+    // A phone that answers none is not sent sync after sync to answer all at once on waking.
+    EXPECT_LE(quiet.Count(u"sync"_qs), 4);
     // The bystander answered its syncs all along and is still there.
     EXPECT_FALSE(bystander.closed);
 }
