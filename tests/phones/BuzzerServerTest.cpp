@@ -288,5 +288,21 @@ TEST(BuzzerServerPorts, NoFreePortIsSaidInJapanese) {
     EXPECT_TRUE(server.Problem().contains(u"ポート"_qs)) << server.Problem().toStdString();
 }
 
+// Run by CTest alone in a network namespace of its own, where the PC has no network but the
+// loopback address; anywhere else it has nothing to check.
+TEST(BuzzerServerWithoutNetwork, SaysSoAndOffersTheLoopbackAddress) {
+    if (qEnvironmentVariableIsEmpty("ZENTORRA_NO_NETWORK")) {
+        GTEST_SKIP() << "needs a network namespace with no network";
+    }
+    BuzzerServer server(TestClock);
+    EXPECT_TRUE(server.Problem().isEmpty());  // nothing is wrong while it is off
+    ASSERT_TRUE(server.Start(8040));
+    EXPECT_EQ(server.Problem(),
+              u"この PC は Wi-Fi などのネットワークにつながっていません。スマホと同じ Wi-Fi に"
+              u"つないでください。"_qs);
+    EXPECT_EQ(server.JoinAddresses(),
+              QStringList{u"http://127.0.0.1:%1/%2"_qs.arg(server.Port()).arg(server.JoinCode())});
+}
+
 }  // namespace
 }  // namespace zentorra::phones
