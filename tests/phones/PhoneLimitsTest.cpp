@@ -161,14 +161,19 @@ TEST_F(PhoneLimitsTest, ConnectionsPastTheLimitAreClosedAndThoseEndedLeaveRoom) 
     EXPECT_FALSE(bystander.closed);
 }
 
-TEST_F(PhoneLimitsTest, FailedHandshakesLeaveNoPlaceTaken) {
-    // Requests for the WebSocket path that are no WebSocket handshake, more than the limit in
-    // all: each is closed, and frees its place.
-    const QByteArray notAHandshake =
-        "GET /" + server.JoinCode().toUtf8() + "/ws HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+TEST_F(PhoneLimitsTest, RequestsAndFailedHandshakesLeaveNoPlaceTaken) {
+    // Page requests, refused requests and requests for the WebSocket path that are no
+    // WebSocket handshake, many more than the limit in all: each is closed, and frees its place.
+    const QByteArray code = server.JoinCode().toUtf8();
+    const QByteArray requests[] = {
+        "GET /" + code + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n",
+        "GET /nothing HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n",
+        "GET /" + code + "/ws HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n",
+    };
     for (int i = 0; i < limits::Connections + 20; ++i) {
-        const testing::RawAnswer answer = RawExchange(server.Port(), notAHandshake);
-        ASSERT_TRUE(answer.closedByServer) << i;
+        for (const QByteArray& request : requests) {
+            ASSERT_TRUE(RawExchange(server.Port(), request).closedByServer) << i;
+        }
     }
     PhoneClient phone;
     EXPECT_TRUE(WaitUntil([&] { return phone.Open(Url()); }));
