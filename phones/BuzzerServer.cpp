@@ -96,6 +96,10 @@ class BuzzerServer::Run : public QObject {
     Run(BuzzerServer& owner, QString code) : owner_(owner), code_(std::move(code)) {}
     ~Run() override;
 
+    // Listens no more and closes every connection at once; nothing of it reaches the owner
+    // after this.
+    void Shut();
+
     bool Listen(quint16 preferredPort);
     quint16 Port() const { return port_; }
     const QString& Code() const { return code_; }
@@ -158,13 +162,25 @@ class BuzzerServer::Run : public QObject {
 };
 
 BuzzerServer::Run::~Run() {
+    Shut();
+}
+
+void BuzzerServer::Run::Shut() {
+    syncTimer_.stop();
+    checkTimer_.stop();
     if (door_ != nullptr) {
         door_->close();
+        door_->disconnect(this);
+    }
+    if (sockets_ != nullptr) {
+        sockets_->disconnect(this);
     }
     for (auto& [socket, connection] : connections_) {
         socket->disconnect(this);
         socket->abort();
     }
+    connections_.clear();
+    phones_.clear();
 }
 
 bool BuzzerServer::Run::Listen(quint16 preferredPort) {
@@ -519,7 +535,12 @@ bool BuzzerServer::Start(quint16 preferredPort) {
 }
 
 void BuzzerServer::Stop() {
-    run_.reset();
+    if (run_) {
+        // Stop may be called from a listener of this run's own signals, with the run still on
+        // the stack: it is shut now and deleted once back in the event loop.
+        run_->Shut();
+        run_.release()->deleteLater();
+    }
 }
 
 bool BuzzerServer::IsListening() const {

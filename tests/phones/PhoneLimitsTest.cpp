@@ -179,6 +179,29 @@ TEST_F(PhoneLimitsTest, RequestsAndFailedHandshakesLeaveNoPlaceTaken) {
     EXPECT_TRUE(WaitUntil([&] { return phone.Open(Url()); }));
 }
 
+TEST(StoppedByAListener, WhileIdlePhonesAreDropped) {
+    // The game may turn the phones off from whatever it hears of them: here, as the first of
+    // two quiet phones is dropped for being idle.
+    BuzzerServer server(TestClock);
+    ASSERT_TRUE(server.Start(0));
+    std::vector<std::unique_ptr<PhoneClient>> quiet;
+    for (int i = 0; i < 2; ++i) {
+        quiet.push_back(std::make_unique<PhoneClient>());
+        quiet.back()->answerSyncs = false;
+        ASSERT_TRUE(quiet.back()->Open(testing::WebSocketUrl(server, server.JoinCode())));
+        ASSERT_TRUE(quiet.back()->Join(i, u"quiet-phone-%1"_qs.arg(i)));
+    }
+    QObject::connect(&server, &BuzzerServer::PhonesChanged, &server, [&server] {
+        const auto phones = server.Phones();
+        if (std::any_of(phones.begin(), phones.end(),
+                        [](const PhoneLink& p) { return !p.connected; })) {
+            server.Stop();
+        }
+    });
+    EXPECT_TRUE(WaitUntil([&] { return !server.IsListening(); }, limits::IdleMs + 3000));
+    EXPECT_TRUE(WaitUntil([&] { return quiet[0]->closed && quiet[1]->closed; }));
+}
+
 TEST(ManyPhones, PressesStormingInFromAHundredPhonesAreEachHeardOnce) {
     BuzzerServer server(TestClock);
     ASSERT_TRUE(server.Start(0));
