@@ -112,6 +112,8 @@ TEST_F(PhoneLimitsTest, AQuietConnectionIsClosedWhenIdle) {
     took.start();
     EXPECT_TRUE(quiet.WaitForClose(limits::IdleMs + 3000));
     EXPECT_GE(took.elapsed(), limits::IdleMs * 9 / 10);
+    // A phone that answers none is not sent sync after sync to answer all at once on waking.
+    EXPECT_LE(quiet.Count(u"sync"_qs), 4);
     // The bystander answered its syncs all along and is still there.
     EXPECT_FALSE(bystander.closed);
 }
@@ -159,17 +161,45 @@ TEST_F(PhoneLimitsTest, ConnectionsPastTheLimitAreClosedAndThoseEndedLeaveRoom) 
     EXPECT_FALSE(bystander.closed);
 }
 
-TEST_F(PhoneLimitsTest, FailedHandshakesLeaveNoPlaceTaken) {
-    // Requests for the WebSocket path that are no WebSocket handshake, more than the limit in
-    // all: each is closed, and frees its place.
-    const QByteArray notAHandshake =
-        "GET /" + server.JoinCode().toUtf8() + "/ws HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+TEST_F(PhoneLimitsTest, RequestsAndFailedHandshakesLeaveNoPlaceTaken) {
+    // Page requests, refused requests and requests for the WebSocket path that are no
+    // WebSocket handshake, many more than the limit in all: each is closed, and frees its place.
+    const QByteArray code = server.JoinCode().toUtf8();
+    const QByteArray requests[] = {
+        "GET /" + code + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n",
+        "GET /nothing HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n",
+        "GET /" + code + "/ws HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n",
+    };
     for (int i = 0; i < limits::Connections + 20; ++i) {
-        const testing::RawAnswer answer = RawExchange(server.Port(), notAHandshake);
-        ASSERT_TRUE(answer.closedByServer) << i;
+        for (const QByteArray& request : requests) {
+            ASSERT_TRUE(RawExchange(server.Port(), request).closedByServer) << i;
+        }
     }
     PhoneClient phone;
     EXPECT_TRUE(WaitUntil([&] { return phone.Open(Url()); }));
+}
+
+TEST(StoppedByAListener, WhileIdlePhonesAreDropped) {
+    // The game may turn the phones off from whatever it hears of them: here, as the first of
+    // two quiet phones is dropped for being idle.
+    BuzzerServer server(TestClock);
+    ASSERT_TRUE(server.Start(0));
+    std::vector<std::unique_ptr<PhoneClient>> quiet;
+    for (int i = 0; i < 2; ++i) {
+        quiet.push_back(std::make_unique<PhoneClient>());
+        quiet.back()->answerSyncs = false;
+        ASSERT_TRUE(quiet.back()->Open(testing::WebSocketUrl(server, server.JoinCode())));
+        ASSERT_TRUE(quiet.back()->Join(i, u"quiet-phone-%1"_qs.arg(i)));
+    }
+    QObject::connect(&server, &BuzzerServer::PhonesChanged, &server, [&server] {
+        const auto phones = server.Phones();
+        if (std::any_of(phones.begin(), phones.end(),
+                        [](const PhoneLink& p) { return !p.connected; })) {
+            server.Stop();
+        }
+    });
+    EXPECT_TRUE(WaitUntil([&] { return !server.IsListening(); }, limits::IdleMs + 3000));
+    EXPECT_TRUE(WaitUntil([&] { return quiet[0]->closed && quiet[1]->closed; }));
 }
 
 TEST(ManyPhones, PressesStormingInFromAHundredPhonesAreEachHeardOnce) {
