@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: deps configure build play test bench clean windows windows-test
+.PHONY: deps configure build play test bench clean windows windows-test dist package
 
 deps:
 	@bash tools/install-deps.sh
@@ -51,6 +51,15 @@ bench: build
 	cd $(BUILD) && bench/report_memory
 	bash bench/XvfbCpuProbe.sh $(BUILD)/app/zentorra data || \
 	    echo "(no CPU figure: the probe could not drive the game)"
+
+# The release tarball $(BUILD)/zentorra-VERSION.tar.xz, the upstream source of the Debian package.
+dist:
+	bash tools/make-dist.sh $(BUILD)
+
+# The Debian package built twice from that tarball and compared, its tests run, linted,
+# installed and its autopkgtest run (in build-package/).
+package:
+	JOBS=$(JOBS) bash tools/check-package.sh build-package
 
 # The Windows programs cross-built with MinGW-w64, and their zip and installer in
 # build-windows/packages/. Makes Qt for Windows first when this machine has none.

@@ -1,27 +1,42 @@
 #!/usr/bin/env bash
-# Builds the Debian source and binary packages from debian/ as a packager does, twice, in two
-# copies of the tree at different paths and with different file times, and fails unless the two
-# builds give the same .deb files byte for byte. Then checks the hardening of the programs, runs
-# lintian on the source and binary packages (any tag that has no written override fails, down to
-# the pedantic ones) and appstreamcli on the metainfo, installs the package, and starts the
-# installed game once from its desktop launcher under the offscreen platform, to see it reach the
-# idle board in a fresh user folder.
+# Builds the Debian source and binary packages as a packager does, from the release tarball
+# (tools/make-dist.sh) and debian/, twice, in two copies of the tree at different paths and with
+# different file times, and fails unless the two builds give the same .deb files byte for byte.
+# The first build runs the test suite, as a package build does, and the second is asked for none
+# (nocheck), so the comparison also shows that the tests leave the package as it is. Then checks
+# the hardening of the programs, runs lintian on the source and binary packages (any tag that
+# has no written override fails, down to the pedantic ones), the stock lintian and the newest
+# that bookworm-backports offers, and appstreamcli on the metainfo, installs the package, runs
+# its autopkgtest against the installed package, and starts the installed game once from its
+# desktop launcher under the offscreen platform, to see it reach the idle board in a fresh user
+# folder.
 #   bash tools/check-package.sh [FOLDER]      (default build-package)
+# JOBS sets the parallel jobs of each build and of its tests (default: the number of cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath -m "${1:-build-package}")
+jobs=${JOBS:-$(nproc)}
 bash tools/install-deps.sh --package
 
 version=$(dpkg-parsechangelog -SVersion)
+upstream=${version%-*}
 arch=$(dpkg-architecture -qDEB_HOST_ARCH)
 rm -rf "$build"
 mkdir -p "$build"
 
-# The files of the working tree that git knows or would add (a build folder is ignored).
-copy_tree() {
+# The release tarball is the upstream source of both builds, as zentorra_VERSION.orig.tar.xz.
+tarball=$(bash tools/make-dist.sh "$build")
+orig="zentorra_$upstream.orig.tar.xz"
+[ "$(basename "$tarball")" = "zentorra-$upstream.tar.xz" ] ||
+    { echo "debian/changelog's version $version is not the release's: $tarball" >&2; exit 1; }
+
+# A tree as a packager unpacks it: the release tarball with debian/ added (the files git knows
+# or would add there).
+unpack_tree() {
     local into=$1
     mkdir -p "$into"
-    git ls-files -z --cached --others --exclude-standard |
+    tar -xJf "$tarball" -C "$into" --strip-components=1
+    git ls-files -z --cached --others --exclude-standard -- debian |
         while IFS= read -r -d '' file; do
             if [ -e "$file" ] || [ -L "$file" ]; then printf '%s\0' "$file"; fi
         done |
@@ -30,26 +45,33 @@ copy_tree() {
 
 # The second copy sits deeper under another name and has every file touched now, so that
 # neither the path of the build nor the times of the files can reach the package unnoticed.
-first="$build/first/zentorra-$version"
-second="$build/second/elsewhere/zentorra-$version"
-copy_tree "$first"
-copy_tree "$second"
+first="$build/first/zentorra-$upstream"
+second="$build/second/elsewhere/zentorra-$upstream"
+unpack_tree "$first"
+unpack_tree "$second"
+ln -s "$tarball" "$build/first/$orig"
 find "$second" -exec touch {} +
 
-# The first build makes the source package too; the two builds run side by side.
-export DEB_BUILD_OPTIONS="parallel=$(nproc)"
-(cd "$first" && dpkg-buildpackage -us -uc) > "$build/first.log" 2>&1 &
+# The first build makes the source package too and runs the tests; the two builds run side by
+# side.
+(cd "$first" && DEB_BUILD_OPTIONS="parallel=$jobs" dpkg-buildpackage -us -uc) \
+    > "$build/first.log" 2>&1 &
 first_build=$!
-(cd "$second" && dpkg-buildpackage -us -uc -b) > "$build/second.log" 2>&1 &
+(cd "$second" && DEB_BUILD_OPTIONS="parallel=$jobs nocheck" DEB_BUILD_PROFILES=nocheck \
+    dpkg-buildpackage -us -uc -b) > "$build/second.log" 2>&1 &
 second_build=$!
 for run in "first:$first_build" "second:$second_build"; do
     if ! wait "${run#*:}"; then
         echo "the ${run%%:*} build of the package failed:" >&2
-        tail -n 20 "$build/${run%%:*}.log" >&2
+        tail -n 40 "$build/${run%%:*}.log" >&2
         exit 1
     fi
 done
-echo "built zentorra $version twice"
+grep -q -- '--label-exclude' "$build/first.log" ||
+    { echo "the first build ran no tests" >&2; exit 1; }
+grep -q -- '--label-exclude' "$build/second.log" &&
+    { echo "the build asked for nocheck ran the tests" >&2; exit 1; }
+echo "built zentorra $version twice, the first with its tests: $(grep -E '^[0-9]+% tests passed' "$build/first.log")"
 
 # Reproducible: both builds give the same bytes.
 debs=()
@@ -82,10 +104,15 @@ hardening-check --nofortify --nocfprotection \
     "$unpacked/usr/lib/$multiarch/zentorra/zentorra_sounds.so"
 
 # Every tag fails but those overridden in debian/zentorra.lintian-overrides, whose reasons are
-# written there.
-echo "lintian $(lintian --version | awk '{print $2}') on the source and binary packages"
-lintian --pedantic -I --fail-on error,warning,info,pedantic \
-    "$build/first/zentorra_${version}_${arch}.changes"
+# written there; the stock lintian and the newest that Debian 12 can run.
+changes="$build/first/zentorra_${version}_${arch}.changes"
+run_lintian() {
+    echo "lintian $("$1" --version | awk '{print $2}') on the source and binary packages"
+    "$1" --pedantic -I --fail-on error,warning,info,pedantic "$changes"
+}
+run_lintian lintian
+newer=$(bash tools/backports-lintian.sh "$build/lintian-backports")
+[ -z "$newer" ] || run_lintian "$newer"
 appstreamcli validate --pedantic --no-net \
     "$unpacked/usr/share/metainfo/io.github.zentorra.Zentorra.metainfo.xml"
 desktop-file-validate "$unpacked/usr/share/applications/io.github.zentorra.Zentorra.desktop"
@@ -106,7 +133,7 @@ for installed in /usr/games/zentorra /usr/games/zentorra-course /usr/games/zento
     /usr/share/icons/hicolor/48x48/apps/io.github.zentorra.Zentorra.png \
     /usr/share/icons/hicolor/scalable/apps/io.github.zentorra.Zentorra.svg \
     /usr/share/man/man6/zentorra.6.gz /usr/share/man/man6/zentorra-course.6.gz \
-    /usr/share/man/man6/zentorra-launch.6.gz "$doc/copyright" "$doc/changelog.gz"; do
+    /usr/share/man/man6/zentorra-launch.6.gz "$doc/copyright" "$doc/changelog.Debian.gz"; do
     [ -e "$installed" ] || { echo "not installed: $installed" >&2; exit 1; }
 done
 for guide in README.md README.ja.md; do
@@ -115,39 +142,11 @@ for guide in README.md README.ja.md; do
         [ -e "$doc/$picture" ] || { echo "$guide shows $picture, which is not installed" >&2; exit 1; }
     done
 done
-/usr/games/zentorra-course check /usr/share/zentorra > /dev/null
 # The menu entry starts the installed launcher by its full path.
 exec_line=$(grep '^Exec=' /usr/share/applications/io.github.zentorra.Zentorra.desktop)
 [ -x "${exec_line#Exec=}" ] || { echo "the desktop entry does not start a program: $exec_line" >&2; exit 1; }
 
-# The game reaches the idle board once it has read the course and cards and written the backup
-# of a new game into the user's folder; a start-up failure never writes it. Its first five
-# lines are the new game's counts and teams; the lines after them (finishing places, team
-# buttons) belong to the format's later additions and are checked by the game's own tests.
-home=$(mktemp -d)
-HOME=$home QT_QPA_PLATFORM=offscreen "${exec_line#Exec=}" > "$home/log" 2>&1 &
-game=$!
-backup="$home/Zentorra/_ztbak.tmp"
-for _ in $(seq 100); do
-    [ -s "$backup" ] && break
-    kill -0 "$game" 2>/dev/null || break
-    sleep 0.1
-done
-sleep 1
-alive=0
-kill -0 "$game" 2>/dev/null && alive=1
-kill "$game" 2>/dev/null || true
-wait "$game" 2>/dev/null || true
-if [ "$alive" -ne 1 ] || [ "$(head -n 5 "$backup" 2>/dev/null)" != "$(printf '0\r\n0,0,0,0\r\n0,0,0,0\r\n0,0,0,0\r\n0,0,0,0\r')" ]; then
-    echo "the installed game did not reach the idle board" >&2
-    cat "$home/log" >&2
-    exit 1
-fi
-# Without a sound server the game plays silently and says nothing of it.
-if grep -q PulseAudio "$home/log"; then
-    echo "the installed game tells of the missing sound server:" >&2
-    cat "$home/log" >&2
-    exit 1
-fi
-rm -rf "$home"
-echo "the installed game reached the idle board"
+# The package's own tests of the installed programs (debian/tests), on this machine: the course
+# tool on the shipped files, and the game started from its launcher in a fresh home.
+autopkgtest --no-built-binaries --output-dir "$build/autopkgtest" \
+    "$package" "$build/first/zentorra_$version.dsc" -- null

@@ -22,7 +22,7 @@ case "${1:-}" in
     --screenshot) packages+=(xauth imagemagick) ;;
     # The Debian package built from debian/ as a packager builds it, and the checks it passes.
     # blhc checks the build's log for the hardening flags.
-    --package) packages+=(build-essential debhelper devscripts blhc lintian appstream
+    --package) packages+=(build-essential debhelper devscripts blhc lintian appstream autopkgtest
         desktop-file-utils) ;;
     # Making the icon files from their drawing (tools/make_icons.sh); a build does not need them.
     --icons) packages+=(librsvg2-bin icoutils) ;;
