@@ -113,12 +113,13 @@ void ConsolePanel::ShowBuzzes(const BuzzRecord& buzzes) {
         return;
     }
     SetFittedText(lblFirstBuzz_, QStringLiteral("%1（%2問目）")
-                                     .arg(TeamInWords(teamNames_, buzzes.first))
-                                     .arg(buzzes.question));
+                                         .arg(TeamInWords(teamNames_, buzzes.first))
+                                         .arg(buzzes.question) +
+                                     SourceInWords(buzzes.firstSource));
     QStringList later;
     for (std::size_t i = 0; i < buzzes.later.size() && i < LateBuzzesShown; ++i) {
         const LateBuzz& buzz = buzzes.later[i];
-        later << letter(buzz.team) + u' ' + LateBy(buzz);
+        later << letter(buzz.team) + u' ' + LateBy(buzz) + SourceInWords(buzz.source);
     }
     const auto unnamed =
         static_cast<qsizetype>(buzzes.later.size()) - later.size() + buzzes.moreLater;
