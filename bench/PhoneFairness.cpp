@@ -160,9 +160,8 @@ void Trial(int deltaMs, std::mt19937_64& random, Verdicts& verdicts) {
         const SimulatedPhone& phone = arrival.team == 0 ? a : b;
         return arrival.arrivedAt - phone.MeanRoundTrip() / 2;
     };
-    const Arrival& earlierEstimate = lessHalfPing(arrivals[0]) <= lessHalfPing(arrivals[1])
-                                         ? arrivals[0]
-                                         : arrivals[1];
+    const Arrival& earlierEstimate =
+        lessHalfPing(arrivals[0]) <= lessHalfPing(arrivals[1]) ? arrivals[0] : arrivals[1];
     verdicts.byArrivalLessHalfPing += earlierEstimate.team == first;
 }
 
@@ -174,9 +173,10 @@ double Percent(int count) {
 
 int main() {
     std::mt19937_64 random(20270105);
-    std::printf("Fairness of the first press: %d trials per gap, two phones on links of one-way "
-                "delay %.0f-%.0f ms (each drawn per trial), +-%.0f ms jitter per packet\n",
-                Trials, ShortestBaseMs, LongestBaseMs, JitterMs);
+    std::printf(
+        "Fairness of the first press: %d trials per gap, two phones on links of one-way "
+        "delay %.0f-%.0f ms (each drawn per trial), +-%.0f ms jitter per packet\n",
+        Trials, ShortestBaseMs, LongestBaseMs, JitterMs);
     std::printf("share of trials won by the phone that pressed first, judged by:\n");
     std::printf("%8s %14s %14s %20s %12s %14s\n", "gap", "press time", "arrival",
                 "arrival-RTT/2 (5)", "mean window", "later missed");

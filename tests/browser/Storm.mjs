@@ -12,6 +12,7 @@ const [address, phoneCount, pressesEach] = process.argv.slice(2).map((v, i) => (
 // A phone presses every 150-250 ms: under the game's limit of messages a second with its syncs.
 const ShortestGapMs = 150;
 const LongestGapMs = 250;
+const JoinAtOnce = 10;
 
 const deadline = setTimeout(() => {
     console.error('the storm did not end in time');
@@ -22,7 +23,11 @@ const phones = [];
 for (let i = 0; i < phoneCount; i++) {
     phones.push(new WsPhone(address, { team: i % 4, phoneId: `storm-${process.pid}-${i}` }));
 }
-await Promise.all(phones.map((phone) => phone.connect()));
+// Phones join ten at a time, as a room's phones do over some seconds: the game holds only a few
+// dozen connections at once that have not yet sent their whole request.
+for (let i = 0; i < phones.length; i += JoinAtOnce) {
+    await Promise.all(phones.slice(i, i + JoinAtOnce).map((phone) => phone.connect()));
+}
 // Pressing before the game has tied a phone's clock to its own would test something else.
 await Promise.all(phones.map((phone) => phone.until((p) => p.syncs >= 2, 20000, 'two syncs')));
 console.log(`joined ${phones.length}`);

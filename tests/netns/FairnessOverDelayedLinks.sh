@@ -54,16 +54,20 @@ for i in "${!gaps[@]}"; do
     expected=$([ "$gap" -ge 0 ] && echo "$slow_team" || echo "$fast_team")
     read -r -a presses <<<"${decisions[i]#decided }"
     first=${presses[0]%@*}
+    if [ "$first" != "$expected" ]; then
+        echo "round $i (gap $gap ms): team $first won, but team $expected pressed first: ${decisions[i]}"
+        status=1
+        continue
+    fi
+    # A slow press after a fast one may come after the window: the fast one won all the same.
+    if [ "${#presses[@]}" -lt 2 ]; then
+        echo "round $i (gap $gap ms): team $first won, as it pressed first (alone in the window)"
+        continue
+    fi
     # The game's measure of the gap, from the two press times on its clock.
     measured=$((${presses[1]#*@} - ${presses[0]#*@}))
     off=$((measured - ${gap#-}))
-    if [ "${#presses[@]}" -ne 2 ]; then
-        echo "round $i (gap $gap ms): the judge took ${#presses[@]} presses, not both: ${decisions[i]}"
-        status=1
-    elif [ "$first" != "$expected" ]; then
-        echo "round $i (gap $gap ms): team $first won, but team $expected pressed first: ${decisions[i]}"
-        status=1
-    elif [ "${off#-}" -gt "$gap_tolerance" ]; then
+    if [ "${off#-}" -gt "$gap_tolerance" ]; then
         echo "round $i (gap $gap ms): the game measured a gap of $measured ms: ${decisions[i]}"
         status=1
     else

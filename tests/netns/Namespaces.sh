@@ -21,7 +21,7 @@ netns_begin() {
 }
 
 netns_end() {
-    exec 7>&- 2>/dev/null
+    exec 7>&-
     links_stop
     [ -n "$judge_pid" ] && wait "$judge_pid" 2>/dev/null
     rm -rf "$work"

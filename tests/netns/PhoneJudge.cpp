@@ -16,8 +16,8 @@
 #include <QTextStream>
 #include <QTimer>
 
-#include <cstdio>
 #include <unistd.h>
+#include <cstdio>
 
 #include "phones/BuzzerServer.h"
 #include "rules/PressCollector.h"
@@ -120,8 +120,8 @@ class Judge : public QObject {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const quint16 port = argc > 1 ? static_cast<quint16>(QString::fromLatin1(argv[1]).toUInt())
-                                  : quint16{8040};
+    const quint16 port =
+        argc > 1 ? static_cast<quint16>(QString::fromLatin1(argv[1]).toUInt()) : quint16{8040};
     Judge judge(port);
     return QCoreApplication::exec();
 }

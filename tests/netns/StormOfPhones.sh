@@ -16,7 +16,7 @@ source "$(dirname "$0")/../WaitFor.sh"
 work=$(mktemp -d)
 judge_pid= storm_pid=
 end() {
-    exec 7>&- 8>&- 2>/dev/null
+    exec 7>&- 8>&-
     [ -n "$storm_pid" ] && kill "$storm_pid" 2>/dev/null
     [ -n "$judge_pid" ] && kill "$judge_pid" 2>/dev/null
     wait 2>/dev/null
