@@ -30,7 +30,7 @@ function chromiumOnPath() {
 }
 const browserPath = chromiumOnPath();
 if (!browserPath) {
-    console.log('SKIP: no chromium on PATH (apt-get install chromium)');
+    console.log('SKIP: no chromium on PATH (tools/install-deps.sh --phone-tests)');
     process.exit(77);
 }
 

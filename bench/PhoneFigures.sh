@@ -1,15 +1,19 @@
 #!/bin/bash
-# The game's cost of phones that are joined and idle: the real game under Xvfb with its phones
-# on, a hundred phones (small WebSocket clients on the loopback address) joined, nobody
-# pressing. Prints the game's CPU over a stretch (every thread, from /proc/PID/stat) as a share
-# of one core, with no phone and with the hundred, and its resident memory per phone. Printed,
-# never checked: the probe fails only when the game cannot be driven.
-#   PhonesIdleCost.sh ZENTORRA DATA_DIR NODE_FOLDER [SECONDS]
+# Figures of the phones on the real game under Xvfb with its phones on, the phones small
+# WebSocket clients on the loopback address:
+# (b) a phone's press to the game's decision on the board, shown back to the phone, over many
+#     presses (tests/browser/PressToBoard.mjs): median and 99th percentile;
+# (c) the cost of phones that are joined and idle: a hundred joined, nobody pressing; the game's
+#     CPU over a stretch (every thread, from /proc/PID/stat) as a share of one core, with no
+#     phone and with the hundred, and its resident memory per phone.
+# Printed, never checked: the probe fails only when the game cannot be driven.
+#   PhoneFigures.sh ZENTORRA DATA_DIR NODE_FOLDER [SECONDS [TRIALS]]
 set -u
 game=$(realpath "$1")
 data=$(realpath "$2")
 node_folder=$(realpath "$3")
 seconds=${4:-10}
+trials=${5:-200}
 phones=100
 source "$(dirname "$0")/../tests/xvfb/XvfbSession.sh"
 source "$(dirname "$0")/../tests/WaitFor.sh"
@@ -51,7 +55,20 @@ wait_for 20 'grep -q "http://" "$work/game.log"' ||
     { echo "the game printed no join address: $(cat "$work/game.log")" >&2; exit 1; }
 printed=$(grep -o 'http://[^ ]*' "$work/game.log" | head -n 1)
 join="http://127.0.0.1:${printed#http://*:}"
-sleep 2  # let the start-up's work pass before measuring
+console=
+for _ in $(seq 200); do
+    console=$(xdotool search --onlyvisible --name '^Zentorra Ver1.99$' 2>/dev/null | head -n 1)
+    [ -n "$console" ] && break
+    sleep 0.1
+done
+[ -n "$console" ] || { echo "the console did not open" >&2; exit 1; }
+
+echo "A phone's press to the game's decision on the board, back on the phone (loopback, $trials presses):"
+node "$node_folder/PressToBoard.mjs" "$join" "$console" "$trials" >"$work/press.log" 2>&1 ||
+    { echo "the presses could not be made: $(cat "$work/press.log")" >&2; exit 1; }
+awk '{ printf "  %-8s %s%s\n", $1, $2, ($1 == "trials" ? "" : " ms") }' "$work/press.log"
+
+sleep 2  # let the presses' work pass before measuring
 idle_cpu=$(cpu_share)
 alone_kib=$(rss_kib "$game_pid")
 
