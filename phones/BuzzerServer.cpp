@@ -340,9 +340,11 @@ void BuzzerServer::Run::OnPress(Connection& connection, const PressMessage& pres
     qint64 at = arrived;
     if (pressed) {
         // The phone's word is taken only as far as its link allows: not after the press arrived,
-        // and not further back than its longest recent round trip.
+        // and not further back than its longest recent round trip or the collection window's
+        // cap, so that no phone can claim a press from long before.
         const qint64 lookBack =
-            std::min<qint64>(phone.sync.LongestRoundTripMs(), LongestPressLookBackMs);
+            std::min<qint64>(std::max<qint64>(phone.sync.LongestRoundTripMs(), CollectionCapMs),
+                             LongestPressLookBackMs);
         at = std::clamp(static_cast<qint64>(std::llround(*pressed)), arrived - lookBack, arrived);
     }
     emit owner_.Pressed(phone.team, at, connection.phone);

@@ -24,11 +24,14 @@ std::optional<RequestLine> ReadRequestLine(const QByteArray& head) {
     return RequestLine{words[0], words[1]};
 }
 
-// A request that comes with a body: the page is only ever fetched, so any body is refused
-// rather than read.
-bool HasBody(const QByteArray& head) {
+// A request that comes with a body (the page is only ever fetched, so any body is refused rather
+// than read), or that asks for a WebSocket elsewhere than on the phones' path.
+bool IsRefusedAnywhere(const QByteArray& head) {
     const QByteArray lower = head.toLower();
     return lower.contains("\ncontent-length:") || lower.contains("\ntransfer-encoding:");
+}
+bool AsksToUpgrade(const QByteArray& head) {
+    return head.toLower().contains("\nupgrade:");
 }
 
 }  // namespace
@@ -79,14 +82,15 @@ void FrontDoor::OnBytes(QTcpSocket* socket) {
 
 void FrontDoor::HandOn(QTcpSocket* socket, const QByteArray& head) {
     const std::optional<RequestLine> line = ReadRequestLine(head);
-    if (!line || HasBody(head)) {
+    const bool webSocket = line && line->method == "GET" && isWebSocketTarget_(line->target);
+    if (!line || IsRefusedAnywhere(head) || (!webSocket && AsksToUpgrade(head))) {
         Refuse(socket);
         return;
     }
     waiting_.erase(socket);
     socket->disconnect(this);
     connect(socket, &QObject::destroyed, this, [this] { --open_; });
-    if (line->method == "GET" && isWebSocketTarget_(line->target)) {
+    if (webSocket) {
         emit WebSocketArrived(socket);
     } else {
         // The page server, bound to this server, takes it from the pending connections; it

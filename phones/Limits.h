@@ -12,8 +12,9 @@ namespace zentorra::phones::limits {
 // Open connections at once, page requests and phones together; further ones are closed on
 // arrival. Four teams of phones with room for reloads and the quiz master's own.
 inline constexpr int Connections = 200;
-// Connections that have not yet sent their whole request head.
-inline constexpr int UnfinishedHeads = 32;
+// Connections that have not yet sent their whole request head: room for every phone of a full
+// hall coming back at once after the Wi-Fi dropped, each holding at most HeadBytes.
+inline constexpr int UnfinishedHeads = 128;
 // The request head (request line and headers) must be complete within this time and size.
 inline constexpr int HeadMs = 5'000;
 inline constexpr qint64 HeadBytes = 8 * 1024;

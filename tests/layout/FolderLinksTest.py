@@ -19,6 +19,7 @@ LINKS = {
     "look": [],
     "results": ["record", "look"],
     "course": ["rules", "results", "cli"],
+    "phones": ["state"],
     "start": ["files", "cli"],
     "sound": ["rules", "start"],
     "soundmodule": ["sound"],
