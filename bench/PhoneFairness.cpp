@@ -85,6 +85,17 @@ struct SimulatedPhone {
     }
 };
 
+// The press time the server gives the rules, as it does: the phone's stamp on the game clock,
+// taken only within what the link allows (not after the press arrived, nor further back than
+// the longest recent round trip or the window's cap).
+qint64 PressTimeOnGameClock(const SimulatedPhone& phone, double stamp, double arrivedAt) {
+    const auto arrived = static_cast<qint64>(std::floor(arrivedAt));
+    const qint64 lookBack = std::min<qint64>(
+        std::max<qint64>(phone.sync.LongestRoundTripMs(), zentorra::phones::CollectionCapMs), 1000);
+    return std::clamp(std::llround(phone.sync.ToGameMs(stamp).value_or(arrivedAt)),
+                      arrived - lookBack, arrived);
+}
+
 // One press as it reaches the game.
 struct Arrival {
     int16_t team;
@@ -146,10 +157,11 @@ void Trial(int deltaMs, std::mt19937_64& random, Verdicts& verdicts) {
     for (int16_t team : {int16_t{0}, int16_t{1}}) {
         SimulatedPhone& phone = team == 0 ? a : b;
         const double at = pressedAt + (team == first ? 0 : deltaMs);
+        const double arrivedAt = at + phone.link.PacketMs();
         const double stamp = std::round(phone.PhoneClock(at) * 10) / 10;
-        const double onGameClock = phone.sync.ToGameMs(stamp).value_or(0);
-        arrivals.push_back({team, at + phone.link.PacketMs(),
-                            BuzzIn{team, std::llround(onGameClock), BuzzSource::Phone}});
+        arrivals.push_back(
+            {team, arrivedAt,
+             BuzzIn{team, PressTimeOnGameClock(phone, stamp, arrivedAt), BuzzSource::Phone}});
     }
     std::sort(arrivals.begin(), arrivals.end(),
               [](const Arrival& x, const Arrival& y) { return x.arrivedAt < y.arrivedAt; });
@@ -179,7 +191,7 @@ int main() {
         Trials, ShortestBaseMs, LongestBaseMs, JitterMs);
     std::printf("share of trials won by the phone that pressed first, judged by:\n");
     std::printf("%8s %14s %14s %20s %12s %14s\n", "gap", "press time", "arrival",
-                "arrival-RTT/2 (5)", "mean window", "later missed");
+                "arrival-RTT/2 (5)", "mean window", "2nd past window");
     for (const int delta : Deltas) {
         Verdicts verdicts;
         for (int trial = 0; trial < Trials; ++trial) {
