@@ -139,6 +139,12 @@ test('a phone joins team B and presses: the board shows B selected, the phone �
     await phone.locator('.team[data-team="1"]').tap();
     await waitFor(async () => (await phone.locator('#state').textContent()) === '受付中', WaitMs,
         'the phone did not show 受付中 after joining team B');
+    // Joined, the phone shows its button alone, filling most of the screen.
+    assert.equal(await phone.locator('#choose').isVisible(), false,
+        'the team choice stays on screen beside the button');
+    const button = await phone.locator('#press').boundingBox();
+    assert.ok(button.height > 844 * 0.6 && button.width > 390 * 0.9,
+        `the button is ${button.width} x ${button.height} of a 390 x 844 screen`);
     await phone.locator('#press').tap();
     await waitFor(async () => (await phone.locator('#state').textContent()) === '一番', WaitMs,
         'the phone did not show 一番 after its press');
