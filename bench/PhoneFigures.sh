@@ -22,9 +22,8 @@ work=$(mktemp -d)
 game_pid= storm_pid=
 end_run() {
     exec 8>&-
-    [ -n "$storm_pid" ] && kill "$storm_pid" 2>/dev/null
-    [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null
-    wait 2>/dev/null
+    [ -n "$storm_pid" ] && kill "$storm_pid" 2>/dev/null && wait "$storm_pid" 2>/dev/null
+    [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null
     stop_xvfb
     rm -rf "$work"
 }

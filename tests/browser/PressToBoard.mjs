@@ -10,6 +10,9 @@ import { WsPhone } from './WsPhone.mjs';
 const [address, consoleWindow, trialsText] = process.argv.slice(2);
 const trials = Number(trialsText);
 const WaitMs = 5000;
+// Presses a fifth of a second apart at the fastest: the game closes a phone that sends more
+// than its limit of messages a second (syncs included).
+const PaceMs = 200;
 
 setTimeout(() => {
     console.error('the trials did not end in time');
@@ -25,6 +28,7 @@ await phone.until(shows('open'), WaitMs, 'the question open');
 
 const delays = [];
 for (let trial = 0; trial < trials; trial++) {
+    await new Promise((resolve) => setTimeout(resolve, PaceMs));
     const pressed = phone.press();
     await phone.until(shows('first'), WaitMs, `trial ${trial}: 一番`);
     delays.push(performance.now() - pressed);

@@ -17,9 +17,8 @@ work=$(mktemp -d)
 judge_pid= storm_pid=
 end() {
     exec 7>&- 8>&-
-    [ -n "$storm_pid" ] && kill "$storm_pid" 2>/dev/null
-    [ -n "$judge_pid" ] && kill "$judge_pid" 2>/dev/null
-    wait 2>/dev/null
+    [ -n "$storm_pid" ] && kill "$storm_pid" 2>/dev/null && wait "$storm_pid" 2>/dev/null
+    [ -n "$judge_pid" ] && kill "$judge_pid" 2>/dev/null && wait "$judge_pid" 2>/dev/null
     rm -rf "$work"
 }
 trap end EXIT
