@@ -4,8 +4,9 @@
 // its time s, the phone answers with s and its own time c, the game receives the answer at r.
 // The round trip is r - s and, if the two halves took as long, the phone's clock read c at the
 // game's (s + r) / 2. The exchanges with the shortest round trips are the ones least spoilt by
-// queueing, so the offset is taken from the shortest round trip among the recent ones: old
-// exchanges age out, which follows a drifting clock and a link that changed.
+// queueing, so the offset is taken from the shortest round trips among the recent ones (the
+// mean of the few shortest, which steadies it on a jittery link): old exchanges age out, which
+// follows a drifting clock and a link that changed.
 
 #include <QtGlobal>
 

@@ -18,6 +18,7 @@
   let retryMs = 500;
   let retryTimer = null;
   let wakeLock = null;
+  let lastHeard = 0;
 
   const send = (message) => {
     if (socket && socket.readyState === WebSocket.OPEN) socket.send(JSON.stringify(message));
@@ -59,10 +60,15 @@
   };
 
   const onMessage = (m) => {
+    lastHeard = performance.now();
     if (m.t === 'sync') send({ t: 'sync', s: m.s, c: performance.now() });
     else if (m.t === 'teams') { m.names.forEach((n, i) => { names[i] = n; }); showTeamPage(); }
     else if (m.t === 'joined') { joined = true; retryMs = 500; showState('待機中', true); }
-    else if (m.t === 'state') showState(stateText(m), m.state !== 'open' && m.state !== 'checking');
+    else if (m.t === 'state') {
+      // The team's colour in full while it may press, and when it was first.
+      showState(stateText(m), !['open', 'checking', 'first'].includes(m.state));
+      if (m.state === 'first' && navigator.vibrate) navigator.vibrate([80, 60, 80]);
+    }
     else if (m.t === 'removed') {
       removed = true;
       $('choose').hidden = true;
@@ -78,7 +84,7 @@
     joined = false;
     showState('接続中…', true);
     socket = new WebSocket(`ws://${location.host}/${code}/ws`);
-    socket.onopen = join;
+    socket.onopen = () => { lastHeard = performance.now(); join(); };
     socket.onmessage = (event) => { try { onMessage(JSON.parse(event.data)); } catch (e) { /* ignored */ } };
     socket.onclose = () => {
       socket = null;
@@ -117,6 +123,13 @@
     if (document.visibilityState === 'visible') { retryMs = 500; connect(); keepAwake(); }
   });
   window.addEventListener('online', () => { retryMs = 500; connect(); });
+  // The game syncs twice a second: a connection silent for longer than a few seconds is dead
+  // (the phone slept, the Wi-Fi changed) even if the browser has not noticed yet.
+  setInterval(() => {
+    if (socket && socket.readyState === WebSocket.OPEN && performance.now() - lastHeard > 3000) {
+      socket.close();
+    }
+  }, 1000);
 
   showTeamPage();
   connect();
