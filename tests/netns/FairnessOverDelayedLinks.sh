@@ -49,6 +49,13 @@ judge_lines "^phone "
 gap_tolerance=25
 status=0
 mapfile -t decisions < <(judge_lines "^decided")
+# One batch a round; only the last round, where the fast phone presses first, may leave the slow
+# press to a batch of its own after the window. Any other extra batch would shift the rounds.
+extra=$((${#decisions[@]} - ${#gaps[@]}))
+last=${decisions[-1]#decided }
+if [ "$extra" -gt 1 ] || { [ "$extra" -eq 1 ] && ! [[ "$last" =~ ^$slow_team@[0-9]+$ ]]; }; then
+    fail "the judge made ${#decisions[@]} batches of ${#gaps[@]} rounds: $(printf '%s; ' "${decisions[@]}")"
+fi
 for i in "${!gaps[@]}"; do
     gap=${gaps[i]}
     expected=$([ "$gap" -ge 0 ] && echo "$slow_team" || echo "$fast_team")
