@@ -8,12 +8,13 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawn, execFileSync } from 'node:child_process';
-import { mkdtempSync, mkdirSync, copyFileSync, chmodSync, rmSync } from 'node:fs';
+import { mkdtempSync, mkdirSync, copyFileSync, chmodSync, rmSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { chromium } from 'playwright-core';
 import WebSocket from 'ws';
-import { windowNamed, grab, shareOfColour } from './GameWindow.mjs';
+import { windowNamed, grab, shareOfColour, pressKey, visibleWindows } from './GameWindow.mjs';
+import { WsPhone } from './WsPhone.mjs';
 
 const [game, data] = process.argv.slice(2);
 const ConsoleCaption = 'Zentorra Ver1.99';
@@ -189,4 +190,41 @@ test('a wrong join code gets the refusal page and nothing of the buzzer', async 
         socket.once('error', () => resolve('refused'));
     });
     assert.match(answer, /^refused/, 'the socket under a wrong code opened');
+});
+
+// The game's resident memory in KiB.
+function residentKib(pid) {
+    return Number(/VmRSS:\s+(\d+)/.exec(readFileSync(`/proc/${pid}/status`, 'utf8'))[1]);
+}
+
+test('a storm of a hundred phones: the board still answers its keys, its memory stays bounded', async () => {
+    const board = windowNamed(ConsoleCaption);
+    const windowsBefore = new Set(visibleWindows());
+    const phones = Array.from({ length: 100 }, (_, i) => new WsPhone(address, { team: i % 4 }));
+    // Ten at a time, as a room's phones join over some seconds.
+    for (let i = 0; i < phones.length; i += 10) {
+        await Promise.all(phones.slice(i, i + 10).map((p) => p.connect()));
+    }
+    await Promise.all(phones.map((p) => p.until((x) => x.syncs >= 2, 20000, 'two syncs')));
+    const joinedKib = residentKib(gameProcess.pid);
+
+    // Twenty presses from each, 150-250 ms apart: within a phone's limit, 2,000 in four seconds.
+    let storming = true;
+    const storm = Promise.all(phones.map(async (p) => {
+        for (let n = 0; n < 20; n++) {
+            await new Promise((resolve) => setTimeout(resolve, 150 + Math.random() * 100));
+            p.press();
+        }
+    })).finally(() => { storming = false; });
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    pressKey(board, 'F1');
+    await waitFor(() => visibleWindows().some((id) => !windowsBefore.has(id)), WaitMs,
+        'F1 during the storm opened no help window');
+    assert.ok(storming, 'the storm was over before the key was handled: it proves nothing');
+    await storm;
+    assert.equal(gameProcess.exitCode, null, 'the game ended in the storm');
+    assert.ok(phones.every((p) => !p.closed), 'the game closed a phone that kept to its limits');
+    const grownKib = residentKib(gameProcess.pid) - joinedKib;
+    assert.ok(grownKib < 32 * 1024, `the game's memory grew by ${grownKib} KiB in the storm`);
+    phones.forEach((p) => p.close());
 });

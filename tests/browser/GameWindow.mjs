@@ -58,3 +58,13 @@ export function pressKey(id, key) {
     run('xdotool', ['windowfocus', '--sync', id]);
     run('xdotool', ['key', key]);
 }
+
+// The ids of every viewable window that has a name.
+export function visibleWindows() {
+    try {
+        return run('xdotool', ['search', '--onlyvisible', '--name', '.']).toString().split('\n')
+            .filter(Boolean);
+    } catch {
+        return [];
+    }
+}
