@@ -14,10 +14,25 @@ source "$(dirname "${BASH_SOURCE[0]}")/DelayedLinks.sh"
 netns_begin() {
     local why
     why=$(links_supported) || { echo "SKIP: $why"; exit 77; }
+    remove_stale_namespaces
     work=$(mktemp -d)
     judge_pid=
     trap netns_end EXIT
     links_start "$1" || fail "the namespaces could not be made"
+}
+
+# A run killed outright (a test's time-out) leaves its namespaces and their processes behind:
+# those of these tests whose shell is gone are ended and removed.
+remove_stale_namespaces() {
+    local ns owner pid
+    for ns in $(ip netns list | awk '{ print $1 }' | grep -E '^zt[fc][0-9]+[gmp][0-9]*$'); do
+        owner=$(echo "$ns" | sed -E 's/^zt[fc]([0-9]+).*/\1/')
+        kill -0 "$owner" 2>/dev/null && continue
+        for pid in $(ip netns pids "$ns" 2>/dev/null); do
+            kill "$pid" 2>/dev/null
+        done
+        ip netns del "$ns" 2>/dev/null
+    done
 }
 
 netns_end() {
