@@ -83,6 +83,9 @@ before(async () => {
             XDG_CONFIG_HOME: join(folder, 'config'),
             XDG_RUNTIME_DIR: join(folder, 'runtime'),
             QT_QPA_PLATFORM: 'xcb',
+            // Under AddressSanitizer freed blocks wait in a quarantine of 256 MB before reuse,
+            // which the storm's bound on memory would count as growth.
+            ASAN_OPTIONS: [process.env.ASAN_OPTIONS, 'quarantine_size_mb=0'].filter(Boolean).join(':'),
         },
         stdio: ['ignore', 'pipe', 'pipe'],
     });

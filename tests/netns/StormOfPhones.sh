@@ -12,6 +12,9 @@ presses_each=10
 # The server's memory may grow by this much from the phones joined to the storm's end.
 most_growth_kib=$((32 * 1024))
 source "$(dirname "$0")/../WaitFor.sh"
+# Under AddressSanitizer freed blocks wait in a quarantine of 256 MB before reuse, which would
+# count as growth here: none for this test, whose bound is on memory held, not on errors.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=0"
 
 work=$(mktemp -d)
 judge_pid= storm_pid=
