@@ -105,6 +105,7 @@ before(async () => {
     const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
         '--disable-component-update', '--disable-sync'];
     if (process.getuid() === 0) args.push('--no-sandbox');
+    // Headless, and a new profile (--user-data-dir) in a temporary folder for each launch.
     browser = await chromium.launch({ executablePath: browserPath, headless: true, args });
 });
 
