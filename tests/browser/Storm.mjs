@@ -23,8 +23,8 @@ const phones = [];
 for (let i = 0; i < phoneCount; i++) {
     phones.push(new WsPhone(address, { team: i % 4, phoneId: `storm-${process.pid}-${i}` }));
 }
-// Phones join ten at a time, as a room's phones do over some seconds: the game holds only a few
-// dozen connections at once that have not yet sent their whole request.
+// Phones join ten at a time, as a room's phones do over some seconds: the game holds only so
+// many connections at once that have not yet sent their whole request.
 for (let i = 0; i < phones.length; i += JoinAtOnce) {
     await Promise.all(phones.slice(i, i + JoinAtOnce).map((phone) => phone.connect()));
 }

@@ -2,7 +2,8 @@
 # delayed and jittered on its own: the game's host on one bridge, every phone behind a wirefilter
 # of its own. Nothing leaves the machine: the addresses exist only inside these namespaces.
 #
-#   links_supported            true when this shell may make namespaces (root, ip netns, vde2)
+#   links_supported            true when this shell may make namespaces (root, ip netns)
+#   links_tools_missing        prints the tools of the links that are missing
 #   links_start PREFIX         makes the game's namespace ${PREFIX}g (address $game_address) and
 #                              the hub namespace ${PREFIX}m that carries the links
 #   links_add_phone N MS JIT   makes phone N's namespace ${PREFIX}pN (address phone_address N),
@@ -19,14 +20,18 @@
 
 links_supported() {
     [ "$(id -u)" -eq 0 ] || { echo "not root: no network namespaces can be made"; return 1; }
-    local tool
-    for tool in ip vde_switch wirefilter setsid; do
-        command -v "$tool" >/dev/null ||
-            { echo "$tool is missing (iproute2, vde2)"; return 1; }
-    done
+    command -v ip >/dev/null || { echo "ip is missing (iproute2)"; return 1; }
     local probe="ztprobe$$"
     ip netns add "$probe" 2>/dev/null || { echo "this kernel or sandbox refuses ip netns"; return 1; }
     ip netns del "$probe"
+}
+
+# The tools the links need besides: missing, the test fails (tools/install-deps.sh installs them).
+links_tools_missing() {
+    local tool
+    for tool in vde_switch wirefilter setsid node; do
+        command -v "$tool" >/dev/null || echo "$tool"
+    done
 }
 
 game_address=10.231.0.1

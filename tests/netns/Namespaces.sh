@@ -14,6 +14,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/DelayedLinks.sh"
 netns_begin() {
     local why
     why=$(links_supported) || { echo "SKIP: $why"; exit 77; }
+    why=$(links_tools_missing)
+    [ -z "$why" ] || { echo "FAIL: missing $why: tools/install-deps.sh --phone-tests" >&2; exit 1; }
     remove_stale_namespaces
     work=$(mktemp -d)
     judge_pid=
