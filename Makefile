@@ -51,6 +51,10 @@ bench: build
 	cd $(BUILD) && bench/report_memory
 	bash bench/XvfbCpuProbe.sh $(BUILD)/app/zentorra data || \
 	    echo "(no CPU figure: the probe could not drive the game)"
+	$(BUILD)/bench/phone_fairness
+	bash tests/browser/NodePackages.sh $(BUILD)/tests/browser/node && \
+	    bash bench/PhoneFigures.sh $(BUILD)/app/zentorra data $(BUILD)/tests/browser/node || \
+	    echo "(no phone figures: the probe could not drive the game and its phones)"
 
 # The release tarball $(BUILD)/zentorra-VERSION.tar.xz, the upstream source of the Debian package.
 dist:

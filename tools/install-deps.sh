@@ -20,6 +20,9 @@ packages=(
 case "${1:-}" in
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;
     --screenshot) packages+=(xauth imagemagick) ;;
+    # The phones' tests: a phone's browser, delayed links between network namespaces (vde2's
+    # wirefilter), Node for the test phones and their packages, and grabs of the game's window.
+    --phone-tests) packages+=(chromium vde2 iproute2 nodejs imagemagick) ;;
     # The Debian package built from debian/ as a packager builds it, and the checks it passes.
     # blhc checks the build's log for the hardening flags.
     --package) packages+=(build-essential debhelper devscripts blhc lintian appstream autopkgtest
