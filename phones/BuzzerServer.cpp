@@ -32,8 +32,6 @@ constexpr int SyncEveryMs = 500;
 constexpr int ChecksEveryMs = 250;
 // The syncs a phone's answer may echo: the latest few sent to it.
 constexpr size_t SyncsRemembered = 8;
-// A press is never put further back than this before it arrived, whatever the phone claims.
-constexpr qint64 LongestPressLookBackMs = 1000;
 
 QString MakeJoinCode() {
     static constexpr char Alphabet[] =
@@ -355,11 +353,10 @@ void BuzzerServer::Run::OnPress(Connection& connection, const PressMessage& pres
     qint64 at = arrived;
     if (pressed) {
         // The phone's word is taken only as far as its link allows: not after the press arrived,
-        // and not further back than its longest recent round trip or the collection window's
-        // cap, so that no phone can claim a press from long before.
-        const qint64 lookBack =
-            std::min<qint64>(std::max<qint64>(phone.sync.LongestRoundTripMs(), CollectionCapMs),
-                             LongestPressLookBackMs);
+        // and not further back than the press can have taken to come, so that a phone on a
+        // quick link gains nothing by claiming an earlier press than it made.
+        const qint64 lookBack = std::min<qint64>(
+            phone.sync.OneWayMs() + phone.sync.RoundTripMs() / 2 + PressSlackMs, CollectionCapMs);
         at = std::clamp(static_cast<qint64>(std::llround(*pressed)), arrived - lookBack, arrived);
     }
     emit owner_.Pressed(phone.team, at, connection.phone);
