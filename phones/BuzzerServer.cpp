@@ -112,6 +112,11 @@ class BuzzerServer::Run : public QObject {
         int messagesThisSecond = 0;
         std::deque<qint64> syncsSent;
     };
+    // What one connection sent in the current second, counted where its bytes arrive.
+    struct Inflow {
+        qint64 secondStartedMs = 0;
+        qint64 bytes = 0;
+    };
     struct Phone {
         QString key;  // the id the page keeps
         int16_t team = 0;
@@ -121,6 +126,7 @@ class BuzzerServer::Run : public QObject {
     };
 
     void OnWebSocket(QTcpSocket* socket);
+    void OnBytesIn(QTcpSocket* socket);
     void Accept();
     void OnText(QWebSocket* socket, const QString& text);
     void OnJoin(Connection& connection, const JoinMessage& join);
@@ -143,6 +149,7 @@ class BuzzerServer::Run : public QObject {
     QWebSocketServer* sockets_ = nullptr;      // child of this run
     using Peer = std::pair<quint32, quint16>;  // address and port
     std::map<Peer, QPointer<QTcpSocket>> handshaking_;
+    std::map<QTcpSocket*, Inflow> inflow_;
     std::map<QWebSocket*, Connection> connections_;
     std::map<quint64, Phone> phones_;
     QHash<QString, quint64> byKey_;
@@ -199,8 +206,33 @@ void BuzzerServer::Run::OnWebSocket(QTcpSocket* socket) {
     // The WebSocket made over this socket does not own it: it is given to the WebSocket once
     // made (Accept), and deleted by the checks when the handshake failed.
     handshaking_[{socket->peerAddress().toIPv4Address(), socket->peerPort()}] = socket;
+    // Watched before the WebSocket server and the WebSocket read from it, so that each new
+    // arrival is still unread here.
+    inflow_[socket].secondStartedMs = elapsed_.elapsed();
+    connect(socket, &QTcpSocket::readyRead, this, [this, socket] { OnBytesIn(socket); });
+    connect(socket, &QObject::destroyed, this, [this, socket] { inflow_.erase(socket); });
     // It reads the head that has arrived already by itself.
     sockets_->handleConnection(socket);
+}
+
+// Closes a connection that sends more bytes than allowed, whether or not they make messages.
+void BuzzerServer::Run::OnBytesIn(QTcpSocket* socket) {
+    Inflow& in = inflow_[socket];
+    const qint64 now = elapsed_.elapsed();
+    if (now - in.secondStartedMs >= 1000) {
+        in = {now, 0};
+    }
+    in.bytes += socket->bytesAvailable();
+    if (in.bytes <= limits::BytesPerSecond) {
+        return;
+    }
+    // Once upgraded, the socket belongs to its WebSocket (Accept).
+    auto* webSocket = qobject_cast<QWebSocket*>(socket->parent());
+    if (webSocket != nullptr && connections_.contains(webSocket)) {
+        Drop(webSocket);
+    } else {
+        socket->abort();
+    }
 }
 
 void BuzzerServer::Run::Accept() {
