@@ -33,8 +33,6 @@ constexpr int ChecksEveryMs = 250;
 // The syncs a phone may leave unanswered: no more are sent to a phone whose link has stalled
 // (its answers would come all at once when it wakes), and its answer may echo only these.
 constexpr size_t SyncsUnanswered = 4;
-// A press is never put further back than this before it arrived, whatever the phone claims.
-constexpr qint64 LongestPressLookBackMs = 1000;
 
 QString MakeJoinCode() {
     static constexpr char Alphabet[] =
@@ -119,6 +117,11 @@ class BuzzerServer::Run : public QObject {
         int messagesThisSecond = 0;
         std::deque<qint64> syncsSent;
     };
+    // What one connection sent in the current second, counted where its bytes arrive.
+    struct Inflow {
+        qint64 secondStartedMs = 0;
+        qint64 bytes = 0;
+    };
     struct Phone {
         QString key;  // the id the page keeps
         int16_t team = 0;
@@ -128,6 +131,7 @@ class BuzzerServer::Run : public QObject {
     };
 
     void OnWebSocket(QTcpSocket* socket);
+    void OnBytesIn(QTcpSocket* socket);
     void Accept();
     void OnText(QWebSocket* socket, const QString& text);
     void OnJoin(Connection& connection, const JoinMessage& join);
@@ -151,6 +155,7 @@ class BuzzerServer::Run : public QObject {
     QWebSocketServer* sockets_ = nullptr;      // child of this run
     using Peer = std::pair<quint32, quint16>;  // address and port
     std::map<Peer, QPointer<QTcpSocket>> handshaking_;
+    std::map<QTcpSocket*, Inflow> inflow_;
     std::map<QWebSocket*, Connection> connections_;
     std::map<quint64, Phone> phones_;
     QHash<QString, quint64> byKey_;
@@ -219,8 +224,33 @@ void BuzzerServer::Run::OnWebSocket(QTcpSocket* socket) {
     // The WebSocket made over this socket does not own it: it is given to the WebSocket once
     // made (Accept), and deleted by the checks when the handshake failed.
     handshaking_[{socket->peerAddress().toIPv4Address(), socket->peerPort()}] = socket;
+    // Watched before the WebSocket server and the WebSocket read from it, so that each new
+    // arrival is still unread here.
+    inflow_[socket].secondStartedMs = elapsed_.elapsed();
+    connect(socket, &QTcpSocket::readyRead, this, [this, socket] { OnBytesIn(socket); });
+    connect(socket, &QObject::destroyed, this, [this, socket] { inflow_.erase(socket); });
     // It reads the head that has arrived already by itself.
     sockets_->handleConnection(socket);
+}
+
+// Closes a connection that sends more bytes than allowed, whether or not they make messages.
+void BuzzerServer::Run::OnBytesIn(QTcpSocket* socket) {
+    Inflow& in = inflow_[socket];
+    const qint64 now = elapsed_.elapsed();
+    if (now - in.secondStartedMs >= 1000) {
+        in = {now, 0};
+    }
+    in.bytes += socket->bytesAvailable();
+    if (in.bytes <= limits::BytesPerSecond) {
+        return;
+    }
+    // Once upgraded, the socket belongs to its WebSocket (Accept).
+    auto* webSocket = qobject_cast<QWebSocket*>(socket->parent());
+    if (webSocket != nullptr && connections_.contains(webSocket)) {
+        Drop(webSocket);
+    } else {
+        socket->abort();
+    }
 }
 
 void BuzzerServer::Run::Accept() {
@@ -382,11 +412,10 @@ void BuzzerServer::Run::OnPress(Connection& connection, const PressMessage& pres
     qint64 at = arrived;
     if (pressed) {
         // The phone's word is taken only as far as its link allows: not after the press arrived,
-        // and not further back than its longest recent round trip or the collection window's
-        // cap, so that no phone can claim a press from long before.
-        const qint64 lookBack =
-            std::min<qint64>(std::max<qint64>(phone.sync.LongestRoundTripMs(), CollectionCapMs),
-                             LongestPressLookBackMs);
+        // and not further back than the press can have taken to come, so that a phone on a
+        // quick link gains nothing by claiming an earlier press than it made.
+        const qint64 lookBack = std::min<qint64>(
+            phone.sync.OneWayMs() + phone.sync.RoundTripMs() / 2 + PressSlackMs, CollectionCapMs);
         at = std::clamp(static_cast<qint64>(std::llround(*pressed)), arrived - lookBack, arrived);
     }
     emit owner_.Pressed(phone.team, at, connection.phone);

@@ -37,6 +37,11 @@ struct PhoneLink {
 // the cap.
 inline constexpr qint64 CollectionMarginMs = 10;
 inline constexpr qint64 CollectionCapMs = 150;
+// How far before its arrival a phone's press may be put: its link's one-way delay, the
+// uncertainty of its clock's offset (half its shortest round trip) and this slack for the
+// moment between the stamp and the send, at most the collection window's cap. A phone that
+// claims an earlier press gets no more than that.
+inline constexpr qint64 PressSlackMs = 10;
 
 class BuzzerServer : public QObject {
     Q_OBJECT

@@ -22,6 +22,9 @@ inline constexpr qint64 HeadBytes = 8 * 1024;
 inline constexpr int MessageBytes = MaxFrameBytes;
 // Messages a phone may send in one second: it answers two syncs a second, and presses.
 inline constexpr int MessagesPerSecond = 20;
+// Bytes a connection may send in one second, whatever frames they make (pings and fragments
+// make no message): well above what the messages allowed come to.
+inline constexpr qint64 BytesPerSecond = 16 * 1024;
 // A connection that sends nothing for this long is closed (a live page answers every sync).
 inline constexpr int IdleMs = 10'000;
 // Phones the server remembers, connected or away; the longest away is forgotten first.

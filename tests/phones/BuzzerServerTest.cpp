@@ -62,12 +62,13 @@ class BuzzerServerTest : public ::testing::Test {
 };
 
 TEST_F(BuzzerServerTest, APressCountsForTheJoinedTeamAtTheTimeItWasMade) {
-    const auto phone = Joined(1, u"phone-one-1"_qs);
+    // A link of 40 ms each way.
+    const auto phone = Joined(1, u"phone-one-1"_qs, 80);
     const PhoneLink link = Link(u"phone-one-1"_qs);
     EXPECT_EQ(link.team, 1);
     EXPECT_TRUE(link.connected);
 
-    // Pressed 40 ms before it was sent: the game's time of the press, not of its arrival.
+    // Pressed 40 ms before it arrived: the game's time of the press, not of its arrival.
     const qint64 before = TestClock();
     phone->Press(40);
     ASSERT_TRUE(WaitUntil([&] { return pressed.count() == 1; }));
@@ -88,6 +89,26 @@ TEST_F(BuzzerServerTest, APhoneCannotClaimAPressFromLongBefore) {
     const qint64 at = pressed.takeFirst().at(1).toLongLong();
     EXPECT_GE(at, before - CollectionCapMs - 5);
     EXPECT_LE(at, TestClock());
+}
+
+TEST_F(BuzzerServerTest, AnEarlierClaimThanTheLinkAllowsDoesNotBeatAnHonestEarlierPress) {
+    // Both on the loopback address, a link of a millisecond or so: the honest phone presses,
+    // and 60 ms later the other presses too but claims to have done so 150 ms before.
+    const auto honest = Joined(0, u"phone-honest"_qs);
+    const auto cheat = Joined(1, u"phone-cheat"_qs);
+    honest->Press();
+    QTest::qWait(60);
+    const qint64 cheatSent = TestClock();
+    cheat->Press(150);
+    ASSERT_TRUE(WaitUntil([&] { return pressed.count() == 2; }));
+    std::map<int16_t, qint64> at;
+    for (const QList<QVariant>& press : pressed) {
+        at[press.at(0).value<int16_t>()] = press.at(1).toLongLong();
+    }
+    EXPECT_LT(at[0], at[1]);
+    // Put back no further than its measured one-way delay and the slack allow.
+    const PhoneLink link = Link(u"phone-cheat"_qs);
+    EXPECT_GE(at[1], cheatSent - link.oneWayMs - link.roundTripMs - PressSlackMs);
 }
 
 TEST_F(BuzzerServerTest, APressForAnotherTeamOrBeforeJoiningIsRefused) {

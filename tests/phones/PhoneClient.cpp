@@ -41,11 +41,16 @@ PhoneClient::PhoneClient() {
         received.push_back(message);
         if (message.value(u"t"_qs) == u"sync"_qs && answerSyncs) {
             const qint64 s = message.value(u"s"_qs).toInteger();
-            QTimer::singleShot(syncDelayMs, this, [this, s] {
-                const double c = static_cast<double>(TestClock()) + ClockOffsetMs;
-                Send(QString::fromUtf8(
-                    QJsonDocument(QJsonObject{{u"t"_qs, u"sync"_qs}, {u"s"_qs, s}, {u"c"_qs, c}})
-                        .toJson(QJsonDocument::Compact)));
+            // Half the delay on the way to the phone, half on the way back: the phone reads
+            // its clock in the middle, as on an even link.
+            QTimer::singleShot(syncDelayMs / 2, this, [this, s] {
+                const QJsonObject answer{
+                    {u"t"_qs, u"sync"_qs},
+                    {u"s"_qs, s},
+                    {u"c"_qs, static_cast<double>(TestClock()) + ClockOffsetMs}};
+                QTimer::singleShot(syncDelayMs - syncDelayMs / 2, this, [this, answer] {
+                    Send(QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Compact)));
+                });
             });
         }
     });

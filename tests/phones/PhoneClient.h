@@ -2,7 +2,7 @@
 
 // A phone as the server sees it, in the test's own process: a WebSocket client on the loopback
 // address that answers the server's syncs from a clock of its own (the game's clock moved by an
-// offset, answered after a delay if asked), and keeps every frame it receives.
+// offset, over a link of a given delay if asked), and keeps every frame it receives.
 
 #include <QElapsedTimer>
 #include <QJsonObject>
@@ -40,7 +40,7 @@ class PhoneClient : public QObject {
 
     QWebSocket socket;
     bool answerSyncs = true;
-    int syncDelayMs = 0;  // each sync is answered this much later
+    int syncDelayMs = 0;  // each sync's round trip is this much longer, half each way
     std::vector<QJsonObject> received;
     bool closed = false;
 };

@@ -103,6 +103,20 @@ TEST_F(PhoneLimitsTest, AFloodOverTheRateClosesItsConnection) {
     ExpectOnlyTheBystanderHeard();
 }
 
+TEST_F(PhoneLimitsTest, AFloodOfFramesThatAreNoMessagesClosesItsConnection) {
+    // Pings are answered by the WebSocket itself and make no message: counted as messages, they
+    // would never close the connection, and the game would spend its time on them until the
+    // connection fell idle.
+    PhoneClient phone;
+    ASSERT_TRUE(phone.Open(Url()));
+    ASSERT_TRUE(phone.Join(1, u"phone-pings"_qs));
+    for (int i = 0; i < 2000; ++i) {
+        phone.socket.ping(QByteArray(100, 'p'));
+    }
+    EXPECT_TRUE(phone.WaitForClose(limits::IdleMs / 2));
+    ExpectOnlyTheBystanderHeard();
+}
+
 TEST_F(PhoneLimitsTest, AQuietConnectionIsClosedWhenIdle) {
     PhoneClient quiet;
     quiet.answerSyncs = false;
