@@ -85,15 +85,10 @@ struct SimulatedPhone {
     }
 };
 
-// The press time the server gives the rules, as it does: the phone's stamp on the game clock,
-// taken only within what the link allows (not after the press arrived, nor further back than
-// the longest recent round trip or the window's cap).
+// The press time the server gives the rules, by the server's own rule.
 qint64 PressTimeOnGameClock(const SimulatedPhone& phone, double stamp, double arrivedAt) {
-    const auto arrived = static_cast<qint64>(std::floor(arrivedAt));
-    const qint64 lookBack = std::min<qint64>(
-        std::max<qint64>(phone.sync.LongestRoundTripMs(), zentorra::phones::CollectionCapMs), 1000);
-    return std::clamp(std::llround(phone.sync.ToGameMs(stamp).value_or(arrivedAt)),
-                      arrived - lookBack, arrived);
+    return zentorra::phones::PressOnGameClock(phone.sync, stamp,
+                                              static_cast<qint64>(std::floor(arrivedAt)));
 }
 
 // One press as it reaches the game.
@@ -121,8 +116,7 @@ int16_t JudgedByPressTime(const std::vector<Arrival>& arrivals,
         for (const SimulatedPhone* phone : phones) {
             slowest = std::max<qint64>(slowest, phone->sync.OneWayMs());
         }
-        return std::min(zentorra::phones::CollectionCapMs,
-                        slowest + zentorra::phones::CollectionMarginMs);
+        return zentorra::phones::CollectionWindowFor(slowest);
     });
     const auto arrivedMs = [](const Arrival& a) {
         return static_cast<qint64>(std::floor(a.arrivedAt));

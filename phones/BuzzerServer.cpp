@@ -407,17 +407,9 @@ void BuzzerServer::Run::OnPress(Connection& connection, const PressMessage& pres
         return;
     }
     const Phone& phone = phones_[connection.phone];
-    const qint64 arrived = owner_.clock_();
-    const std::optional<double> pressed = phone.sync.ToGameMs(press.phoneMs);
-    qint64 at = arrived;
-    if (pressed) {
-        // The phone's word is taken only as far as its link allows: not after the press arrived,
-        // and not further back than the press can have taken to come, so that a phone on a
-        // quick link gains nothing by claiming an earlier press than it made.
-        const qint64 lookBack = std::min<qint64>(
-            phone.sync.OneWayMs() + phone.sync.RoundTripMs() / 2 + PressSlackMs, CollectionCapMs);
-        at = std::clamp(static_cast<qint64>(std::llround(*pressed)), arrived - lookBack, arrived);
-    }
+    // The phone's word is taken only as far as its link allows, so that a phone on a quick link
+    // gains nothing by claiming an earlier press than it made.
+    const qint64 at = PressOnGameClock(phone.sync, press.phoneMs, owner_.clock_());
     emit owner_.Pressed(phone.team, at, connection.phone);
 }
 
@@ -536,7 +528,7 @@ qint64 BuzzerServer::Run::CollectionWindowMs() const {
             slowest = std::max(slowest, oneWay);
         }
     }
-    return slowest < 0 ? 0 : std::min(slowest + CollectionMarginMs, CollectionCapMs);
+    return slowest < 0 ? 0 : CollectionWindowFor(slowest);
 }
 
 BuzzerServer::BuzzerServer(std::function<qint64()> gameClock, QObject* parent)

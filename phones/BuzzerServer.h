@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+#include "phones/ClockSync.h"
 #include "phones/PhoneProtocol.h"
 #include "state/GameState.h"
 
@@ -32,16 +33,6 @@ struct PhoneLink {
     int oneWayMs;     // the one-way delay the collection window allows for this phone
     int spreadMs;     // how much the recent round trips vary (jitter)
 };
-
-// The collection window: the slowest connected phone's one-way delay and this margin, at most
-// the cap.
-inline constexpr qint64 CollectionMarginMs = 10;
-inline constexpr qint64 CollectionCapMs = 150;
-// How far before its arrival a phone's press may be put: its link's one-way delay, the
-// uncertainty of its clock's offset (half its shortest round trip) and this slack for the
-// moment between the stamp and the send, at most the collection window's cap. A phone that
-// claims an earlier press gets no more than that.
-inline constexpr qint64 PressSlackMs = 10;
 
 class BuzzerServer : public QObject {
     Q_OBJECT

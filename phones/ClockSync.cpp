@@ -89,4 +89,18 @@ int ClockSync::SpreadMs() const {
     return static_cast<int>(Percentile90RoundTrip()) - RoundTripMs();
 }
 
+qint64 CollectionWindowFor(qint64 slowestOneWayMs) {
+    return std::min(slowestOneWayMs + CollectionMarginMs, CollectionCapMs);
+}
+
+qint64 PressOnGameClock(const ClockSync& sync, double phoneMs, qint64 arrivedMs) {
+    const std::optional<double> pressed = sync.ToGameMs(phoneMs);
+    if (!pressed) {
+        return arrivedMs;
+    }
+    const qint64 lookBack =
+        std::min<qint64>(sync.OneWayMs() + sync.RoundTripMs() / 2 + PressSlackMs, CollectionCapMs);
+    return std::clamp(static_cast<qint64>(std::llround(*pressed)), arrivedMs - lookBack, arrivedMs);
+}
+
 }  // namespace zentorra::phones

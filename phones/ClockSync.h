@@ -54,4 +54,23 @@ class ClockSync {
     std::deque<Sample> samples_;
 };
 
+// The collection window: the slowest connected phone's one-way delay and this margin, at most
+// the cap.
+inline constexpr qint64 CollectionMarginMs = 10;
+inline constexpr qint64 CollectionCapMs = 150;
+// How far before its arrival a phone's press may be put: its link's one-way delay, the
+// uncertainty of its clock's offset (half its shortest round trip) and this slack for the
+// moment between the stamp and the send, at most the collection window's cap. A phone that
+// claims an earlier press gets no more than that.
+inline constexpr qint64 PressSlackMs = 10;
+
+// The window for presses to come in after the first has arrived, from the slowest connected
+// phone's one-way delay.
+qint64 CollectionWindowFor(qint64 slowestOneWayMs);
+
+// When a phone's press was made, on the game clock: its stamp turned by the phone's clock sync,
+// taken only as far as its link allows (never after it arrived, never further back than the
+// look-back above); the arrival itself while the phone's clock is not yet tied to the game's.
+qint64 PressOnGameClock(const ClockSync& sync, double phoneMs, qint64 arrivedMs);
+
 }  // namespace zentorra::phones
