@@ -6,6 +6,7 @@
 #include <QIcon>
 
 #include "console/ConsolePanel.h"
+#include "record/TeamNames.h"
 #include "start/ZentorraVersion.h"
 #include "windows/ModalWindow.h"
 #include "windows/frmAdjust.h"
@@ -482,7 +483,13 @@ void frmMain::UpdatePhones() {
     if (phones_ == nullptr || game_ == nullptr) {
         return;
     }
-    phones_->SetTeamNames(game_->Record().teamNames);
+    // The phones say the teams as the console does ("チームB", or the name of teams.csv alone).
+    const std::array<QString, TeamCount>& names = game_->Record().teamNames;
+    std::array<QString, TeamCount> onPhones;
+    for (int team = 0; team < TeamCount; ++team) {
+        onPhones[static_cast<std::size_t>(team)] = TeamInWords(names, team);
+    }
+    phones_->SetTeamNames(onPhones);
     phones_->ShowTeams(BuzzerCheck() != nullptr ? TeamsChecking()
                                                 : TeamsOnPhones(game_->State(), game_->Buzzes()));
     ShowPhonesOnConsole();

@@ -14,6 +14,7 @@
 #include "console/ConsolePanel.h"
 #include "console/KeyStamps.h"
 #include "look/Colors.h"
+#include "record/TeamNames.h"
 #include "state/GameSnapshot.h"
 #include "widgets/QrCodeView.h"
 #include "windows/BuzzerKeys.h"
@@ -231,6 +232,22 @@ TEST_F(PhoneButtons, APhoneIsRemovedFromTheCheck) {
     Click(check, "cmdRemovePhone");
     EXPECT_THAT(desk.removed, ElementsAre(9U));
     EXPECT_EQ(list->count(), 1);
+}
+
+// The phones name the teams as the console does: by the letter after "チーム" without teams.csv,
+// by its names alone with it, never by the board's bare letter.
+TEST_F(PhoneButtons, ThePhonesAreGivenTheTeamsAsTheConsoleNamesThem) {
+    TurnOn();
+    EXPECT_THAT(desk.teamNames, ElementsAre(QStringLiteral("チームA"), QStringLiteral("チームB"),
+                                            QStringLiteral("チームC"), QStringLiteral("チームD")));
+
+    WriteFile(Folder(), TeamNamesFileName, QStringLiteral("赤組\n白組\n青組\n黄組\n").toUtf8());
+    Folder().remove(BackupFileName);
+    board.reset();
+    SetUp();
+    Press(Qt::Key_A);  // a step, after which the phones are told again
+    EXPECT_THAT(desk.teamNames, ElementsAre(QStringLiteral("赤組"), QStringLiteral("白組"),
+                                            QStringLiteral("青組"), QStringLiteral("黄組")));
 }
 
 // The console's block of the phones: the address, its QR code as it is drawn, and each team's
