@@ -4,7 +4,7 @@
 (() => {
   const code = location.pathname.split('/')[1];
   const $ = (id) => document.getElementById(id);
-  const names = ['Aチーム', 'Bチーム', 'Cチーム', 'Dチーム'];
+  const names = ['チームA', 'チームB', 'チームC', 'チームD'];
   let team = localStorage.getItem('team');
   let phone = localStorage.getItem('phone');
   if (!phone) {

@@ -109,6 +109,17 @@ TEST_F(PageTest, TheButtonsAreTheBoardsTeamColours) {
     }
 }
 
+// The page says what the console and the guide say: the teams by the letter after "チーム".
+TEST_F(PageTest, ThePageSaysTheTeamsInTheConsolesWords) {
+    for (const QString& file : {Code(), Code() + u"/page.js"_qs}) {
+        const QString text = QString::fromUtf8(Get(u"/"_qs + file).body);
+        for (const QChar letter : {u'A', u'B', u'C', u'D'}) {
+            EXPECT_TRUE(text.contains(u"チーム"_qs + letter)) << file.toStdString();
+            EXPECT_FALSE(text.contains(letter + u"チーム"_qs)) << file.toStdString();
+        }
+    }
+}
+
 struct RefusedRequest {
     const char* name;
     QByteArray bytes;
