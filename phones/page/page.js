@@ -34,7 +34,7 @@
     otherFirst: `${names[m.first] ?? ''}が先に押しました`,
     first: '一番',
     late: `${(m.lateMs / 1000).toFixed(3)}秒遅れ`,
-    checking: 'ボタン確認中',
+    checking: '早押しチェック中',
   })[m.state] ?? '';
 
   const showTeamPage = () => {

@@ -120,6 +120,12 @@ TEST_F(PageTest, ThePageSaysTheTeamsInTheConsolesWords) {
     }
 }
 
+// While the quiz master tries the buzzers, the phones name the check as the console does.
+TEST_F(PageTest, ThePageNamesTheBuzzerCheckAsTheConsoleDoes) {
+    const QString script = QString::fromUtf8(Get(u"/%1/page.js"_qs.arg(Code())).body);
+    EXPECT_TRUE(script.contains(u"checking: '早押しチェック中'"_qs)) << script.toStdString();
+}
+
 struct RefusedRequest {
     const char* name;
     QByteArray bytes;
