@@ -27,11 +27,14 @@
     $('state').textContent = text;
     $('press').classList.toggle('waiting', waiting);
   };
+  // Where a state's text may break into lines: between its phrases only (the page keeps
+  // Japanese words whole everywhere else).
+  const Break = '\u200b';
   const stateText = (m) => ({
     closed: '待機中',
     open: '受付中',
     resting: '休み',
-    otherFirst: `${names[m.first] ?? ''}が先に押しました`,
+    otherFirst: `${names[m.first] ?? ''}が${Break}先に${Break}押しました`,
     first: '一番',
     late: `${(m.lateMs / 1000).toFixed(3)}秒遅れ`,
     checking: '早押しチェック中',

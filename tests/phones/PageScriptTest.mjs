@@ -129,3 +129,24 @@ test('a link gone quiet shows at once that the phone is reconnecting, and a new 
   phone.sockets[1].opened();
   assert.equal(phone.sockets[1].sent[0].t, 'join');
 });
+
+// The state fills the button in large type, so it may take two lines on a small phone: it may
+// break only between phrases (at a zero-width space), never inside a word.
+test('each state text breaks only between its phrases', () => {
+  const { phone, socket } = joinedPhone();
+  socket.hear({ t: 'teams', names: ['チームA', 'チームB', '白組', 'チームD'] });
+  const cases = [
+    [{ state: 'open' }, ['受付中']],
+    [{ state: 'first' }, ['一番']],
+    [{ state: 'resting' }, ['休み']],
+    [{ state: 'closed' }, ['待機中']],
+    [{ state: 'checking' }, ['早押しチェック中']],
+    [{ state: 'otherFirst', first: 0 }, ['チームAが', '先に', '押しました']],
+    [{ state: 'otherFirst', first: 2 }, ['白組が', '先に', '押しました']],
+    [{ state: 'late', first: 0, lateMs: 85 }, ['0.085秒遅れ']],
+  ];
+  for (const [message, phrases] of cases) {
+    socket.hear({ t: 'state', first: null, lateMs: 0, ...message });
+    assert.deepEqual(phone.state().split('\u200b'), phrases, message.state);
+  }
+});
