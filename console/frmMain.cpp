@@ -302,6 +302,14 @@ void frmMain::UpdateTitle() {
         title += QStringLiteral("　［") + LaterKeysText(buzzes, game_->Record().teamNames) +
                  QStringLiteral("］");
     }
+    // So are the phones: that they are on, or why they could not be.
+    if (!HasConsole() && phones_ != nullptr) {
+        if (const QString problem = phones_->Problem(); !problem.isEmpty()) {
+            title += QStringLiteral("　［%1］").arg(problem);
+        } else if (phones_->IsOn()) {
+            title += QStringLiteral("　［スマホ早押し 入］");
+        }
+    }
     setWindowTitle(title);
 }
 
@@ -393,6 +401,7 @@ void frmMain::UsePhones(PhoneDesk& desk, int preferredPort, std::function<void(b
             });
     connect(&desk, &PhoneDesk::Changed, this, [this] {
         ShowPhonesOnConsole();
+        UpdateTitle();
         if (check_ != nullptr) {
             check_->RefreshPhones();
         }
@@ -493,6 +502,7 @@ void frmMain::UpdatePhones() {
     phones_->ShowTeams(BuzzerCheck() != nullptr ? TeamsChecking()
                                                 : TeamsOnPhones(game_->State(), game_->Buzzes()));
     ShowPhonesOnConsole();
+    UpdateTitle();
 }
 
 void frmMain::ShowPhonesOnConsole() {

@@ -70,6 +70,30 @@ TEST_F(PhoneButtons, PTurnsThePhonesOnAndOffAndTheChoiceIsKept) {
     EXPECT_THAT(switched, ElementsAre(true, false));
 }
 
+// With one screen there is no console: the title, which the stage never shows, says that the
+// phones are on, or in its words why they could not be turned on.
+TEST_F(PhoneButtons, WithoutAConsoleTheTitleTellsHowThePhonesStand) {
+    ASSERT_FALSE(board->HasConsole());
+    const QString caption = board->windowTitle();
+    TurnOn();
+    EXPECT_EQ(board->windowTitle(), caption + QStringLiteral("　［スマホ早押し 入］"));
+    Press(Qt::Key_P);
+    EXPECT_EQ(board->windowTitle(), caption);
+
+    desk.problem = QStringLiteral("ポート 9000〜9020 がどれもほかのプログラムに使われています。");
+    Press(Qt::Key_P);
+    ASSERT_FALSE(desk.IsOn());
+    EXPECT_EQ(board->windowTitle(),
+              caption + QStringLiteral("　［") + desk.problem + QStringLiteral("］"));
+    // A problem found later (the network went away) shows as it comes.
+    desk.problem.clear();
+    Press(Qt::Key_P);
+    desk.problem = QStringLiteral("この PC は Wi-Fi などのネットワークにつながっていません。");
+    emit desk.Changed();
+    EXPECT_EQ(board->windowTitle(),
+              caption + QStringLiteral("　［") + desk.problem + QStringLiteral("］"));
+}
+
 // B's key reaches the game first; C's phone was pressed 40 ms earlier and arrives within the
 // collection window: C answers, B is late by the time between the presses.
 TEST_F(PhoneButtons, AnEarlierPhonePressWinsOverAKeyThatArrivedFirst) {
