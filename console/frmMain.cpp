@@ -6,6 +6,7 @@
 #include <QIcon>
 
 #include "console/ConsolePanel.h"
+#include "record/TeamNames.h"
 #include "start/ZentorraVersion.h"
 #include "windows/ModalWindow.h"
 #include "windows/frmAdjust.h"
@@ -301,6 +302,14 @@ void frmMain::UpdateTitle() {
         title += QStringLiteral("　［") + LaterKeysText(buzzes, game_->Record().teamNames) +
                  QStringLiteral("］");
     }
+    // So are the phones: that they are on, or why they could not be.
+    if (!HasConsole() && phones_ != nullptr) {
+        if (const QString problem = phones_->Problem(); !problem.isEmpty()) {
+            title += QStringLiteral("　［%1］").arg(problem);
+        } else if (phones_->IsOn()) {
+            title += QStringLiteral("　［スマホ早押し 入］");
+        }
+    }
     setWindowTitle(title);
 }
 
@@ -392,6 +401,7 @@ void frmMain::UsePhones(PhoneDesk& desk, int preferredPort, std::function<void(b
             });
     connect(&desk, &PhoneDesk::Changed, this, [this] {
         ShowPhonesOnConsole();
+        UpdateTitle();
         if (check_ != nullptr) {
             check_->RefreshPhones();
         }
@@ -482,10 +492,17 @@ void frmMain::UpdatePhones() {
     if (phones_ == nullptr || game_ == nullptr) {
         return;
     }
-    phones_->SetTeamNames(game_->Record().teamNames);
+    // The phones say the teams as the console does ("チームB", or the name of teams.csv alone).
+    const std::array<QString, TeamCount>& names = game_->Record().teamNames;
+    std::array<QString, TeamCount> onPhones;
+    for (int team = 0; team < TeamCount; ++team) {
+        onPhones[static_cast<std::size_t>(team)] = TeamInWords(names, team);
+    }
+    phones_->SetTeamNames(onPhones);
     phones_->ShowTeams(BuzzerCheck() != nullptr ? TeamsChecking()
                                                 : TeamsOnPhones(game_->State(), game_->Buzzes()));
     ShowPhonesOnConsole();
+    UpdateTitle();
 }
 
 void frmMain::ShowPhonesOnConsole() {

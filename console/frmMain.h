@@ -165,7 +165,8 @@ class frmMain final : public QWidget, public Screen {
     BuzzerKeys buzzerKeys_;
     std::function<void(const BuzzerKeySettings&)> keysTaught_;
     KeyStamps keyStamps_;
-    PhoneDesk* phones_ = nullptr;
+    // Watched: the desk may go before the board, whose last title is set as the stage closes.
+    QPointer<PhoneDesk> phones_;
     std::function<void(bool on)> phonesSwitched_;
     int phonesPort_ = 0;
     PressCollector collector_;

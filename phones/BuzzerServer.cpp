@@ -534,7 +534,7 @@ qint64 BuzzerServer::Run::CollectionWindowMs() const {
 BuzzerServer::BuzzerServer(std::function<qint64()> gameClock, QObject* parent)
     : QObject(parent), clock_(std::move(gameClock)) {
     for (int team = 0; team < TeamCount; ++team) {
-        names_[static_cast<size_t>(team)] = QString(QChar(u'A' + team)) + u"チーム"_qs;
+        names_[static_cast<size_t>(team)] = u"チーム"_qs + QChar(u'A' + team);
     }
 }
 

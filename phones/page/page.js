@@ -4,7 +4,7 @@
 (() => {
   const code = location.pathname.split('/')[1];
   const $ = (id) => document.getElementById(id);
-  const names = ['Aチーム', 'Bチーム', 'Cチーム', 'Dチーム'];
+  const names = ['チームA', 'チームB', 'チームC', 'チームD'];
   let team = localStorage.getItem('team');
   let phone = localStorage.getItem('phone');
   if (!phone) {
@@ -27,14 +27,17 @@
     $('state').textContent = text;
     $('press').classList.toggle('waiting', waiting);
   };
+  // Where a state's text may break into lines: between its phrases only (the page keeps
+  // Japanese words whole everywhere else).
+  const Break = '\u200b';
   const stateText = (m) => ({
     closed: '待機中',
     open: '受付中',
     resting: '休み',
-    otherFirst: `${names[m.first] ?? ''}が先に押しました`,
+    otherFirst: `${names[m.first] ?? ''}が${Break}先に${Break}押しました`,
     first: '一番',
     late: `${(m.lateMs / 1000).toFixed(3)}秒遅れ`,
-    checking: 'ボタン確認中',
+    checking: '早押しチェック中',
   })[m.state] ?? '';
 
   const showTeamPage = () => {
@@ -86,14 +89,17 @@
     socket = new WebSocket(`ws://${location.host}/${code}/ws`);
     socket.onopen = () => { lastHeard = performance.now(); join(); };
     socket.onmessage = (event) => { try { onMessage(JSON.parse(event.data)); } catch (e) { /* ignored */ } };
-    socket.onclose = () => {
-      socket = null;
-      joined = false;
-      if (removed) return;
-      showState('接続中…', true);
-      retryTimer = setTimeout(connect, retryMs);
-      retryMs = Math.min(retryMs * 2, 8000);
-    };
+    socket.onclose = lost;
+  };
+
+  // The link is gone: the phone says so at once and tries again, later each time.
+  const lost = () => {
+    socket = null;
+    joined = false;
+    if (removed) return;
+    showState('接続中…', true);
+    retryTimer = setTimeout(connect, retryMs);
+    retryMs = Math.min(retryMs * 2, 8000);
   };
 
   const press = (event) => {
@@ -124,10 +130,16 @@
   });
   window.addEventListener('online', () => { retryMs = 500; connect(); });
   // The game syncs twice a second: a connection silent for longer than a few seconds is dead
-  // (the phone slept, the Wi-Fi changed) even if the browser has not noticed yet.
+  // (the phone slept, the Wi-Fi changed) even if the browser has not noticed yet. Its close
+  // would wait for a closing handshake that never comes, with the last state still on screen
+  // and presses going nowhere, so it is let go at once.
   setInterval(() => {
     if (socket && socket.readyState === WebSocket.OPEN && performance.now() - lastHeard > 3000) {
-      socket.close();
+      const dead = socket;
+      dead.onclose = null;
+      dead.onmessage = null;
+      dead.close();
+      lost();
     }
   }, 1000);
 

@@ -5,7 +5,8 @@
 # a data file's fields by their names, the folder of the record rather than its side, and the
 # guide's instructions as requests. Fails, naming the lines and the word to use, when an older
 # word comes back into the translations, the messages of the data files, the folder's lock, the
-# backup and the record, the console, the results, the installer or the guide.
+# backup and the record, the console, the help, the buzzer check, the phones' page, the results,
+# the installer or the guide.
 set -uo pipefail
 root=$1
 files=("$root/start/translations/zentorra_ja.ts" "$root/course/translations/zentorra-course_ja.ts"
@@ -16,6 +17,9 @@ files=("$root/start/translations/zentorra_ja.ts" "$root/course/translations/zent
        "$root/results/ResultsChart.cpp" "$root/results/ResultsPicture.cpp"
        "$root/results/ReportTable.cpp" "$root/packaging/windows/zentorra.nsi"
        "$root/packaging/windows/portable" "$root/packaging/io.github.zentorra.Zentorra.metainfo.xml"
+       "$root/windows/frmHelp.cpp" "$root/windows/frmBuzzerCheck.cpp" "$root/windows/frmJoinCode.cpp"
+       "$root/console/PhoneDesk.cpp" "$root/phones/BuzzerServer.cpp" "$root/phones/page/index.html"
+       "$root/phones/page/page.js" "$root/phones/page/refused.html"
        "$root/README.ja.md")
 # An older word (an extended regular expression) and the word to write instead. タイトルバー, a
 # window's title bar, keeps its word.
@@ -37,6 +41,9 @@ pairs=(
     '直接直す=直接修正する'
     '入れません。\*\*|足しません。\*\*=入れないでください、追加しないでください'
     'このヘルプを開く=ヘルプを開く'
+    '[A-D]チーム=チームA〜D'
+    'ボタン確認|チェック中と=早押しチェック中'
+    'QRコード=QR コード'
 )
 status=0
 for pair in "${pairs[@]}"; do

@@ -199,6 +199,8 @@ TEST_F(BuzzerServerTest, ARemovedPhoneStaysOut) {
 TEST_F(BuzzerServerTest, TheTeamsStateGoesToItsOwnPhones) {
     const auto a = Joined(0, u"phone-team-a"_qs);
     const auto b = Joined(1, u"phone-team-b"_qs);
+    // Until the game names them, the teams go by the console's words.
+    EXPECT_EQ(b->Last(u"teams"_qs).value(u"names"_qs).toArray().at(1).toString(), u"チームB"_qs);
     server.SetTeamNames({u"赤組"_qs, u"白組"_qs, u"C"_qs, u"D"_qs});
     std::array<TeamOnPhone, TeamCount> shown{};
     shown[0] = {PhoneState::First, 0, 0};

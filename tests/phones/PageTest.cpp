@@ -4,6 +4,9 @@
 #include <QElapsedTimer>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "PhoneClient.h"
@@ -106,6 +109,60 @@ TEST_F(PageTest, TheButtonsAreTheBoardsTeamColours) {
             QRegularExpression(u"--team%1:\\s*(#[0-9a-fA-F]{6})"_qs.arg(team)).match(css);
         ASSERT_TRUE(match.hasMatch()) << team;
         EXPECT_EQ(QColor(match.captured(1)), screens::TeamColor(team)) << team;
+    }
+}
+
+// The page says what the console and the guide say: the teams by the letter after "チーム".
+TEST_F(PageTest, ThePageSaysTheTeamsInTheConsolesWords) {
+    for (const QString& file : {Code(), Code() + u"/page.js"_qs}) {
+        const QString text = QString::fromUtf8(Get(u"/"_qs + file).body);
+        for (const QChar letter : {u'A', u'B', u'C', u'D'}) {
+            EXPECT_TRUE(text.contains(u"チーム"_qs + letter)) << file.toStdString();
+            EXPECT_FALSE(text.contains(letter + u"チーム"_qs)) << file.toStdString();
+        }
+    }
+}
+
+// While the quiz master tries the buzzers, the phones name the check as the console does.
+TEST_F(PageTest, ThePageNamesTheBuzzerCheckAsTheConsoleDoes) {
+    const QString script = QString::fromUtf8(Get(u"/%1/page.js"_qs.arg(Code())).body);
+    EXPECT_TRUE(script.contains(u"checking: '早押しチェック中'"_qs)) << script.toStdString();
+}
+
+double Luminance(const QColor& color) {
+    const auto channel = [](double c) {
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) +
+           0.0722 * channel(color.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// While a team may not press (another team was first, it was late, it sits out), its button is
+// dimmed, and what it says must still be read at a glance on each team's colour: the dark veil
+// over the colour and the text drawn on it keep at least the contrast of 4.5 asked of body text.
+TEST_F(PageTest, ADimmedButtonIsLegibleOnEveryTeamsColour) {
+    const QString css = QString::fromUtf8(Get(u"/%1/page.css"_qs.arg(Code())).body);
+    const QRegularExpressionMatch dimmed =
+        QRegularExpression(
+            u"#press\\.waiting\\s*\\{[^}]*background-image:\\s*linear-gradient\\(rgba\\(0,\\s*0,"
+            u"\\s*0,\\s*([0-9.]+)\\)[^}]*[;{\\s]color:\\s*(#[0-9a-fA-F]{3,6})"_qs)
+            .match(css);
+    ASSERT_TRUE(dimmed.hasMatch()) << css.toStdString();
+    const double veil = dimmed.captured(1).toDouble();
+    const QColor text(dimmed.captured(2));
+    for (int team = 0; team < TeamCount; ++team) {
+        const QColor colour = screens::TeamColor(team);
+        const QColor under = QColor::fromRgbF(
+            colour.redF() * (1 - veil), colour.greenF() * (1 - veil), colour.blueF() * (1 - veil));
+        EXPECT_GE(Contrast(text, under), 4.5) << team;
+        // Still the team's own colour, not black.
+        EXPECT_GT(std::max({under.red(), under.green(), under.blue()}), 60) << team;
     }
 }
 

@@ -14,6 +14,7 @@
 #include "console/ConsolePanel.h"
 #include "console/KeyStamps.h"
 #include "look/Colors.h"
+#include "record/TeamNames.h"
 #include "state/GameSnapshot.h"
 #include "widgets/QrCodeView.h"
 #include "windows/BuzzerKeys.h"
@@ -67,6 +68,30 @@ TEST_F(PhoneButtons, PTurnsThePhonesOnAndOffAndTheChoiceIsKept) {
     Press(Qt::Key_P);
     EXPECT_FALSE(desk.IsOn());
     EXPECT_THAT(switched, ElementsAre(true, false));
+}
+
+// With one screen there is no console: the title, which the stage never shows, says that the
+// phones are on, or in its words why they could not be turned on.
+TEST_F(PhoneButtons, WithoutAConsoleTheTitleTellsHowThePhonesStand) {
+    ASSERT_FALSE(board->HasConsole());
+    const QString caption = board->windowTitle();
+    TurnOn();
+    EXPECT_EQ(board->windowTitle(), caption + QStringLiteral("　［スマホ早押し 入］"));
+    Press(Qt::Key_P);
+    EXPECT_EQ(board->windowTitle(), caption);
+
+    desk.problem = QStringLiteral("ポート 9000〜9020 がどれもほかのプログラムに使われています。");
+    Press(Qt::Key_P);
+    ASSERT_FALSE(desk.IsOn());
+    EXPECT_EQ(board->windowTitle(),
+              caption + QStringLiteral("　［") + desk.problem + QStringLiteral("］"));
+    // A problem found later (the network went away) shows as it comes.
+    desk.problem.clear();
+    Press(Qt::Key_P);
+    desk.problem = QStringLiteral("この PC は Wi-Fi などのネットワークにつながっていません。");
+    emit desk.Changed();
+    EXPECT_EQ(board->windowTitle(),
+              caption + QStringLiteral("　［") + desk.problem + QStringLiteral("］"));
 }
 
 // B's key reaches the game first; C's phone was pressed 40 ms earlier and arrives within the
@@ -231,6 +256,22 @@ TEST_F(PhoneButtons, APhoneIsRemovedFromTheCheck) {
     Click(check, "cmdRemovePhone");
     EXPECT_THAT(desk.removed, ElementsAre(9U));
     EXPECT_EQ(list->count(), 1);
+}
+
+// The phones name the teams as the console does: by the letter after "チーム" without teams.csv,
+// by its names alone with it, never by the board's bare letter.
+TEST_F(PhoneButtons, ThePhonesAreGivenTheTeamsAsTheConsoleNamesThem) {
+    TurnOn();
+    EXPECT_THAT(desk.teamNames, ElementsAre(QStringLiteral("チームA"), QStringLiteral("チームB"),
+                                            QStringLiteral("チームC"), QStringLiteral("チームD")));
+
+    WriteFile(Folder(), TeamNamesFileName, QStringLiteral("赤組\n白組\n青組\n黄組\n").toUtf8());
+    Folder().remove(BackupFileName);
+    board.reset();
+    SetUp();
+    Press(Qt::Key_A);  // a step, after which the phones are told again
+    EXPECT_THAT(desk.teamNames, ElementsAre(QStringLiteral("赤組"), QStringLiteral("白組"),
+                                            QStringLiteral("青組"), QStringLiteral("黄組")));
 }
 
 // The console's block of the phones: the address, its QR code as it is drawn, and each team's
