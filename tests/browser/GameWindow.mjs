@@ -6,7 +6,8 @@ function run(program, args, options = {}) {
     return execFileSync(program, args, { timeout: 10000, maxBuffer: 64 << 20, ...options });
 }
 
-// The id of the viewable window of exactly that name, or null.
+// The id of the viewable window whose title begins with name (the board adds its notes to its
+// caption), or null.
 export function windowNamed(name) {
     let ids;
     try {
@@ -16,7 +17,7 @@ export function windowNamed(name) {
     }
     for (const id of ids.filter(Boolean)) {
         try {
-            if (run('xdotool', ['getwindowname', id]).toString().trim() === name) return id;
+            if (run('xdotool', ['getwindowname', id]).toString().trim().startsWith(name)) return id;
         } catch {
             // gone meanwhile
         }
