@@ -93,13 +93,13 @@ TEST_F(BuzzerServerTest, APhoneCannotClaimAPressFromLongBefore) {
 
 TEST_F(BuzzerServerTest, AnEarlierClaimThanTheLinkAllowsDoesNotBeatAnHonestEarlierPress) {
     // Both on the loopback address, a link of a millisecond or so: the honest phone presses,
-    // and 60 ms later the other presses too but claims to have done so 150 ms before.
+    // and 100 ms later the other presses too but claims to have done so 300 ms before.
     const auto honest = Joined(0, u"phone-honest"_qs);
     const auto cheat = Joined(1, u"phone-cheat"_qs);
     honest->Press();
-    QTest::qWait(60);
+    QTest::qWait(100);
     const qint64 cheatSent = TestClock();
-    cheat->Press(150);
+    cheat->Press(300);
     ASSERT_TRUE(WaitUntil([&] { return pressed.count() == 2; }));
     std::map<int16_t, qint64> at;
     for (const QList<QVariant>& press : pressed) {
