@@ -1,5 +1,7 @@
 #include "windows/frmHelp.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -47,6 +49,18 @@ QString FolderHeading() {
 
 QString FolderLine(const QString& folder) {
     return FolderHeading() + u' ' + folder;
+}
+
+// Where the texts of the licences are: on Windows the packages put them, with the note on Qt's
+// source, in a folder beside the programs; on Linux the system keeps the LGPL's text.
+QString LicenceTextsLine() {
+#ifdef Q_OS_WIN
+    return QStringLiteral("使用許諾の全文と Qt のソースの入手方法: ") +
+           QDir::toNativeSeparators(QCoreApplication::applicationDirPath() +
+                                    QStringLiteral("/licenses"));
+#else
+    return QStringLiteral("LGPL の全文: /usr/share/common-licenses/LGPL-3");
+#endif
 }
 
 // The lines of a sentence joined again, where they were broken only to keep the wide page
@@ -111,6 +125,9 @@ frmHelp::frmHelp(const QList<KeyHelp>& keys, const QDir& folder, QWidget* board)
     AddParagraph(QStringLiteral("lblVersion"),
                  QStringLiteral("Zentorra バージョン " ZENTORRA_VERSION));
     AddParagraph(QStringLiteral("lblLicence"), QStringLiteral("ライセンス: MIT"));
+    AddParagraph(QStringLiteral("lblQtLicence"),
+                 QStringLiteral("Qt 6.4 を GNU LGPL バージョン 3 の下で使っています。"));
+    AddParagraph(QStringLiteral("lblLicenceTexts"), LicenceTextsLine());
     folderLabel_ = AddLabel(this, QStringLiteral("lblFolder"), FolderLine(folder_));
     layout->addWidget(folderLabel_);
     AddParagraph(QStringLiteral("lblFolderUse"),

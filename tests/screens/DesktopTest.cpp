@@ -226,7 +226,7 @@ class Help : public Desktop {
 };
 
 // F1 opens the help beside the board: every key bound on the board is listed, and the About
-// part tells the version, the licence and the folder.
+// part tells the version, the licences (Qt's LGPL with where its text is) and the folder.
 TEST_F(Help, F1ListsEveryKeyAndWhatTheProgramIs) {
     Press(Qt::Key_F1);
     screens::frmHelp* help = HelpWindow();
@@ -250,6 +250,10 @@ TEST_F(Help, F1ListsEveryKeyAndWhatTheProgramIs) {
     EXPECT_EQ(HelpLabel(QStringLiteral("lblVersion"))->text(),
               QStringLiteral("Zentorra バージョン " ZENTORRA_PROJECT_VERSION));
     EXPECT_EQ(HelpLabel(QStringLiteral("lblLicence"))->text(), QStringLiteral("ライセンス: MIT"));
+    EXPECT_EQ(HelpLabel(QStringLiteral("lblQtLicence"))->text(),
+              QStringLiteral("Qt 6.4 を GNU LGPL バージョン 3 の下で使っています。"));
+    EXPECT_EQ(HelpLabel(QStringLiteral("lblLicenceTexts"))->text(),
+              QStringLiteral("LGPL の全文: /usr/share/common-licenses/LGPL-3"));
     EXPECT_EQ(
         HelpLabel(QStringLiteral("lblFolder"))->text(),
         QStringLiteral("ゲームのフォルダー: ") + QDir::toNativeSeparators(Folder().absolutePath()));
