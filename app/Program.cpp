@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "app/GameOnBoard.h"
+#include "app/PhoneServerDesk.h"
 #include "app/StageMonitors.h"
 #include "app/StartFolder.h"
 #include "console/frmMain.h"
@@ -129,6 +130,22 @@ int RunGame(QApplication& app, const GameOptions& options, const std::function<v
         SaveStageSettings(stageChoice);
     }
     StageMonitors stage(board, stageChoice);
+    // The teams' phones: off unless the command line or the last run turned them on. The keys
+    // taught for buzzer boxes are the last run's.
+    board.TeamKeys() = BuzzerKeys(LoadBuzzerKeySettings());
+    board.OnKeysTaught(&SaveBuzzerKeySettings);
+    PhoneServerDesk phones([&game] { return game.Rules().GameClock()(); });
+    PhoneSettings phoneChoice = ApplyPhoneOptions(options, LoadPhoneSettings());
+    if (options.phones || !options.phonesPort.isEmpty()) {
+        SavePhoneSettings(phoneChoice);
+    }
+    board.UsePhones(phones, phoneChoice.port, [phoneChoice](bool on) mutable {
+        phoneChoice.enabled = on;
+        SavePhoneSettings(phoneChoice);
+    });
+    if (phoneChoice.enabled) {
+        board.TogglePhones();
+    }
     // The sound module, Qt Multimedia and the audio system behind them load once the board has
     // painted, so its first frame waits for nothing; until then the game is silent.
     AfterFirstPaint idle(board.Board(), [&sounds, &whenIdle] {

@@ -2,9 +2,15 @@
 // one key per team; the host judges with keys that the hand finds without looking. A key acts
 // as a click on its button, and only while the button is enabled, but for the team keys: the
 // first buzz wins, and a team key while a team is selected is only noted. The shortcuts belong
-// to the board's window, so nothing reaches the board while a modal window is open.
+// to the board's window, so nothing reaches the board while a modal window is open. The team
+// keys are no shortcuts: they are taken from the key events themselves, whose own time tells
+// when the buzzer was pressed, under the same rule of the window that has the keyboard.
+#include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QShortcut>
+
+#include <algorithm>
 
 #include "console/BoardKeys.h"
 #include "windows/frmHelp.h"
@@ -19,12 +25,6 @@ struct KeyRow {
     QString hint;
     QString help;
 };
-
-QList<QKeySequence> TeamKeys(int team) {
-    const auto letter = static_cast<Qt::Key>(Qt::Key_A + team);
-    const auto digit = static_cast<Qt::Key>(Qt::Key_1 + team);
-    return {QKeySequence(letter), QKeySequence(digit), QKeySequence(Qt::KeypadModifier | digit)};
-}
 
 const QList<KeyRow>& CommandKeys() {
     static const QList<KeyRow> rows = {
@@ -55,15 +55,18 @@ const QList<KeyRow>& CommandKeys() {
 
 }  // namespace
 
-BoardKeys::BoardKeys(QWidget& window, BoardView& board, const QDir& folder, WindowActions actions,
+BoardKeys::BoardKeys(QWidget& window, BoardView& board, const QDir& folder,
+                     const BuzzerKeys& buzzerKeys, WindowActions actions,
                      std::function<HelpRoom()> helpRoom)
     : QObject(&window),
       window_(window),
       folder_(folder),
+      buzzerKeys_(buzzerKeys),
       actions_(std::move(actions)),
       helpRoom_(std::move(helpRoom)) {
     ConnectKeys(board);
     window_.installEventFilter(this);
+    qApp->installEventFilter(this);
 }
 
 void BoardKeys::ClickIfEnabled(QPushButton* button) {
@@ -84,17 +87,14 @@ void BoardKeys::ConnectKeys(BoardView& board) {
             auto* shortcut = new QShortcut(key, &window_);
             shortcut->setAutoRepeat(false);
             connect(shortcut, &QShortcut::activated, button, pressed);
+            boundKeys_.append(key);
         }
     };
     for (int16_t team = 0; team < TeamCount; ++team) {
         QPushButton* button = board.ButtonOf(PushButton(team));
-        // A team key counts only while its button is enabled, as a click would.
-        bind(button, TeamKeys(team),
-             QStringLiteral("%1 / %2").arg(QChar(u'A' + team)).arg(team + 1), [this, button, team] {
-                 if (button->isEnabled()) {
-                     actions_.teamKey(team);
-                 }
-             });
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setToolTip(QStringLiteral("キー: %1 / %2").arg(QChar(u'A' + team)).arg(team + 1));
+        teamButtons_[team] = button;
     }
     keyHelp_.append({QStringLiteral("A B C D / 1 2 3 4（テンキーも可）"),
                      QStringLiteral("早押し（最初に押したチームを選ぶ）")});
@@ -108,6 +108,7 @@ void BoardKeys::ConnectKeys(BoardView& board) {
             auto* shortcut = new QShortcut(key, &window_);
             shortcut->setAutoRepeat(false);
             connect(shortcut, &QShortcut::activated, this, slot);
+            boundKeys_.append(key);
         }
     };
     const auto action = [this, bindAction](const QList<QKeySequence>& keys, const QString& hint,
@@ -139,6 +140,14 @@ void BoardKeys::ConnectKeys(BoardView& board) {
     action({QKeySequence(Qt::Key_S)}, QStringLiteral("S"),
            QStringLiteral("結果をステージに映す / 消す"),
            [this] { actions_.toggleResultsOnStage(); });
+    // The teams' phones as buzzers: off until P turns them on; Q puts the QR code of their
+    // address large on the stage; Ctrl+B opens the buzzer check, where keys are taught and
+    // phones removed. The three share one line.
+    bindAction({QKeySequence(Qt::Key_P)}, [this] { actions_.togglePhones(); });
+    bindAction({QKeySequence(Qt::Key_Q)}, [this] { actions_.toggleJoinCode(); });
+    bindAction({QKeySequence(Qt::CTRL | Qt::Key_B)}, [this] { actions_.openBuzzerCheck(); });
+    keyHelp_.append({QStringLiteral("P / Q / Ctrl+B"),
+                     QStringLiteral("スマホ早押し 入/切 / QRコードをステージに / 早押しチェック")});
     action({QKeySequence(Qt::Key_F1)}, QStringLiteral("F1"),
            QStringLiteral("このヘルプを開く / 閉じる"), [this] { ToggleHelp(); });
     // The modal windows take these keys themselves.
@@ -171,9 +180,49 @@ void BoardKeys::FollowBoard() {
     }
 }
 
+bool BoardKeys::IsBoardKey(QKeyCombination key) const {
+    const QKeySequence sequence(key);
+    return BuzzerKeys().TeamOf(key) != NoTeam ||
+           std::any_of(boundKeys_.begin(), boundKeys_.end(),
+                       [&sequence](const QKeySequence& bound) { return bound == sequence; });
+}
+
+// As a shortcut of the window: its window, or a tool window over it such as the help, is the
+// active one. A key sent to the board before any window was activated counts too.
+bool BoardKeys::BoardHasTheKeyboard(const QObject* receiver) const {
+    if (QApplication::activeModalWidget() != nullptr) {
+        return false;
+    }
+    QWidget* active = QApplication::activeWindow();
+    if (active == nullptr) {
+        return static_cast<const QWidget*>(receiver)->window() == &window_;
+    }
+    if (active != &window_ && active->windowType() == Qt::Tool && active->parentWidget()) {
+        active = active->parentWidget()->window();
+    }
+    return active == &window_;
+}
+
+// A team key counts only while its button is enabled, as a click would; it is taken either way,
+// so that it types nowhere.
+bool BoardKeys::TakeTeamKey(const QKeyEvent& key) {
+    const int16_t team = buzzerKeys_.TeamOf(key);
+    if (team == NoTeam) {
+        return false;
+    }
+    if (teamButtons_[team]->isEnabled()) {
+        actions_.teamKey(team, key.timestamp());
+    }
+    return true;
+}
+
 bool BoardKeys::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &window_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
         FollowBoard();
+    }
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        BoardHasTheKeyboard(watched)) {
+        return TakeTeamKey(*static_cast<QKeyEvent*>(event));
     }
     return false;
 }

@@ -3,9 +3,12 @@
 #include <QFileInfo>
 #include <QTimeZone>
 
+#include <algorithm>
+
 #include "board/BoardLayout.h"
 #include "record/TeamNames.h"
 #include "widgets/Controls.h"
+#include "widgets/QrCodeView.h"
 #include "windows/KeyHelp.h"
 
 namespace zentorra::screens {
@@ -25,6 +28,10 @@ constexpr int RecordTop = 3330;
 constexpr int KeysTop = 3600;
 constexpr int KeyWidth = 2280;
 constexpr int KeyPitch = 210;
+// The phones' block over the keys: four lines, the team lines beside the QR code.
+constexpr int PhonesTeamsTop = 3 * LineHeight;
+constexpr int PhonesCodeSide = 1500;
+constexpr int PhonesTeamsWidth = ValueWidth - PhonesCodeSide - 60;
 // The later keys named one by one; more are counted.
 constexpr std::size_t LateBuzzesShown = 6;
 constexpr LabelLook Heading{.points = 9, .bold = true};
@@ -55,6 +62,7 @@ ConsolePanel::ConsolePanel(const QList<KeyHelp>& keys, QWidget* board) : QWidget
     lblRecord_ = MakeLabel(this, QStringLiteral("lblConsoleRecord"),
                            {Margin, RecordTop, ValueWidth, LineHeight}, QString(), Value);
     AddKeys(keys);
+    AddPhones();
     ShowLastStep(QString(), false);
     ShowBackup({});
     ShowRecord({});
@@ -73,18 +81,74 @@ void ConsolePanel::AddKeys(const QList<KeyHelp>& keys) {
     MakeLabel(this, QString(), {Margin, KeysTop, ValueWidth, LineHeight}, QStringLiteral("キー"),
               Heading);
     int top = KeysTop + LineHeight;
+    // The rows share what is left of the panel when they are more than its height holds.
+    const int rows = std::max<int>(1, static_cast<int>(keys.size()));
+    const int pitch = std::min(KeyPitch, (BoardHeight - top) / rows);
     for (const KeyHelp& key : keys) {
-        SetFittedText(MakeLabel(this, QString(), {Margin, top, KeyWidth, KeyPitch}, {}, Value),
+        SetFittedText(MakeLabel(this, QString(), {Margin, top, KeyWidth, pitch}, {}, Value),
                       key.keys);
-        SetFittedText(
-            MakeLabel(this, QString(), {Margin + KeyWidth, top, ValueWidth - KeyWidth, KeyPitch},
-                      {}, Value),
-            key.action);
-        top += KeyPitch;
+        SetFittedText(MakeLabel(this, QString(),
+                                {Margin + KeyWidth, top, ValueWidth - KeyWidth, pitch}, {}, Value),
+                      key.action);
+        top += pitch;
+    }
+}
+
+// Laid over the keys, and shown only while the phones are on.
+void ConsolePanel::AddPhones() {
+    phonesBox_ = new QWidget(this);
+    phonesBox_->setObjectName(QStringLiteral("consolePhones"));
+    phonesBox_->setAutoFillBackground(true);
+    PlaceAt(phonesBox_, {0, KeysTop, ConsolePanelWidth, BoardHeight - KeysTop});
+    MakeLabel(phonesBox_, QString(), {Margin, 0, ValueWidth, LineHeight},
+              QStringLiteral("スマホ早押し（P で切る、Q で QR コードをステージに、キーは F1）"),
+              Heading);
+    lblPhonesAddress_ = MakeLabel(phonesBox_, QStringLiteral("lblConsolePhonesAddress"),
+                                  {Margin, LineHeight, ValueWidth, LineHeight}, QString(), Value);
+    lblPhonesProblem_ =
+        MakeLabel(phonesBox_, QStringLiteral("lblConsolePhonesProblem"),
+                  {Margin, 2 * LineHeight, ValueWidth, LineHeight}, QString(), Warning);
+    for (int team = 0; team < TeamCount; ++team) {
+        lblPhonesTeams_[team] =
+            MakeLabel(phonesBox_, IndexedName(QStringLiteral("lblConsolePhonesTeam"), team),
+                      {Margin, PhonesTeamsTop + team * LineHeight, PhonesTeamsWidth, LineHeight},
+                      QString(), Value);
+    }
+    phonesCode_ = new QrCodeView(phonesBox_);
+    phonesCode_->setObjectName(QStringLiteral("qrConsoleJoinCode"));
+    PlaceAt(phonesCode_, {ConsolePanelWidth - Margin - PhonesCodeSide, PhonesTeamsTop,
+                          PhonesCodeSide, PhonesCodeSide});
+    phonesBox_->hide();
+}
+
+void ConsolePanel::ShowPhones(bool on, const QString& address, const QString& problem,
+                              const std::vector<PhoneOnDesk>& phones) {
+    phonesBox_->setVisible(on || !problem.isEmpty());
+    phonesBox_->raise();
+    SetFittedText(lblPhonesAddress_,
+                  on ? QStringLiteral("参加: ") + address : QStringLiteral("切（P で入れる）"));
+    SetFittedText(lblPhonesProblem_, problem);
+    phonesCode_->SetText(on ? address : QString());
+    for (int16_t team = 0; team < TeamCount; ++team) {
+        QStringList links;
+        for (const PhoneOnDesk& phone : phones) {
+            if (phone.team == team) {
+                links << LinkInWords(phone);
+            }
+        }
+        QString line =
+            QStringLiteral("%1 %2台").arg(TeamInWords(teamNames_, team)).arg(links.size());
+        if (!links.isEmpty()) {
+            line += QStringLiteral(": ") + links.join(QStringLiteral("、"));
+        }
+        SetFittedText(lblPhonesTeams_[team], line);
     }
 }
 
 QRect ConsolePanel::FreeForHelp() const {
+    if (phonesBox_->isVisible()) {
+        return {0, height(), width(), 0};
+    }
     const int top = Px(KeysTop);
     return {0, top, width(), height() - top};
 }
@@ -113,12 +177,13 @@ void ConsolePanel::ShowBuzzes(const BuzzRecord& buzzes) {
         return;
     }
     SetFittedText(lblFirstBuzz_, QStringLiteral("%1（%2問目）")
-                                     .arg(TeamInWords(teamNames_, buzzes.first))
-                                     .arg(buzzes.question));
+                                         .arg(TeamInWords(teamNames_, buzzes.first))
+                                         .arg(buzzes.question) +
+                                     SourceInWords(buzzes.firstSource));
     QStringList later;
     for (std::size_t i = 0; i < buzzes.later.size() && i < LateBuzzesShown; ++i) {
         const LateBuzz& buzz = buzzes.later[i];
-        later << letter(buzz.team) + u' ' + LateBy(buzz);
+        later << letter(buzz.team) + u' ' + LateBy(buzz) + SourceInWords(buzz.source);
     }
     const auto unnamed =
         static_cast<qsizetype>(buzzes.later.size()) - later.size() + buzzes.moreLater;

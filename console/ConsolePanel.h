@@ -7,6 +7,7 @@
 #include <array>
 #include <vector>
 
+#include "console/PhoneDesk.h"
 #include "files/BackupStatus.h"
 #include "rules/BuzzIns.h"
 #include "state/GameState.h"
@@ -14,6 +15,7 @@
 namespace zentorra::screens {
 
 struct KeyHelp;
+class QrCodeView;
 
 // What the console shows beside the board for the quiz master alone, while the room watches the
 // stage: where the stage is, who buzzed first, the last closed step and what Ctrl+Z would take
@@ -37,6 +39,11 @@ class ConsolePanel final : public QWidget {
     // Which team buzzed first in the question under way or last closed, and the keys that came
     // after it with their delay, in seconds to the hundredth.
     void ShowBuzzes(const BuzzRecord& buzzes);
+    // The teams' phones: while they are on, their block stands where the keys are listed (F1
+    // lists them): the join address and its QR code, what is wrong, and per team how many phones
+    // are joined and how good their links are ("チームA 2台: 良好 12ms、普通 80ms").
+    void ShowPhones(bool on, const QString& address, const QString& problem,
+                    const std::vector<PhoneOnDesk>& phones);
     // The part of the panel that the help may cover, in the panel's pixels: the list of keys,
     // which the help repeats. Everything above it changes with the game.
     QRect FreeForHelp() const;
@@ -44,6 +51,7 @@ class ConsolePanel final : public QWidget {
   private:
     QLabel* AddValue(int top, const QString& heading);
     void AddKeys(const QList<KeyHelp>& keys);
+    void AddPhones();
 
     QLabel* lblStage_ = nullptr;
     QLabel* lblFirstBuzz_ = nullptr;
@@ -53,6 +61,11 @@ class ConsolePanel final : public QWidget {
     QLabel* lblBackupTime_ = nullptr;
     QLabel* lblBackupError_ = nullptr;
     QLabel* lblRecord_ = nullptr;
+    QWidget* phonesBox_ = nullptr;
+    QLabel* lblPhonesAddress_ = nullptr;
+    QLabel* lblPhonesProblem_ = nullptr;
+    std::array<QLabel*, TeamCount> lblPhonesTeams_{};
+    QrCodeView* phonesCode_ = nullptr;
     std::array<QString, TeamCount> teamNames_{QStringLiteral("A"), QStringLiteral("B"),
                                               QStringLiteral("C"), QStringLiteral("D")};
 };

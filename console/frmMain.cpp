@@ -8,9 +8,11 @@
 #include "start/ZentorraVersion.h"
 #include "windows/ModalWindow.h"
 #include "windows/frmAdjust.h"
+#include "windows/frmBuzzerCheck.h"
 #include "windows/frmCard.h"
 #include "windows/frmDice.h"
 #include "windows/frmDlg.h"
+#include "windows/frmJoinCode.h"
 #include "windows/frmResult.h"
 
 namespace zentorra::screens {
@@ -34,29 +36,40 @@ frmMain::frmMain(const GameState& state, RandomSource& random, MessageBoxes& mes
     : random_(random),
       messageBoxes_(messageBoxes),
       sounds_(sounds),
+      collector_([this] {
+          return phones_ != nullptr && phones_->IsOn() ? phones_->CollectionWindowMs() : qint64{0};
+      }),
       board_(new BoardView(state, this)),
       marks_(new ConsoleMarks(*board_, this)),
       scaling_(new BoardScaling(
           *this, *board_, [this]() -> QWidget* { return HasConsole() ? console_ : nullptr; })),
-      keys_(new BoardKeys(*this, *board_, folder,
-                          {[this](int16_t team) { TeamKeyPressed(team); },
-                           [this] { game_->OnUndo(); }, [this] { scaling_->ToggleFullScreen(); },
-                           [this](int quarters) { scaling_->StepScale(quarters); },
-                           [this] { scaling_->ResetScale(); }, [this] { sounds_.ToggleMute(); },
-                           [this] { ToggleResults(); }, [this] { ToggleResultsOnStage(); }},
-                          [this] { return RoomForHelp(); })) {
+      keys_(new BoardKeys(
+          *this, *board_, folder, buzzerKeys_,
+          {[this](int16_t team, quint64 timestamp) { TeamKeyPressed(team, timestamp); },
+           [this] { game_->OnUndo(); }, [this] { scaling_->ToggleFullScreen(); },
+           [this](int quarters) { scaling_->StepScale(quarters); },
+           [this] { scaling_->ResetScale(); }, [this] { sounds_.ToggleMute(); },
+           [this] { ToggleResults(); }, [this] { ToggleResultsOnStage(); },
+           [this] { TogglePhones(); }, [this] { ToggleJoinCode(); }, [this] { OpenBuzzerCheck(); }},
+          [this] { return RoomForHelp(); })) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(ProgramIcon());
     setWindowTitle(Caption());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
+    collectTimer_.setSingleShot(true);
+    collectTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&collectTimer_, &QTimer::timeout, this, &frmMain::HandOnPresses);
 }
 
 void frmMain::Play(Game& game) {
     game_ = &game;
     ConnectButtons();
-    game.ListenToSteps([this](const StepNotice& /*notice*/) { UpdateConsole(); });
+    game.ListenToSteps([this](const StepNotice& /*notice*/) {
+        UpdateConsole();
+        UpdatePhones();
+    });
 }
 
 void frmMain::ConnectButtons() {
@@ -95,13 +108,38 @@ void frmMain::UpdateConsole() {
     console_->ShowRecord(game_->RecordState());
     console_->SetTeamNames(game_->Record().teamNames);
     console_->ShowBuzzes(game_->Buzzes());
+    ShowPhonesOnConsole();
 }
 
-// A buzz-in from the keys: with no team selected it selects the team and its tone sounds; while a
-// team is selected the rules only note it, and nothing is heard.
-void frmMain::TeamKeyPressed(int16_t team) {
-    if (game_->OnTeamKey(team)) {
-        sounds_.Play(BuzzOf(team));
+// A buzz-in from the keys, stamped with when the key was pressed on the game's clock.
+void frmMain::TeamKeyPressed(int16_t team, quint64 eventTimestamp) {
+    const qint64 now = game_->GameClock()();
+    Buzz({team, keyStamps_.Stamp(eventTimestamp, now), BuzzSource::Key});
+}
+
+void frmMain::Buzz(const BuzzIn& buzz) {
+    if (check_ != nullptr && check_->isVisible()) {
+        check_->ShowPress(buzz.team, buzz.source);
+        return;
+    }
+    const qint64 now = game_->GameClock()();
+    collector_.Offer(buzz, now);
+    const qint64 due = collector_.DueAtMs().value_or(now);
+    if (due <= now) {
+        HandOnPresses();
+    } else if (!collectTimer_.isActive()) {
+        collectTimer_.start(static_cast<int>(due - now));
+    }
+}
+
+// With no team selected the first eligible press selects its team and its tone sounds; the
+// later ones the rules only note, and nothing is heard.
+void frmMain::HandOnPresses() {
+    collectTimer_.stop();
+    for (const BuzzIn& buzz : collector_.TakeInPressOrder()) {
+        if (game_->OnTeamBuzz(buzz)) {
+            sounds_.Play(BuzzOf(buzz.team));
+        }
     }
 }
 
@@ -275,6 +313,119 @@ void frmMain::closeEvent(QCloseEvent* event) {
     }
     game_->OnExitConfirmed();
     event->accept();
+}
+
+void frmMain::UsePhones(PhoneDesk& desk, int preferredPort, std::function<void(bool on)> switched) {
+    phones_ = &desk;
+    phonesPort_ = preferredPort;
+    phonesSwitched_ = std::move(switched);
+    connect(&desk, &PhoneDesk::Pressed, this,
+            [this](int16_t team, qint64 pressedAtMs, quint64 /*phone*/) {
+                Buzz({team, pressedAtMs, BuzzSource::Phone});
+            });
+    connect(&desk, &PhoneDesk::Changed, this, [this] {
+        ShowPhonesOnConsole();
+        if (check_ != nullptr) {
+            check_->RefreshPhones();
+        }
+        if (joinCode_ != nullptr) {
+            joinCode_->SetAddress(phones_->JoinAddress());
+        }
+    });
+    UpdatePhones();
+}
+
+void frmMain::TogglePhones() {
+    if (phones_ == nullptr) {
+        return;
+    }
+    if (phones_->IsOn()) {
+        phones_->TurnOff();
+        if (joinCode_ != nullptr) {
+            joinCode_->close();
+        }
+    } else {
+        phones_->TurnOn(phonesPort_);
+    }
+    if (phonesSwitched_) {
+        phonesSwitched_(phones_->IsOn());
+    }
+    UpdatePhones();
+}
+
+void frmMain::ToggleJoinCode() {
+    if (joinCode_ != nullptr && joinCode_->isVisible()) {
+        joinCode_->close();
+        return;
+    }
+    if (phones_ == nullptr || !phones_->IsOn()) {
+        return;
+    }
+    if (joinCode_ == nullptr) {
+        joinCode_ = new frmJoinCode(this);
+    }
+    joinCode_->SetAddress(phones_->JoinAddress());
+    joinCode_->show();
+    // The board keeps the keyboard, so that the keys go on working with the code shown.
+    activateWindow();
+}
+
+frmJoinCode* frmMain::JoinCode() const {
+    return joinCode_ != nullptr && joinCode_->isVisible() ? joinCode_.data() : nullptr;
+}
+
+void frmMain::OpenBuzzerCheck() {
+    if (check_ != nullptr && check_->isVisible()) {
+        return;
+    }
+    frmBuzzerCheck::Desk desk;
+    desk.isBoardKey = [this](QKeyCombination key) { return keys_->IsBoardKey(key); };
+    desk.taught = [this](const BuzzerKeySettings& keys) {
+        if (keysTaught_) {
+            keysTaught_(keys);
+        }
+    };
+    desk.phones = [this] {
+        std::vector<frmBuzzerCheck::PhoneRow> rows;
+        if (phones_ != nullptr) {
+            for (const PhoneOnDesk& phone : phones_->Phones()) {
+                rows.push_back({phone.id, phone.team, LinkInWords(phone)});
+            }
+        }
+        return rows;
+    };
+    desk.removePhone = [this](quint64 phone) {
+        if (phones_ != nullptr) {
+            phones_->Remove(phone);
+        }
+    };
+    delete check_;
+    check_ = new frmBuzzerCheck(buzzerKeys_, game_->Record().teamNames, std::move(desk), this);
+    check_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(check_, &QDialog::finished, this, [this] { UpdatePhones(); });
+    check_->open();
+    UpdatePhones();
+}
+
+frmBuzzerCheck* frmMain::BuzzerCheck() const {
+    return check_ != nullptr && check_->isVisible() ? check_.data() : nullptr;
+}
+
+void frmMain::UpdatePhones() {
+    if (phones_ == nullptr || game_ == nullptr) {
+        return;
+    }
+    phones_->SetTeamNames(game_->Record().teamNames);
+    phones_->ShowTeams(BuzzerCheck() != nullptr ? TeamsChecking()
+                                                : TeamsOnPhones(game_->State(), game_->Buzzes()));
+    ShowPhonesOnConsole();
+}
+
+void frmMain::ShowPhonesOnConsole() {
+    if (console_ != nullptr && phones_ != nullptr) {
+        console_->ShowPhones(phones_->IsOn(), phones_->JoinAddress(), phones_->Problem(),
+                             phones_->Phones());
+    }
 }
 
 }  // namespace zentorra::screens

@@ -4,23 +4,32 @@
 #include <QList>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
+
+#include <functional>
 
 #include "board/BoardView.h"
 #include "console/BoardKeys.h"
 #include "console/BoardScaling.h"
 #include "console/ConsoleMarks.h"
+#include "console/KeyStamps.h"
+#include "console/PhoneDesk.h"
 #include "rules/Game.h"
+#include "rules/PressCollector.h"
 #include "rules/RandomSource.h"
 #include "rules/Screen.h"
 #include "sound/Sounds.h"
 #include "state/GameState.h"
+#include "windows/BuzzerKeys.h"
 #include "windows/KeyHelp.h"
 #include "windows/MessageBoxes.h"
 
 namespace zentorra::screens {
 
 class ConsolePanel;
+class frmBuzzerCheck;
+class frmJoinCode;
 class frmResult;
 
 // The board's window, the quiz master's console: it owns the board view that shows the game
@@ -102,12 +111,43 @@ class frmMain final : public QWidget, public Screen {
     // other than the stage's.
     HelpRoom RoomForHelp() const;
 
+    // A team's buzz from a key or a phone, pressed at buzz.atMs on the game clock. It is held for
+    // the collection window, so that a press made earlier that is still on its way wins; with
+    // no phone joined a key goes to the rules at once. While the buzzer check is open it goes
+    // there and not to the game.
+    void Buzz(const BuzzIn& buzz);
+    // The teams' phones, from now on: their presses, their states after every step, the
+    // console's lines of them. switched hears each time the quiz master turns them on or off,
+    // to keep it for the next runs.
+    void UsePhones(PhoneDesk& desk, int preferredPort, std::function<void(bool on)> switched);
+    PhoneDesk* Phones() const { return phones_; }
+    // Turns the phones on or off (the board's P key).
+    void TogglePhones();
+    // Puts the QR code of the join address large on the stage, or takes it off (Q).
+    void ToggleJoinCode();
+    // The join code's window while it is open, else nullptr.
+    frmJoinCode* JoinCode() const;
+    // Opens the buzzer check (Ctrl+B); nothing pressed reaches the game while it is open.
+    void OpenBuzzerCheck();
+    frmBuzzerCheck* BuzzerCheck() const;
+    // The team keys, with those taught for buzzer boxes; taught hears each key taught, to keep
+    // it.
+    BuzzerKeys& TeamKeys() { return buzzerKeys_; }
+    void OnKeysTaught(std::function<void(const BuzzerKeySettings&)> taught) {
+        keysTaught_ = std::move(taught);
+    }
+
   protected:
     void closeEvent(QCloseEvent* event) override;
 
   private:
     void ConnectButtons();
-    void TeamKeyPressed(int16_t team);
+    void TeamKeyPressed(int16_t team, quint64 eventTimestamp);
+    // Hands the presses held, in the order they were pressed, to the rules.
+    void HandOnPresses();
+    // Tells the phones what to show and the console how they stand.
+    void UpdatePhones();
+    void ShowPhonesOnConsole();
     // Shows the game as the step just finished left it on the console and in the results.
     void UpdateConsole();
     // The caption with the notes of what cannot be written.
@@ -117,6 +157,16 @@ class frmMain final : public QWidget, public Screen {
     MessageBoxes& messageBoxes_;
     Sounds& sounds_;
     Game* game_ = nullptr;
+    BuzzerKeys buzzerKeys_;
+    std::function<void(const BuzzerKeySettings&)> keysTaught_;
+    KeyStamps keyStamps_;
+    PhoneDesk* phones_ = nullptr;
+    std::function<void(bool on)> phonesSwitched_;
+    int phonesPort_ = 0;
+    PressCollector collector_;
+    QTimer collectTimer_;
+    QPointer<frmBuzzerCheck> check_;
+    QPointer<frmJoinCode> joinCode_;
     BoardView* board_;
     ConsoleMarks* marks_;
     ConsolePanel* console_ = nullptr;

@@ -181,9 +181,13 @@ qint64 Game::SteadyMilliseconds() {
 }
 
 void Game::OnTeamButton(int16_t team) {
+    Select(team, clock_(), BuzzSource::Button);
+}
+
+void Game::Select(int16_t team, qint64 atMs, BuzzSource source) {
     const int16_t before = state_.curTeam;
     if (before == NoTeam) {
-        firstBuzz_.Begin(team, state_.questionCount + 1, clock_());
+        firstBuzz_.Begin(team, state_.questionCount + 1, atMs, source);
     }
     Refresh();
     SetResultButtons(true);
@@ -191,21 +195,29 @@ void Game::OnTeamButton(int16_t team) {
     screen_.SetFlash(true);
     WriteRecord(RecordEvent::BuzzIn, team,
                 before == NoTeam || before == team
-                    ? QString()
+                    ? SourceInWords(source)
                     : QStringLiteral("%1から選び直し").arg(record_.teamNames[before]));
     Finished(StepEvent::BuzzIn, firstBuzz_.Record().question, team);
 }
 
+bool Game::OnTeamKey(int16_t team) {
+    return OnTeamBuzz({team, clock_(), BuzzSource::Key});
+}
+
 // A buzzer system has no lock-out of its own: several teams press and several keys arrive. The
 // first selects its team; the later ones are only noted, until the question closes or CANCEL
-// drops the selection, so that the team that buzzed first answers.
-bool Game::OnTeamKey(int16_t team) {
-    if (state_.curTeam != NoTeam) {
-        firstBuzz_.NoteLater(team, clock_());
-        Finished(StepEvent::LateBuzz, firstBuzz_.Record().question, team);
+// drops the selection, so that the team that buzzed first answers. A team whose button is
+// disabled (it sits out, or it has finished) is not heard at all, as its button would not be.
+bool Game::OnTeamBuzz(const BuzzIn& buzz) {
+    if (buzz.team < 0 || buzz.team >= TeamCount || !shownButtons_[buzz.team]) {
         return false;
     }
-    OnTeamButton(team);
+    if (state_.curTeam != NoTeam) {
+        firstBuzz_.NoteLater(buzz);
+        Finished(StepEvent::LateBuzz, firstBuzz_.Record().question, buzz.team);
+        return false;
+    }
+    Select(buzz.team, buzz.atMs, buzz.source);
     return true;
 }
 

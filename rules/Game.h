@@ -42,15 +42,21 @@ class Game {
     // The quiz master clicked a team's button: select it, also in place of a team selected
     // before.
     void OnTeamButton(int16_t team);
-    // A team's key, as a buzzer system sends it: the first buzz wins. With no team selected it
-    // selects the team as its button does and returns true; while a team is selected it is
-    // ignored, noted in Buzzes(), and returns false.
+    // A team's key, as a buzzer system sends it, pressed now: OnTeamBuzz from a key.
     bool OnTeamKey(int16_t team);
+    // A team's buzz from a key or a phone, pressed at buzz.atMs on the game clock: the first buzz
+    // wins. With no team selected it selects the team as its button does and returns true; while
+    // a team is selected it is ignored, noted in Buzzes() with its margin from the first press,
+    // and returns false. A team whose button is disabled (resting, finished) is not counted:
+    // false and nothing noted.
+    bool OnTeamBuzz(const BuzzIn& buzz);
     // Who buzzed first in the question under way or last closed, and the keys after it.
     const BuzzRecord& Buzzes() const { return firstBuzz_.Record(); }
     // The clock of the buzz-ins, in milliseconds; a steady clock unless a test gives its own.
     using Clock = std::function<qint64()>;
     void SetClock(Clock clock) { clock_ = std::move(clock); }
+    // The same clock, for the keys and phones to stamp their presses on.
+    const Clock& GameClock() const { return clock_; }
     // The wrong team was selected: drop the selection, the question stays open.
     void OnCancel();
     // Nobody answered: close the question.
@@ -89,6 +95,8 @@ class Game {
 
   private:
     static qint64 SteadyMilliseconds();
+    // Selects a team, pressed at atMs; the first of a question starts the lock-out.
+    void Select(int16_t team, qint64 atMs, BuzzSource source);
     template <class ReadTables>
     bool Start(ReadTables readTables, bool keepRecord);
     bool ReadDataFiles();

@@ -203,7 +203,8 @@ QString Game::TakeDetails(bool withLateKeys) {
     if (withLateKeys && (!buzzes.later.empty() || buzzes.moreLater > 0)) {
         QStringList later;
         for (const LateBuzz& buzz : buzzes.later) {
-            later.push_back(record_.teamNames[buzz.team] + u' ' + LateBy(buzz));
+            later.push_back(record_.teamNames[buzz.team] + u' ' + LateBy(buzz) +
+                            SourceInWords(buzz.source));
         }
         if (buzzes.moreLater > 0) {
             later.push_back(QStringLiteral("ほか%1回").arg(buzzes.moreLater));

@@ -55,6 +55,20 @@ const std::vector<OptionRow>& GameOptionRows() {
                            "Remembered for later runs; it also turns the stage back on\n"
                            "after --one-screen"),
          &GameOptions::stageScreen},
+        {{QStringLiteral("phones")},
+         nullptr,
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "let the teams buzz from their phones: the game serves the\n"
+                           "buzzer page on the local network and shows its address on\n"
+                           "the console and on standard output; remembered for later runs"),
+         &GameOptions::phones},
+        {{QStringLiteral("phones-port")},
+         QT_TRANSLATE_NOOP("CommandLine", "PORT"),
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "serve the phones' page on PORT (1024 to 65535; the next free\n"
+                           "port when it is taken); implies --phones, remembered for\n"
+                           "later runs"),
+         &GameOptions::phonesPort},
 #ifdef Q_OS_WIN
         {{QStringLiteral("documents")},
          nullptr,
@@ -263,6 +277,22 @@ std::optional<QString> StageOptionsProblem(const TerminalTexts& texts,
     return std::nullopt;
 }
 
+// The port of --phones-port must be a number a user's program may listen on.
+std::optional<QString> PhonesPortProblem(const TerminalTexts& texts,
+                                         const QCommandLineParser& parser, GameOptions& options) {
+    options.phonesPort = options.phonesPort.trimmed();
+    if (!parser.isSet(QStringLiteral("phones-port"))) {
+        return std::nullopt;
+    }
+    bool ok = false;
+    const int port = options.phonesPort.toInt(&ok);
+    if (!ok || !IsScreenNumber(options.phonesPort) || !IsUserPort(port)) {
+        return texts.translate("CommandLine", "--phones-port \"%1\" is no port from 1024 to 65535")
+            .arg(options.phonesPort);
+    }
+    return std::nullopt;
+}
+
 // A wrong command line: what is wrong, after the program's name, and where to read more.
 CommandLine UsageError(const TerminalTexts& texts, const QString& program, const QString& problem) {
     return Finished(ExitUsage, QStringLiteral("%1: %2\n").arg(program, problem) +
@@ -325,6 +355,9 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     FillOptions(parser, line.options);
     // A value that names no screen is as wrong as an unknown option: it wins over --help.
     if (const std::optional<QString> problem = StageOptionsProblem(texts, parser, line.options)) {
+        return UsageError(texts, program, *problem);
+    }
+    if (const std::optional<QString> problem = PhonesPortProblem(texts, parser, line.options)) {
         return UsageError(texts, program, *problem);
     }
     if (parser.isSet(HelpOption)) {

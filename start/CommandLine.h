@@ -22,7 +22,15 @@ struct GameOptions {
     // copies of the course and cards shipped beside the program. The Start menu's entry and the
     // desktop shortcut start it so.
     bool documents = false;
+    // --phones: the teams' phones may buzz; the game serves their page on the local network.
+    bool phones = false;
+    // --phones-port=PORT: the port tried first for the phones, as given (trimmed): a number from
+    // 1024 to 65535, checked. Empty when the option was not given.
+    QString phonesPort;
 };
+
+// The port the phones' page is served on unless another is asked for.
+inline constexpr int DefaultPhonePort = 8040;
 
 // The value of --stage-screen that asks for the default choice of the stage's screen.
 inline const QString StageScreenAuto = QStringLiteral("auto");
@@ -30,6 +38,11 @@ inline const QString StageScreenAuto = QStringLiteral("auto");
 // Whether a value of --stage-screen names a screen: digits alone are a number, which must be 1
 // or more; anything else but an empty text or a negative number is auto or a screen's name.
 bool NamesAStageScreen(const QString& value);
+
+// Whether a port is one a user's program may listen on: 1024 to 65535.
+inline bool IsUserPort(int port) {
+    return port >= 1024 && port <= 65535;
+}
 
 // Whether a value naming the stage's screen is a number: digits alone, anything else is a name.
 bool IsScreenNumber(const QString& value);

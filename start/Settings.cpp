@@ -19,6 +19,9 @@ const QString SoundMutedKey = QStringLiteral("sound/muted");
 const QString SoundVolumeKey = QStringLiteral("sound/volume");
 const QString StageEnabledKey = QStringLiteral("stage/enabled");
 const QString StageScreenKey = QStringLiteral("stage/screen");
+const QString PhonesEnabledKey = QStringLiteral("phones/enabled");
+const QString PhonesPortKey = QStringLiteral("phones/port");
+const QString BuzzerKeyKey = QStringLiteral("buzzers/team%1Key");
 
 // The value of a key, or none when the settings file is not read.
 QVariant ValueOf(const std::unique_ptr<QSettings>& settings, const QString& key) {
@@ -66,6 +69,27 @@ QString StageScreenOr(const QVariant& value) {
     }
     const QString screen = value.toString().trimmed();
     return screen == StageScreenAuto || !NamesAStageScreen(screen) ? QString() : screen;
+}
+
+// A port edited by hand outside the ports a user's program may take gives the default.
+int PortOr(const QVariant& value, int fallback) {
+    bool ok = false;
+    const int port = value.toString().trimmed().toInt(&ok);
+    return ok && IsUserPort(port) ? port : fallback;
+}
+
+// A taught key: a key code with modifiers; a bare modifier or a garbled number is no key.
+int TaughtKeyOr(const QVariant& value) {
+    bool ok = false;
+    const int combined = value.toString().trimmed().toInt(&ok);
+    if (!ok || combined <= 0) {
+        return 0;
+    }
+    const Qt::Key key = QKeyCombination::fromCombined(combined).key();
+    const bool modifierAlone = key == Qt::Key_Shift || key == Qt::Key_Control ||
+                               key == Qt::Key_Alt || key == Qt::Key_Meta ||
+                               key == Qt::Key_unknown || key == 0;
+    return modifierAlone ? 0 : combined;
 }
 
 }  // namespace
@@ -117,6 +141,53 @@ StageSettings ApplyStageOptions(const GameOptions& options, StageSettings saved)
         saved.screen = options.stageScreen == StageScreenAuto ? QString() : options.stageScreen;
     }
     return saved;
+}
+
+PhoneSettings LoadPhoneSettings() {
+    const std::unique_ptr<QSettings> settings = OpenSettings();
+    PhoneSettings phones;
+    phones.enabled = FlagOr(ValueOf(settings, PhonesEnabledKey), phones.enabled);
+    phones.port = PortOr(ValueOf(settings, PhonesPortKey), phones.port);
+    return phones;
+}
+
+void SavePhoneSettings(const PhoneSettings& phones) {
+    SaveValues({{PhonesEnabledKey, phones.enabled}, {PhonesPortKey, phones.port}});
+}
+
+PhoneSettings ApplyPhoneOptions(const GameOptions& options, PhoneSettings saved) {
+    if (!options.phonesPort.isEmpty()) {
+        saved.port = PortOr(options.phonesPort, saved.port);
+        saved.enabled = true;
+    }
+    if (options.phones) {
+        saved.enabled = true;
+    }
+    return saved;
+}
+
+BuzzerKeySettings LoadBuzzerKeySettings() {
+    const std::unique_ptr<QSettings> settings = OpenSettings();
+    BuzzerKeySettings keys;
+    for (int team = 0; team < TeamCount; ++team) {
+        keys.taught[team] = TaughtKeyOr(ValueOf(settings, BuzzerKeyKey.arg(QChar(u'A' + team))));
+    }
+    return keys;
+}
+
+void SaveBuzzerKeySettings(const BuzzerKeySettings& keys) {
+    const std::unique_ptr<QSettings> settings = OpenSettings();
+    if (!settings) {
+        return;
+    }
+    for (int team = 0; team < TeamCount; ++team) {
+        const QString key = BuzzerKeyKey.arg(QChar(u'A' + team));
+        if (keys.taught[team] == 0) {
+            settings->remove(key);
+        } else {
+            settings->setValue(key, keys.taught[team]);
+        }
+    }
 }
 
 }  // namespace zentorra::screens

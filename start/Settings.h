@@ -2,6 +2,10 @@
 
 #include <QString>
 
+#include <array>
+
+#include "state/GameState.h"
+
 #include "start/CommandLine.h"
 
 namespace zentorra::screens {
@@ -61,5 +65,32 @@ void SaveStageSettings(const StageSettings& stage);
 // auto, on the default choice; without either the saved choice holds. --one-screen wins over
 // --stage-screen, which the command line never gives together.
 StageSettings ApplyStageOptions(const GameOptions& options, StageSettings saved);
+
+// The teams' phones as buzzers, kept beside the display settings. Off unless the quiz master
+// turns them on: nothing listens on the network while they are off.
+struct PhoneSettings {
+    bool enabled = false;
+    // The port tried first; the next free one is taken when it is in use.
+    int port = DefaultPhonePort;
+};
+
+PhoneSettings LoadPhoneSettings();
+void SavePhoneSettings(const PhoneSettings& phones);
+
+// The phones of this run: --phones turns them on, --phones-port gives the port (and turns them
+// on); without either the saved choice holds.
+PhoneSettings ApplyPhoneOptions(const GameOptions& options, PhoneSettings saved);
+
+// The key a buzzer box sends for each team when it sends none of A-D / 1-4, as the quiz master
+// taught it in the buzzer check: a key and its modifiers as Qt combines them (QKeyCombination's
+// toCombined()), 0 for none. The keys A-D and 1-4 always work besides.
+struct BuzzerKeySettings {
+    std::array<int, TeamCount> taught{};
+};
+
+// A taught key that is no key at all (0, a bare modifier, a number the file garbled) is read as
+// none.
+BuzzerKeySettings LoadBuzzerKeySettings();
+void SaveBuzzerKeySettings(const BuzzerKeySettings& keys);
 
 }  // namespace zentorra::screens

@@ -100,9 +100,21 @@ const std::vector<StepCase>& StepCases() {
              game.OnCancel();
          },
          {StartLine,
-          {RecordEvent::BuzzIn, 0, 1, {}},
+          {RecordEvent::BuzzIn, 0, 1, {"（キー）"}},
           {RecordEvent::BuzzIn, 3, 1, {"Aから選び直し"}},
           {RecordEvent::Cancel, 3, 1, {"あとから届いたキー: C +0.085秒"}}}},
+        // The source of each buzz: the first, a phone's, on its line; the later ones with the
+        // line that drops the selection.
+        {"PhoneBuzzWithLaterPresses",
+         [](qint64& clock, GameState&, RecordingScreen&, Game& game) {
+             game.OnTeamBuzz({1, clock - 30, BuzzSource::Phone});
+             game.OnTeamKey(3);
+             game.OnTeamBuzz({2, clock - 10, BuzzSource::Phone});
+             game.OnCancel();
+         },
+         {StartLine,
+          {RecordEvent::BuzzIn, 1, 1, {"（スマホ）"}},
+          {RecordEvent::Cancel, 1, 1, {"D +0.030秒（キー）、C +0.020秒（スマホ）"}}}},
         // A roll that ends on the junction, its bonus roll, and the messages.
         {"CorrectAnswerWithJustBonus",
          [](qint64&, GameState&, RecordingScreen& screen, Game& game) {

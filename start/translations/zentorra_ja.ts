@@ -35,6 +35,31 @@ auto と同じ画面になります。次回以降も同じ設定になります
 --one-screen のあとなら、ステージを使う設定に戻ります</translation>
     </message>
     <message>
+        <source>let the teams buzz from their phones: the game serves the
+buzzer page on the local network and shows its address on
+the console and on standard output; remembered for later runs</source>
+        <translation>各チームのスマホを早押しボタンにします。ゲームが
+同じネットワークに早押しのページを出し、その
+アドレスをコンソールと標準出力に表示します。
+次回以降も同じ設定になります</translation>
+    </message>
+    <message>
+        <source>PORT</source>
+        <translation>番号</translation>
+    </message>
+    <message>
+        <source>serve the phones&apos; page on PORT (1024 to 65535; the next free
+port when it is taken); implies --phones, remembered for
+later runs</source>
+        <translation>スマホのページを出すポートを指定します（1024～65535。
+使われているときは次の空いているポート）。--phones も
+指定したことになり、次回以降も同じ設定になります</translation>
+    </message>
+    <message>
+        <source>--phones-port &quot;%1&quot; is no port from 1024 to 65535</source>
+        <translation>--phones-port の「%1」はポート番号ではありません。1024～65535 の数字で指定してください。</translation>
+    </message>
+    <message>
         <source>play in the folder Zentorra of the user&apos;s documents, made on
 first use with copies of the course and cards beside the
 program (a file already there is never overwritten); the

@@ -14,7 +14,9 @@ from FolderLinksTest import LINKS, reachable  # noqa: E402
 
 # Each Qt module with the modules it brings along.
 QT_BRINGS = {"Core": {"Core"}, "Gui": {"Gui", "Core"}, "Widgets": {"Widgets", "Gui", "Core"},
-             "Multimedia": {"Multimedia", "Gui", "Core"}}
+             "Multimedia": {"Multimedia", "Gui", "Core"}, "Network": {"Network", "Core"},
+             "WebSockets": {"WebSockets", "Network", "Core"},
+             "HttpServer": {"HttpServer", "Network", "Core"}}
 TABLE_ROW = re.compile(r"^\| `(\w+)/` \| [^|]+ \| ([^|]+) \|$", re.M)
 
 

@@ -19,6 +19,7 @@ LINKS = {
     "look": [],
     "results": ["record", "look"],
     "course": ["rules", "results", "cli"],
+    "phones": ["state"],
     "start": ["files", "cli"],
     "sound": ["rules", "start"],
     "soundmodule": ["sound"],
@@ -27,7 +28,7 @@ LINKS = {
     "windows": ["widgets", "rules", "results", "sound", "start"],
     "stage": ["board", "windows"],
     "console": ["board", "windows"],
-    "app": ["console", "stage", "sound", "start"],
+    "app": ["console", "stage", "sound", "start", "phones"],
 }
 # Folders of sources that are no library: they may use any of them.
 ABOVE_ALL = {"tests", "bench"}

@@ -207,6 +207,11 @@ class HelpFixture : public BoardFixture {
         EXPECT_NE(keys, labels.end()) << "the console lists the keys";
         std::vector<const QLabel*> live;
         for (const QLabel* label : labels) {
+            // Only what the panel shows now: the phones' block stands there only while they
+            // are on.
+            if (label->parentWidget() != console || !label->isVisibleTo(console)) {
+                continue;
+            }
             if (keys != labels.end() && label->y() + label->height() < (*keys)->y()) {
                 live.push_back(label);
             }

@@ -3,9 +3,12 @@
 #include <QDialog>
 #include <QMessageBox>
 
+#include <cmath>
+
 #include "TestCourse.h"
 #include "files/Backup.h"
 #include "files/DataFiles.h"
+#include "widgets/QrCodeView.h"
 #include "windows/frmCard.h"
 #include "windows/frmDice.h"
 #include "windows/frmDlg.h"
@@ -186,6 +189,40 @@ int InkIn(const QImage& image, const QRect& rect) {
         }
     }
     return ink;
+}
+
+bool ShowsQrCode(const QImage& image, const QRect& area, const QString& text, std::string& why) {
+    const screens::QrModules code = screens::QrCodeOf(text);
+    const QRect inside = area.intersected(image.rect());
+    const auto dark = [&image](int x, int y) { return qGray(image.pixel(x, y)) < 96; };
+    QRect bounds;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (dark(x, y)) {
+                bounds |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    if (code.size == 0 || bounds.isEmpty()) {
+        why = "no dark modules in " + Describe(inside);
+        return false;
+    }
+    const double module = static_cast<double>(bounds.width()) / code.size;
+    if (std::abs(bounds.height() - bounds.width()) > module || module < 1.0) {
+        why = "the dark area " + Describe(bounds) + " is no QR code's square";
+        return false;
+    }
+    int wrong = 0;
+    for (int y = 0; y < code.size; ++y) {
+        for (int x = 0; x < code.size; ++x) {
+            const int px = bounds.left() + static_cast<int>((x + 0.5) * module);
+            const int py = bounds.top() + static_cast<int>((y + 0.5) * module);
+            wrong += dark(px, py) != code.Dark(x, y) ? 1 : 0;
+        }
+    }
+    why = std::to_string(wrong) + " of " + std::to_string(code.size * code.size) +
+          " modules differ in " + Describe(bounds);
+    return wrong == 0;
 }
 
 std::string Describe(const QRect& r) {

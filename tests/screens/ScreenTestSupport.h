@@ -123,6 +123,7 @@ class HeldBoard {
         game_ = std::make_unique<screens::GameOnBoard>(state, random, messageBoxes, folder, sounds);
     }
     screens::frmMain* get() const { return game_ ? &game_->Board() : nullptr; }
+    Game& Rules() const { return game_->Rules(); }
     screens::frmMain* operator->() const { return get(); }
     screens::frmMain& operator*() const { return *get(); }
     void reset() { game_.reset(); }
@@ -177,6 +178,10 @@ int RunGameIn(const QString& folder, const screens::GameOptions& options,
 // Whether the set-end message sounds the system beep of boxes exactly once, by the time its dialog
 // is on screen. Closes question 10 from the board with THRU.
 bool SetEndBeeps(GameState& state, QWidget* board, const ScriptedMessageBoxes& boxes);
+
+// Whether the image shows text's QR code within area: the dark modules' bounds found, each
+// module's centre is dark exactly where the code has a dark module. Says what differs in why.
+bool ShowsQrCode(const QImage& image, const QRect& area, const QString& text, std::string& why);
 
 // A rectangle as "(x,y wxh)", for the messages of failed checks.
 std::string Describe(const QRect& r);

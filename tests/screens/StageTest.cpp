@@ -592,7 +592,8 @@ TEST_F(StageTest, ConsoleTellsWhoBuzzedFirstAndWhoCameAfter) {
     QTest::keyClick(board.get(), Qt::Key_C);
     QTest::keyClick(board.get(), Qt::Key_1);
     const QRegularExpression record(
-        QStringLiteral(R"(チームB（1問目）\|あと: C \+(\d+\.\d{3})秒、A \+(\d+\.\d{3})秒\|)"));
+        QStringLiteral(R"(チームB（1問目）（キー）\|あと: C \+(\d+\.\d{3})秒（キー）、)"
+                       R"(A \+(\d+\.\d{3})秒（キー）\|)"));
     QRegularExpressionMatch shown = record.match(ConsoleTexts());
     ASSERT_TRUE(shown.hasMatch()) << ConsoleTexts().toStdString();
     EXPECT_GE(shown.captured(1).toDouble(), 0.03);
@@ -600,7 +601,7 @@ TEST_F(StageTest, ConsoleTellsWhoBuzzedFirstAndWhoCameAfter) {
     Click(board.get(), "cmdNo");
     EXPECT_TRUE(record.match(ConsoleTexts()).hasMatch()) << "kept once the question is closed";
     QTest::keyClick(board.get(), Qt::Key_D);
-    EXPECT_TRUE(ConsoleTexts().contains(QStringLiteral("チームD（2問目）|あと: なし|")));
+    EXPECT_TRUE(ConsoleTexts().contains(QStringLiteral("チームD（2問目）（キー）|あと: なし|")));
 }
 
 // The delays tell how close two buzzes were, in seconds to the thousandth, so that even keys a
@@ -608,13 +609,18 @@ TEST_F(StageTest, ConsoleTellsWhoBuzzedFirstAndWhoCameAfter) {
 TEST(ConsoleBuzzDelays, ShowInSecondsToTheThousandth) {
     QWidget board;
     screens::ConsolePanel panel({}, &board);
-    BuzzRecord buzzes{.question = 3, .first = 1, .later = {{2, 85}, {0, 1004}, {3, 4}}};
+    BuzzRecord buzzes{
+        .question = 3,
+        .first = 1,
+        .later = {{2, 85, BuzzSource::Key}, {0, 1004, BuzzSource::Phone}, {3, 4, BuzzSource::Key}}};
     panel.ShowBuzzes(buzzes);
     const auto* late = panel.findChild<QLabel*>(QStringLiteral("lblConsoleLateBuzzes"));
-    EXPECT_EQ(late->text(), QStringLiteral("あと: C +0.085秒、A +1.004秒、D +0.004秒"));
+    EXPECT_EQ(late->text(),
+              QStringLiteral("あと: C +0.085秒（キー）、A +1.004秒（スマホ）、D +0.004秒（キー）"));
     buzzes.moreLater = 2;
     panel.ShowBuzzes(buzzes);
-    EXPECT_EQ(late->text(), QStringLiteral("あと: C +0.085秒、A +1.004秒、D +0.004秒、ほか2回"));
+    EXPECT_EQ(late->text(), QStringLiteral("あと: C +0.085秒（キー）、A +1.004秒（スマホ）、"
+                                           "D +0.004秒（キー）、ほか2回"));
 }
 
 // A projector may come and go at any moment of a question: the game goes on where it was, and a

@@ -1,0 +1,171 @@
+// What a phone may send, and that past it only its own connection is closed and nothing
+// reaches the game; and many phones at once.
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+#include "PhoneClient.h"
+#include "phones/BuzzerServer.h"
+#include "phones/Limits.h"
+
+namespace zentorra::phones {
+namespace {
+
+using testing::PhoneClient;
+using testing::TestClock;
+using testing::WaitUntil;
+
+class PhoneLimitsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(server.Start(0));
+        ASSERT_TRUE(bystander.Open(Url()));
+        ASSERT_TRUE(bystander.Join(0, u"bystander"_qs));
+    }
+    QString Url() const { return testing::WebSocketUrl(server, server.JoinCode()); }
+    // After one phone broke a limit: the bystander still presses, and only its press arrived.
+    void ExpectOnlyTheBystanderHeard() {
+        bystander.Press();
+        ASSERT_TRUE(WaitUntil([&] { return pressed.count() >= 1; }));
+        QTest::qWait(50);
+        ASSERT_EQ(pressed.count(), 1);
+        EXPECT_EQ(pressed.front().at(0).value<int16_t>(), 0);
+        EXPECT_FALSE(bystander.closed);
+    }
+
+    BuzzerServer server{TestClock};
+    QSignalSpy pressed{&server, &BuzzerServer::Pressed};
+    PhoneClient bystander;
+};
+
+TEST_F(PhoneLimitsTest, AFrameOverTheSizeClosesItsConnection) {
+    PhoneClient phone;
+    ASSERT_TRUE(phone.Open(Url()));
+    ASSERT_TRUE(phone.Join(1, u"phone-big"_qs));
+    // A press padded past the limit.
+    phone.Send(uR"({"t":"press","c":1})"_qs + QString(limits::MessageBytes, u' '));
+    EXPECT_TRUE(phone.WaitForClose());
+    ExpectOnlyTheBystanderHeard();
+}
+
+TEST_F(PhoneLimitsTest, AMessageInFragmentsIsTakenWithinTheSizeAndRefusedPastIt) {
+    PhoneClient small;
+    small.socket.setOutgoingFrameSize(7);
+    ASSERT_TRUE(small.Open(Url()));
+    ASSERT_TRUE(small.Join(1, u"phone-fragments"_qs));
+    small.Press();
+    ASSERT_TRUE(WaitUntil([&] { return pressed.count() == 1; }));
+    pressed.clear();
+
+    PhoneClient big;
+    big.socket.setOutgoingFrameSize(64);
+    ASSERT_TRUE(big.Open(Url()));
+    ASSERT_TRUE(big.Join(2, u"phone-many-fragments"_qs));
+    big.Send(uR"({"t":"press","c":1})"_qs + QString(4 * limits::MessageBytes, u' '));
+    EXPECT_TRUE(big.WaitForClose());
+    ExpectOnlyTheBystanderHeard();
+}
+
+TEST_F(PhoneLimitsTest, ABinaryFrameClosesItsConnection) {
+    PhoneClient phone;
+    ASSERT_TRUE(phone.Open(Url()));
+    ASSERT_TRUE(phone.Join(1, u"phone-binary"_qs));
+    phone.socket.sendBinaryMessage(R"({"t":"press","c":1})");
+    EXPECT_TRUE(phone.WaitForClose());
+    ExpectOnlyTheBystanderHeard();
+}
+
+TEST_F(PhoneLimitsTest, AMalformedMessageClosesItsConnection) {
+    PhoneClient phone;
+    ASSERT_TRUE(phone.Open(Url()));
+    ASSERT_TRUE(phone.Join(1, u"phone-malformed"_qs));
+    phone.Send(uR"({"t":"press","c":NaN})"_qs);
+    EXPECT_TRUE(phone.WaitForClose());
+    ExpectOnlyTheBystanderHeard();
+}
+
+TEST_F(PhoneLimitsTest, AFloodOverTheRateClosesItsConnection) {
+    PhoneClient phone;
+    ASSERT_TRUE(phone.Open(Url()));
+    ASSERT_TRUE(phone.Join(1, u"phone-flood"_qs));
+    for (int i = 0; i < 1000; ++i) {
+        phone.Press();
+    }
+    EXPECT_TRUE(phone.WaitForClose());
+    // What came within the rate arrived; nothing after it.
+    EXPECT_LE(pressed.count(), limits::MessagesPerSecond);
+    pressed.clear();
+    ExpectOnlyTheBystanderHeard();
+}
+
+TEST_F(PhoneLimitsTest, AQuietConnectionIsClosedWhenIdle) {
+    PhoneClient quiet;
+    quiet.answerSyncs = false;
+    ASSERT_TRUE(quiet.Open(Url()));
+    ASSERT_TRUE(quiet.Join(1, u"phone-quiet"_qs));
+    QElapsedTimer took;
+    took.start();
+    EXPECT_TRUE(quiet.WaitForClose(limits::IdleMs + 3000));
+    EXPECT_GE(took.elapsed(), limits::IdleMs * 9 / 10);
+    // The bystander answered its syncs all along and is still there.
+    EXPECT_FALSE(bystander.closed);
+}
+
+TEST(ManyPhones, PressesStormingInFromAHundredPhonesAreEachHeardOnce) {
+    BuzzerServer server(TestClock);
+    ASSERT_TRUE(server.Start(0));
+    QSignalSpy pressed(&server, &BuzzerServer::Pressed);
+    std::vector<std::unique_ptr<PhoneClient>> phones;
+    for (int i = 0; i < 100; ++i) {
+        phones.push_back(std::make_unique<PhoneClient>());
+        phones.back()->socket.open(QUrl(testing::WebSocketUrl(server, server.JoinCode())));
+    }
+    ASSERT_TRUE(WaitUntil([&] {
+        return std::all_of(phones.begin(), phones.end(), [](const auto& p) {
+            return p->socket.state() == QAbstractSocket::ConnectedState;
+        });
+    }));
+    // They join while the first ones already press.
+    constexpr int Rounds = 5;
+    for (int round = 0; round < Rounds; ++round) {
+        for (int i = 0; i < 100; ++i) {
+            if (round == 0) {
+                phones[static_cast<size_t>(i)]->Send(
+                    uR"({"t":"join","team":%1,"phone":"storm-phone-%2"})"_qs.arg(i % TeamCount)
+                        .arg(i));
+            } else {
+                phones[static_cast<size_t>(i)]->Press();
+            }
+        }
+        QTest::qWait(20);
+    }
+    ASSERT_TRUE(WaitUntil([&] { return pressed.count() >= (Rounds - 1) * 100; }, 10'000));
+    QTest::qWait(100);
+    EXPECT_EQ(pressed.count(), (Rounds - 1) * 100);
+
+    const std::vector<PhoneLink> links = server.Phones();
+    ASSERT_EQ(links.size(), 100u);
+    std::map<quint64, int16_t> teamOf;
+    for (const PhoneLink& link : links) {
+        teamOf[link.id] = link.team;
+    }
+    std::map<quint64, int> pressesOf;
+    for (const QList<QVariant>& press : pressed) {
+        const quint64 phone = press.at(2).toULongLong();
+        ++pressesOf[phone];
+        EXPECT_EQ(press.at(0).value<int16_t>(), teamOf.at(phone));
+    }
+    ASSERT_EQ(pressesOf.size(), 100u);
+    for (const auto& [phone, count] : pressesOf) {
+        EXPECT_EQ(count, Rounds - 1) << phone;
+    }
+    EXPECT_TRUE(
+        std::none_of(phones.begin(), phones.end(), [](const auto& p) { return p->closed; }));
+}
+
+}  // namespace
+}  // namespace zentorra::phones
