@@ -36,7 +36,9 @@ case "${1:-}" in
             # The game's sounds heard under Wine: a sound server with a null sink and its
             # recorder, GStreamer's base plugins for Wine's Media Foundation (the resampler), and
             # Xlib for the listener of the display's bell.
-            pulseaudio pulseaudio-utils gstreamer1.0-plugins-base libx11-dev gcc)
+            pulseaudio pulseaudio-utils gstreamer1.0-plugins-base libx11-dev gcc
+            # A phone of the buzzer tests: a WebSocket client for Debian's own Python.
+            python3-websocket)
         ;;
 esac
 

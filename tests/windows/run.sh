@@ -11,7 +11,9 @@
 # an upgrade and an uninstall that leave the user's Documents\Zentorra alone; the folder page's
 # reason for a refused folder; an upgrade and an uninstall refused while the game runs, with
 # 再試行; a removed desktop shortcut not made again by a silent upgrade; an install into a second
-# folder that removes the first; the uninstall entry's name; and the start-up time of both builds.
+# folder that removes the first; the uninstall entry's name; the zip's game with --phones serving
+# the buzzer page on 127.0.0.1 to a phone of team B that joins and presses first; and the
+# start-up time of both builds.
 #   bash tests/windows/run.sh [BUILD_DIR]     (default build-windows; the packages are made first
 #                                              when missing)
 # Every check prints what it checks and its outcome; the status is 1 when any check failed. The
@@ -64,6 +66,7 @@ source "$here/packages.sh"
 source "$here/game.sh"
 source "$here/screens.sh"
 source "$here/sound.sh"
+source "$here/phones.sh"
 
 check_zip_contents
 check_stripped_zip_is_found
@@ -93,6 +96,7 @@ check_started_inside_zip
 check_long_path
 check_course_tool
 check_report_tool
+check_phones_on_zip_game
 measure_start_up
 check_upgrade_and_uninstall
 check_installer_upgrades
