@@ -8,8 +8,10 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev libgl-dev qt6-translations-l10n qt6-l10n-tools help2man qt6-multimedia-dev
     qt6-base-private-dev
-    # The teams' phones as buzzers: the server's Qt modules and the QR code of the join address.
-    qt6-websockets-dev qt6-httpserver-dev libqrcodegencpp-dev
+    # The phones' buzzer server: Qt WebSockets and Qt HTTP Server.
+    qt6-websockets-dev qt6-httpserver-dev
+    # The QR code of the phones' join address.
+    libqrcodegencpp-dev
     fonts-ipafont-gothic
     xvfb xdotool
     # pdftotext and pdfinfo read back the results' PDF report in its tests.

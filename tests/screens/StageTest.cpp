@@ -16,6 +16,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "FakePhoneDesk.h"
 #include "MonitorPlugs.h"
 #include "ResultsInk.h"
 #include "ScreenTestSupport.h"
@@ -33,6 +34,7 @@
 #include "windows/frmCard.h"
 #include "windows/frmDice.h"
 #include "windows/frmHelp.h"
+#include "windows/frmJoinCode.h"
 #include "windows/frmResult.h"
 
 namespace zentorra::testing {
@@ -621,6 +623,41 @@ TEST(ConsoleBuzzDelays, ShowInSecondsToTheThousandth) {
     panel.ShowBuzzes(buzzes);
     EXPECT_EQ(late->text(), QStringLiteral("あと: C +0.085秒（キー）、A +1.004秒（スマホ）、"
                                            "D +0.004秒（キー）、ほか2回"));
+}
+
+// Before the first question the room scans the join address from the stage: Q puts its QR code
+// there, large, and takes it off again. Read back from the stage's pixels, module by module.
+TEST_F(StageTest, ShowsTheJoinCodeLargeUntilTakenOff) {
+    PlugMonitors({Laptop, Projector});
+    OpenStages();
+    FakePhoneDesk desk;
+    board->UsePhones(desk, 9000, {});
+    QTest::keyClick(board.get(), Qt::Key_Q);
+    EXPECT_EQ(board->JoinCode(), nullptr) << "nothing to join while the phones are off";
+    QTest::keyClick(board.get(), Qt::Key_P);
+    QTest::keyClick(board.get(), Qt::Key_Q);
+    const screens::frmJoinCode* window = board->JoinCode();
+    ASSERT_NE(window, nullptr);
+    // Where the code stands: the window centred on the board, as the stage draws it, give or
+    // take the caption's band, which the quiet zone around the code leaves room for.
+    const screens::QrCodeView& view = window->Code();
+    const QRect code(view.mapTo(window, view.CodeRect().topLeft()), view.CodeRect().size());
+    const QPoint frame =
+        board->Board().rect().center() - QPoint(window->width() / 2, window->height() / 2);
+    const int module = code.width() / screens::QrCodeOf(desk.address).size;
+    const QRect onBoard =
+        code.translated(frame).adjusted(-2 * module, -2 * module, 2 * module, 2 * module);
+    const QRectF area = Stage()->BoardArea();
+    const double scale = Stage()->StageScale();
+    const QRect onStage = InDevicePixels(QRectF(area.topLeft() + QPointF(onBoard.topLeft()) * scale,
+                                                QSizeF(onBoard.size()) * scale));
+    EXPECT_GT(onStage.width(), Stage()->width() / 4) << "large for the room";
+    std::string why;
+    EXPECT_TRUE(ShowsQrCode(StageShot(), onStage, desk.address, why)) << why;
+    EXPECT_EQ(QApplication::activeWindow(), board.get()) << "the console keeps the keyboard";
+    QTest::keyClick(board.get(), Qt::Key_Q);
+    EXPECT_EQ(board->JoinCode(), nullptr);
+    EXPECT_FALSE(ShowsQrCode(StageShot(), onStage, desk.address, why)) << "taken off the stage";
 }
 
 // A projector may come and go at any moment of a question: the game goes on where it was, and a
