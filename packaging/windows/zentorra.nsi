@@ -4,6 +4,11 @@
 ; a quiz master keeps in Documents\Zentorra are the game's to make and never the installer's:
 ; neither installing, upgrading nor uninstalling writes or deletes anything there.
 ;
+; An upgrade goes into the registered folder by default; an install into another folder
+; uninstalls the registered one first. Neither an upgrade nor the uninstaller goes on while the
+; game or the course tool of that folder runs (error level 3 in a silent run); a refused folder
+; is refused with its reason (error level 2 in a silent run).
+;
 ; tools/windows/package.sh passes the values below:
 ;   VERSION   the program's version, e.g. 1.99
 ;   STAGE     the folder of files to install (the zip's folder without its portable marker)
