@@ -385,11 +385,15 @@ check_refused_while_running() {
     mkdir -p "$profile/Documents/Zentorra"
     start_windows_game running-installed "$folder/zentorra.exe" "$profile/Documents/Zentorra" --documents
     game=$game_pid
-    if ! wait_for "$start_seconds" 'board=$(window_named "$board_name")'; then
-        fail "the installed game showed no board within $start_seconds s"
+    # The earlier checks leave the quiz master's edited course there: the game may open with a
+    # message about it instead of its board. Either window says that it runs.
+    if ! wait_for "$start_seconds" \
+        'board=$(window_named "$board_name" || other_windows | head -n 1); [ -n "$board" ]'; then
+        fail "the installed game showed no window within $start_seconds s"
         end_game "$game"
         return
     fi
+    note "the game runs, showing \"$(xdotool getwindowname "$board" 2>/dev/null)\""
     before=$(fingerprint "$folder")
     run_setup /S
     status=$?
