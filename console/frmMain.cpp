@@ -1,5 +1,6 @@
 #include "console/frmMain.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
@@ -18,6 +19,9 @@
 namespace zentorra::screens {
 
 namespace {
+
+// How often presses held wait again for a window of the game to close.
+constexpr int WaitForWindowMs = 50;
 
 // The window's caption; while the backup cannot be written a mark follows it.
 QString Caption() {
@@ -117,9 +121,14 @@ void frmMain::TeamKeyPressed(int16_t team, quint64 eventTimestamp) {
     Buzz({team, keyStamps_.Stamp(eventTimestamp, now), BuzzSource::Key});
 }
 
+// A window of the game open (the dice, a message, the adjustment) has the rules in the middle of
+// a step: a phone's press then is ignored, as a key is, which cannot reach the board.
 void frmMain::Buzz(const BuzzIn& buzz) {
     if (check_ != nullptr && check_->isVisible()) {
         check_->ShowPress(buzz.team, buzz.source);
+        return;
+    }
+    if (QApplication::activeModalWidget() != nullptr) {
         return;
     }
     const qint64 now = game_->GameClock()();
@@ -134,8 +143,13 @@ void frmMain::Buzz(const BuzzIn& buzz) {
 
 // With no team selected the first eligible press selects its team and its tone sounds; the
 // later ones the rules only note, and nothing is heard.
+// Presses held when a window of the game opened wait for it to close.
 void frmMain::HandOnPresses() {
     collectTimer_.stop();
+    if (QApplication::activeModalWidget() != nullptr) {
+        collectTimer_.start(WaitForWindowMs);
+        return;
+    }
     for (const BuzzIn& buzz : collector_.TakeInPressOrder()) {
         if (game_->OnTeamBuzz(buzz)) {
             sounds_.Play(BuzzOf(buzz.team));

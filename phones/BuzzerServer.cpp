@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QHostAddress>
 #include <QNetworkInterface>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QTcpSocket>
@@ -29,8 +30,9 @@ constexpr int PortsTried = 21;
 constexpr int JoinCodeLength = 24;
 constexpr int SyncEveryMs = 500;
 constexpr int ChecksEveryMs = 250;
-// The syncs a phone's answer may echo: the latest few sent to it.
-constexpr size_t SyncsRemembered = 8;
+// The syncs a phone may leave unanswered: no more are sent to a phone whose link has stalled
+// (its answers would come all at once when it wakes), and its answer may echo only these.
+constexpr size_t SyncsUnanswered = 4;
 // A press is never put further back than this before it arrived, whatever the phone claims.
 constexpr qint64 LongestPressLookBackMs = 1000;
 
@@ -94,6 +96,10 @@ class BuzzerServer::Run : public QObject {
     Run(BuzzerServer& owner, QString code) : owner_(owner), code_(std::move(code)) {}
     ~Run() override;
 
+    // Listens no more and closes every connection at once; nothing of it reaches the owner
+    // after this.
+    void Shut();
+
     bool Listen(quint16 preferredPort);
     quint16 Port() const { return port_; }
     const QString& Code() const { return code_; }
@@ -129,6 +135,7 @@ class BuzzerServer::Run : public QObject {
     void OnPress(Connection& connection, const PressMessage& press);
     Phone* Take(Connection& connection, const QString& key);
     bool MakeRoom();
+    void SendSync(Connection& connection, qint64 now);
     void SendSyncs();
     void Check();
     void Drop(QWebSocket* socket);
@@ -141,7 +148,9 @@ class BuzzerServer::Run : public QObject {
     QElapsedTimer elapsed_;
     PageServer* pages_ = nullptr;  // owned by this run as its child, owns the front door
     FrontDoor* door_ = nullptr;
-    QWebSocketServer* sockets_ = nullptr;  // child of this run
+    QWebSocketServer* sockets_ = nullptr;      // child of this run
+    using Peer = std::pair<quint32, quint16>;  // address and port
+    std::map<Peer, QPointer<QTcpSocket>> handshaking_;
     std::map<QWebSocket*, Connection> connections_;
     std::map<quint64, Phone> phones_;
     QHash<QString, quint64> byKey_;
@@ -153,13 +162,25 @@ class BuzzerServer::Run : public QObject {
 };
 
 BuzzerServer::Run::~Run() {
+    Shut();
+}
+
+void BuzzerServer::Run::Shut() {
+    syncTimer_.stop();
+    checkTimer_.stop();
     if (door_ != nullptr) {
         door_->close();
+        door_->disconnect(this);
+    }
+    if (sockets_ != nullptr) {
+        sockets_->disconnect(this);
     }
     for (auto& [socket, connection] : connections_) {
         socket->disconnect(this);
         socket->abort();
     }
+    connections_.clear();
+    phones_.clear();
 }
 
 bool BuzzerServer::Run::Listen(quint16 preferredPort) {
@@ -195,14 +216,24 @@ bool BuzzerServer::Run::Listen(quint16 preferredPort) {
 }
 
 void BuzzerServer::Run::OnWebSocket(QTcpSocket* socket) {
+    // The WebSocket made over this socket does not own it: it is given to the WebSocket once
+    // made (Accept), and deleted by the checks when the handshake failed.
+    handshaking_[{socket->peerAddress().toIPv4Address(), socket->peerPort()}] = socket;
+    // It reads the head that has arrived already by itself.
     sockets_->handleConnection(socket);
-    // The WebSocket server reads the head, which has arrived already, when told it is there.
-    emit socket->readyRead();
 }
 
 void BuzzerServer::Run::Accept() {
     while (sockets_->hasPendingConnections()) {
         QWebSocket* socket = sockets_->nextPendingConnection();
+        const auto handshaken =
+            handshaking_.find({socket->peerAddress().toIPv4Address(), socket->peerPort()});
+        if (handshaken != handshaking_.end()) {
+            if (handshaken->second) {
+                handshaken->second->setParent(socket);
+            }
+            handshaking_.erase(handshaken);
+        }
         socket->setMaxAllowedIncomingFrameSize(limits::MessageBytes);
         socket->setMaxAllowedIncomingMessageSize(limits::MessageBytes);
         Connection& connection = connections_[socket];
@@ -214,7 +245,7 @@ void BuzzerServer::Run::Accept() {
         connect(socket, &QWebSocket::binaryMessageReceived, this, [this, socket] { Drop(socket); });
         connect(socket, &QWebSocket::disconnected, this, [this, socket] { Drop(socket); });
         Send(connection, TeamsFrame(owner_.names_));
-        Send(connection, SyncFrame(owner_.clock_()));
+        SendSync(connection, owner_.clock_());
     }
 }
 
@@ -265,8 +296,7 @@ void BuzzerServer::Run::OnJoin(Connection& connection, const JoinMessage& join) 
     phone->team = join.team;
     Send(connection, JoinedFrame(join.team));
     Send(connection, StateFrame(owner_.teams_[static_cast<size_t>(join.team)]));
-    connection.syncsSent.push_back(owner_.clock_());
-    Send(connection, SyncFrame(connection.syncsSent.back()));
+    SendSync(connection, owner_.clock_());
     ReportIfChanged();
 }
 
@@ -324,11 +354,21 @@ bool BuzzerServer::Run::MakeRoom() {
 void BuzzerServer::Run::OnSync(Connection& connection, const SyncReply& reply) {
     auto& sent = connection.syncsSent;
     const auto echoed = std::find(sent.begin(), sent.end(), reply.serverMs);
-    if (connection.phone == 0 || echoed == sent.end()) {
-        return;  // not joined, or an answer to no sync of this connection's
+    if (echoed == sent.end()) {
+        return;  // an answer to no sync of this connection's
     }
     sent.erase(sent.begin(), echoed + 1);
-    phones_[connection.phone].sync.Add(reply.serverMs, reply.phoneMs, owner_.clock_());
+    if (connection.phone != 0) {
+        phones_[connection.phone].sync.Add(reply.serverMs, reply.phoneMs, owner_.clock_());
+    }
+}
+
+void BuzzerServer::Run::SendSync(Connection& connection, qint64 now) {
+    if (connection.syncsSent.size() < SyncsUnanswered &&
+        (connection.syncsSent.empty() || connection.syncsSent.back() != now)) {
+        connection.syncsSent.push_back(now);
+        Send(connection, SyncFrame(now));
+    }
 }
 
 void BuzzerServer::Run::OnPress(Connection& connection, const PressMessage& press) {
@@ -355,16 +395,19 @@ void BuzzerServer::Run::OnPress(Connection& connection, const PressMessage& pres
 void BuzzerServer::Run::SendSyncs() {
     const qint64 now = owner_.clock_();
     for (auto& [socket, connection] : connections_) {
-        connection.syncsSent.push_back(now);
-        if (connection.syncsSent.size() > SyncsRemembered) {
-            connection.syncsSent.pop_front();
-        }
-        Send(connection, SyncFrame(now));
+        SendSync(connection, now);
     }
     ReportIfChanged();
 }
 
 void BuzzerServer::Run::Check() {
+    std::erase_if(handshaking_, [](const auto& entry) {
+        const QPointer<QTcpSocket>& socket = entry.second;
+        if (socket && socket->state() == QAbstractSocket::UnconnectedState) {
+            socket->deleteLater();
+        }
+        return !socket || socket->state() == QAbstractSocket::UnconnectedState;
+    });
     const qint64 now = elapsed_.elapsed();
     std::vector<QWebSocket*> idle;
     for (const auto& [socket, connection] : connections_) {
@@ -492,7 +535,12 @@ bool BuzzerServer::Start(quint16 preferredPort) {
 }
 
 void BuzzerServer::Stop() {
-    run_.reset();
+    if (run_) {
+        // Stop may be called from a listener of this run's own signals, with the run still on
+        // the stack: it is shut now and deleted once back in the event loop.
+        run_->Shut();
+        run_.release()->deleteLater();
+    }
 }
 
 bool BuzzerServer::IsListening() const {

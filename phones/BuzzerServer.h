@@ -4,6 +4,9 @@
 // clock tied to the game's, and reports each press as the team's, at the game's time it was
 // pressed. It knows nothing of the rules: it only reports presses, and shows the phones what
 // the game tells it.
+//
+// The names and signatures are those the game side codes against. PhoneState and TeamOnPhone
+// are declared in phones/PhoneProtocol.h (included here), beside the frames that carry them.
 
 #include <QObject>
 #include <QString>

@@ -46,13 +46,12 @@ void FrontDoor::incomingConnection(qintptr handle) {
         socket->deleteLater();
         return;
     }
-    ++open_;
-    connect(socket, &QObject::destroyed, this, [this] { --open_; });
-    if (open_ > limits::Connections ||
+    if (OpenConnections() >= limits::Connections ||
         static_cast<int>(waiting_.size()) >= limits::UnfinishedHeads) {
         Refuse(socket);
         return;
     }
+    open_.emplace_back(socket);
     waiting_.insert(socket);
     connect(socket, &QTcpSocket::readyRead, this, [this, socket] { OnBytes(socket); });
     connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
@@ -65,6 +64,11 @@ void FrontDoor::incomingConnection(qintptr handle) {
             Refuse(socket);
         }
     });
+}
+
+int FrontDoor::OpenConnections() {
+    std::erase_if(open_, [](const QPointer<QTcpSocket>& socket) { return socket.isNull(); });
+    return static_cast<int>(open_.size());
 }
 
 void FrontDoor::OnBytes(QTcpSocket* socket) {
@@ -89,7 +93,6 @@ void FrontDoor::HandOn(QTcpSocket* socket, const QByteArray& head) {
     }
     waiting_.erase(socket);
     socket->disconnect(this);
-    connect(socket, &QObject::destroyed, this, [this] { --open_; });
     if (webSocket) {
         emit WebSocketArrived(socket);
     } else {
@@ -103,7 +106,6 @@ void FrontDoor::HandOn(QTcpSocket* socket, const QByteArray& head) {
 void FrontDoor::Refuse(QTcpSocket* socket) {
     waiting_.erase(socket);
     socket->disconnect(this);
-    connect(socket, &QObject::destroyed, this, [this] { --open_; });
     socket->abort();
     socket->deleteLater();
 }

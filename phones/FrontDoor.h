@@ -6,10 +6,12 @@
 // server. A connection past the limits is closed here and never reaches either.
 
 #include <QByteArray>
+#include <QPointer>
 #include <QTcpServer>
 
 #include <functional>
 #include <unordered_set>
+#include <vector>
 
 class QTcpSocket;
 
@@ -22,7 +24,8 @@ class FrontDoor : public QTcpServer {
     FrontDoor(std::function<bool(const QByteArray& target)> isWebSocketTarget,
               QObject* parent = nullptr);
 
-    int OpenConnections() const { return open_; }
+    // Connections this server accepted that are still open, wherever they were handed on.
+    int OpenConnections();
 
   signals:
     // A complete head asking for the WebSocket path; the socket's bytes are all still unread.
@@ -38,7 +41,9 @@ class FrontDoor : public QTcpServer {
 
     std::function<bool(const QByteArray&)> isWebSocketTarget_;
     std::unordered_set<QTcpSocket*> waiting_;
-    int open_ = 0;
+    // Every socket accepted and not yet deleted. Watched rather than counted by its signals, as
+    // the servers it is handed to disconnect those.
+    std::vector<QPointer<QTcpSocket>> open_;
 };
 
 }  // namespace zentorra::phones

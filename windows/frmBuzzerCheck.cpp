@@ -146,6 +146,12 @@ void frmBuzzerCheck::keyPressEvent(QKeyEvent* event) {
 
 // A key the board uses for something else would do both: it is refused.
 void frmBuzzerCheck::TakeTaughtKey(QKeyCombination key) {
+    if (const int16_t owner = BuzzerKeys().TeamOf(key); owner != NoTeam) {
+        SetLabelColors(hint_, BgrRed);
+        SetFittedText(hint_, QStringLiteral("%1 はいつも%2の早押しです。別のキーを押してください")
+                                 .arg(BuzzerKeys::Name(key), TeamInWords(teamNames_, owner)));
+        return;
+    }
     if (desk_.isBoardKey && desk_.isBoardKey(key)) {
         SetLabelColors(hint_, BgrRed);
         SetFittedText(hint_, QStringLiteral("%1 はボードの操作に使うキーです。別のキーを押して"

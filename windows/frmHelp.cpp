@@ -119,6 +119,12 @@ frmHelp::frmHelp(const QList<KeyHelp>& keys, const QDir& folder, QWidget* board)
             "チームを選んでいる間に届いたほかのキーは、CANCEL を押すか問題が終わるまで\n"
             "無視されます。届いた順と、最初のキーから何秒遅れたかは、コンソールに出ます。\n"
             "チームのボタンをクリックすると、そのチームに選び直せます。"));
+    AddParagraph(
+        QStringLiteral("lblHelpPhones"),
+        QStringLiteral(
+            "スマホ早押し: P で入れると、コンソールに参加用のアドレスと QR コードが出ます。\n"
+            "スマホとキーは、届いた順ではなく押した時刻の順に判定します。\n"
+            "Ctrl+B の早押しチェックでは、押してもゲームには入りません。"));
 
     layout->addSpacing(QFontMetrics(HelpFont(TextPoints)).height());
     AddParagraph(QStringLiteral("lblHelpAbout"), QStringLiteral("このソフトについて"), true);

@@ -64,7 +64,11 @@
     if (m.t === 'sync') send({ t: 'sync', s: m.s, c: performance.now() });
     else if (m.t === 'teams') { m.names.forEach((n, i) => { names[i] = n; }); showTeamPage(); }
     else if (m.t === 'joined') { joined = true; retryMs = 500; showState('待機中', true); }
-    else if (m.t === 'state') showState(stateText(m), m.state !== 'open' && m.state !== 'checking');
+    else if (m.t === 'state') {
+      // The team's colour in full while it may press, and when it was first.
+      showState(stateText(m), !['open', 'checking', 'first'].includes(m.state));
+      if (m.state === 'first' && navigator.vibrate) navigator.vibrate([80, 60, 80]);
+    }
     else if (m.t === 'removed') {
       removed = true;
       $('choose').hidden = true;

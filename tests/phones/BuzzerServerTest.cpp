@@ -73,7 +73,10 @@ TEST_F(BuzzerServerTest, APressCountsForTheJoinedTeamAtTheTimeItWasMade) {
     ASSERT_TRUE(WaitUntil([&] { return pressed.count() == 1; }));
     const QList<QVariant> press = pressed.takeFirst();
     EXPECT_EQ(press.at(0).value<int16_t>(), 1);
-    EXPECT_NEAR(static_cast<double>(press.at(1).toLongLong()), before - 40, 5);
+    // Within half the shortest round trip, the most an exchange of stamps can be off.
+    const PhoneLink synced = Link(u"phone-one-1"_qs);
+    EXPECT_NEAR(static_cast<double>(press.at(1).toLongLong()), before - 40,
+                std::max(3, synced.roundTripMs / 2 + 2));
     EXPECT_EQ(press.at(2).toULongLong(), link.id);
 }
 
@@ -195,12 +198,15 @@ TEST_F(BuzzerServerTest, TheTeamsStateGoesToItsOwnPhones) {
 TEST_F(BuzzerServerTest, TheCollectionWindowAllowsForTheSlowestPhoneUpToTheCap) {
     EXPECT_EQ(server.CollectionWindowMs(), 0);
     const auto fast = Joined(0, u"phone-fast"_qs);
-    EXPECT_LE(server.CollectionWindowMs(), CollectionMarginMs + 5);
     EXPECT_GE(server.CollectionWindowMs(), CollectionMarginMs);
+    EXPECT_LT(server.CollectionWindowMs(), CollectionMarginMs + 25);
 
     const auto slow = Joined(1, u"phone-slow"_qs, 60);
-    EXPECT_NEAR(server.CollectionWindowMs(), 30 + CollectionMarginMs, 6);
-    EXPECT_NEAR(Link(u"phone-slow"_qs).oneWayMs, 30, 6);
+    // Half its round trip of 60 ms and more, not the whole of it.
+    EXPECT_GE(server.CollectionWindowMs(), 30 + CollectionMarginMs);
+    EXPECT_LT(server.CollectionWindowMs(), 55 + CollectionMarginMs);
+    EXPECT_GE(Link(u"phone-slow"_qs).oneWayMs, 30);
+    EXPECT_LT(Link(u"phone-slow"_qs).oneWayMs, 55);
 
     const auto crawling = Joined(2, u"phone-crawling"_qs, 900);
     EXPECT_EQ(server.CollectionWindowMs(), CollectionCapMs);
@@ -280,6 +286,22 @@ TEST(BuzzerServerPorts, NoFreePortIsSaidInJapanese) {
     EXPECT_FALSE(server.Start(first));
     EXPECT_FALSE(server.IsListening());
     EXPECT_TRUE(server.Problem().contains(u"ポート"_qs)) << server.Problem().toStdString();
+}
+
+// Run by CTest alone in a network namespace of its own, where the PC has no network but the
+// loopback address; anywhere else it has nothing to check.
+TEST(BuzzerServerWithoutNetwork, SaysSoAndOffersTheLoopbackAddress) {
+    if (qEnvironmentVariableIsEmpty("ZENTORRA_NO_NETWORK")) {
+        GTEST_SKIP() << "needs a network namespace with no network";
+    }
+    BuzzerServer server(TestClock);
+    EXPECT_TRUE(server.Problem().isEmpty());  // nothing is wrong while it is off
+    ASSERT_TRUE(server.Start(8040));
+    EXPECT_EQ(server.Problem(),
+              u"この PC は Wi-Fi などのネットワークにつながっていません。スマホと同じ Wi-Fi に"
+              u"つないでください。"_qs);
+    EXPECT_EQ(server.JoinAddresses(),
+              QStringList{u"http://127.0.0.1:%1/%2"_qs.arg(server.Port()).arg(server.JoinCode())});
 }
 
 }  // namespace

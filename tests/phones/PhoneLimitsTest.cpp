@@ -16,6 +16,7 @@ namespace zentorra::phones {
 namespace {
 
 using testing::PhoneClient;
+using testing::RawExchange;
 using testing::TestClock;
 using testing::WaitUntil;
 
@@ -111,8 +112,94 @@ TEST_F(PhoneLimitsTest, AQuietConnectionIsClosedWhenIdle) {
     took.start();
     EXPECT_TRUE(quiet.WaitForClose(limits::IdleMs + 3000));
     EXPECT_GE(took.elapsed(), limits::IdleMs * 9 / 10);
+    // A phone that answers none is not sent sync after sync to answer all at once on waking.
+    EXPECT_LE(quiet.Count(u"sync"_qs), 4);
     // The bystander answered its syncs all along and is still there.
     EXPECT_FALSE(bystander.closed);
+}
+
+// Opens the phones fifty at a time (more at once would pass the limit of unfinished heads).
+bool OpenAll(std::vector<std::unique_ptr<PhoneClient>>& phones, const QString& url) {
+    for (size_t first = 0; first < phones.size(); first += 50) {
+        const size_t end = std::min(phones.size(), first + 50);
+        for (size_t i = first; i < end; ++i) {
+            phones[i]->socket.open(QUrl(url));
+        }
+        if (!WaitUntil([&] {
+                return std::all_of(phones.begin() + static_cast<std::ptrdiff_t>(first),
+                                   phones.begin() + static_cast<std::ptrdiff_t>(end),
+                                   [](const auto& p) {
+                                       return p->socket.state() == QAbstractSocket::ConnectedState;
+                                   });
+            })) {
+            return false;
+        }
+    }
+    return true;
+}
+
+TEST_F(PhoneLimitsTest, ConnectionsPastTheLimitAreClosedAndThoseEndedLeaveRoom) {
+    // The bystander holds one place already.
+    std::vector<std::unique_ptr<PhoneClient>> open(limits::Connections - 1);
+    for (auto& phone : open) {
+        phone = std::make_unique<PhoneClient>();
+    }
+    ASSERT_TRUE(OpenAll(open, Url()));
+    PhoneClient oneTooMany;
+    EXPECT_FALSE(oneTooMany.Open(Url()));
+    // Page requests count too.
+    EXPECT_TRUE(RawExchange(server.Port(), "GET / HTTP/1.1\r\n\r\n").bytes.isEmpty());
+
+    // Phones come and go over a game: many more than the limit in all, never too many at once.
+    for (int round = 0; round < 3; ++round) {
+        for (auto& phone : open) {
+            phone = std::make_unique<PhoneClient>();
+        }
+        QTest::qWait(300);  // the server sees the old ones go
+        ASSERT_TRUE(OpenAll(open, Url())) << "round " << round;
+    }
+    EXPECT_FALSE(bystander.closed);
+}
+
+TEST_F(PhoneLimitsTest, RequestsAndFailedHandshakesLeaveNoPlaceTaken) {
+    // Page requests, refused requests and requests for the WebSocket path that are no
+    // WebSocket handshake, many more than the limit in all: each is closed, and frees its place.
+    const QByteArray code = server.JoinCode().toUtf8();
+    const QByteArray requests[] = {
+        "GET /" + code + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n",
+        "GET /nothing HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n",
+        "GET /" + code + "/ws HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n",
+    };
+    for (int i = 0; i < limits::Connections + 20; ++i) {
+        for (const QByteArray& request : requests) {
+            ASSERT_TRUE(RawExchange(server.Port(), request).closedByServer) << i;
+        }
+    }
+    PhoneClient phone;
+    EXPECT_TRUE(WaitUntil([&] { return phone.Open(Url()); }));
+}
+
+TEST(StoppedByAListener, WhileIdlePhonesAreDropped) {
+    // The game may turn the phones off from whatever it hears of them: here, as the first of
+    // two quiet phones is dropped for being idle.
+    BuzzerServer server(TestClock);
+    ASSERT_TRUE(server.Start(0));
+    std::vector<std::unique_ptr<PhoneClient>> quiet;
+    for (int i = 0; i < 2; ++i) {
+        quiet.push_back(std::make_unique<PhoneClient>());
+        quiet.back()->answerSyncs = false;
+        ASSERT_TRUE(quiet.back()->Open(testing::WebSocketUrl(server, server.JoinCode())));
+        ASSERT_TRUE(quiet.back()->Join(i, u"quiet-phone-%1"_qs.arg(i)));
+    }
+    QObject::connect(&server, &BuzzerServer::PhonesChanged, &server, [&server] {
+        const auto phones = server.Phones();
+        if (std::any_of(phones.begin(), phones.end(),
+                        [](const PhoneLink& p) { return !p.connected; })) {
+            server.Stop();
+        }
+    });
+    EXPECT_TRUE(WaitUntil([&] { return !server.IsListening(); }, limits::IdleMs + 3000));
+    EXPECT_TRUE(WaitUntil([&] { return quiet[0]->closed && quiet[1]->closed; }));
 }
 
 TEST(ManyPhones, PressesStormingInFromAHundredPhonesAreEachHeardOnce) {

@@ -93,6 +93,36 @@ TEST_F(PhoneButtons, WithNoWindowAPressGoesToTheRulesAtOnce) {
     EXPECT_THAT(board.Rules().Buzzes().later, ElementsAre(LateBuzz{0, 0, BuzzSource::Key}));
 }
 
+// A window of the game open has the rules in the middle of a step: a phone press then changes
+// nothing, as a key cannot reach the board; presses held when it opened wait for it to close.
+TEST_F(PhoneButtons, APressWhileAWindowOfTheGameIsOpenChangesNothing) {
+    TurnOn();
+    const std::size_t lines = board.Rules().Record().steps.size();
+    {
+        ModalDriver driver;
+        driver.Then([this](QWidget* window) {
+            desk.Press(1, now);
+            QTest::qWait(20);
+            Click(window, "cmdCancel");
+        });
+        Press(Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+        ASSERT_THAT(driver.captions, ElementsAre("ADJUST"));
+    }
+    QTest::qWait(20);
+    EXPECT_EQ(state.curTeam, NoTeam);
+    EXPECT_EQ(board.Rules().Record().steps.size(), lines);
+    desk.windowMs = 60;
+    desk.Press(2, now);
+    ModalDriver later;
+    later.Then([this](QWidget* window) {
+        QTest::qWait(150);
+        EXPECT_EQ(state.curTeam, NoTeam) << "the press held waits for the window";
+        Click(window, "cmdCancel");
+    });
+    Click(board.get(), "cmdAdjust");
+    EXPECT_TRUE(QTest::qWaitFor([this] { return state.curTeam == 2; }, 2'000));
+}
+
 // The event loop was busy for 300 ms before it handled C's key: the key still counts from when
 // it was pressed, 100 ms after A's.
 TEST_F(PhoneButtons, AKeyIsStampedWithItsEventsOwnTimeNotWhenItWasHandled) {
@@ -168,6 +198,9 @@ TEST_F(PhoneButtons, ABuzzerBoxsKeyIsTaughtAndWorksInTheGame) {
     QTest::keyClick(check, Qt::Key_T);
     EXPECT_THAT(TextOf(check, QStringLiteral("lblCheckHint")).toStdString(),
                 ::testing::HasSubstr("ボードの操作"));
+    QTest::keyClick(check, Qt::Key_A);
+    EXPECT_EQ(TextOf(check, QStringLiteral("lblCheckHint")),
+              QStringLiteral("A はいつもチームAの早押しです。別のキーを押してください"));
     EXPECT_TRUE(kept.empty());
     QTest::keyClick(check, Qt::Key_Escape);
     EXPECT_TRUE(check->isVisible()) << "Esc ends the teaching, not the check";
@@ -220,6 +253,25 @@ TEST(ConsolePhones, ShowTheAddressItsCodeAndEachTeamsLinks) {
     const QImage shot = panel.grab().toImage();
     EXPECT_TRUE(ShowsQrCode(shot, QRect(code->mapTo(&panel, QPoint()), code->size()), address, why))
         << why;
+    // The phones could not be turned on: the console says why, in red.
+    const QString problem = QStringLiteral(
+        "ポート 8040〜8059 がどれもほかのプログラムに使われて"
+        "いるため、スマホの受付を始められません。");
+    panel.ShowPhones(false, QString(), problem, {});
+    EXPECT_FALSE(panel.findChild<QWidget*>(QStringLiteral("consolePhones"))->isHidden());
+    EXPECT_EQ(TextOf(&panel, QStringLiteral("lblConsolePhonesAddress")),
+              QStringLiteral("切（P で入れる）"));
+    QLabel* said = panel.findChild<QLabel*>(QStringLiteral("lblConsolePhonesProblem"));
+    EXPECT_EQ(said->text(), problem);
+    int red = 0;
+    const QImage ink = said->grab().toImage();
+    for (int y = 0; y < ink.height(); ++y) {
+        for (int x = 0; x < ink.width(); ++x) {
+            const QColor pixel = ink.pixelColor(x, y);
+            red += pixel.red() > 160 && pixel.green() < 110 && pixel.blue() < 110 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(red, 20) << "in red";
     panel.ShowPhones(false, QString(), QString(), {});
     EXPECT_TRUE(panel.findChild<QWidget*>(QStringLiteral("consolePhones"))->isHidden())
         << "off, the keys show again";
