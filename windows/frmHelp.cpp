@@ -51,16 +51,16 @@ QString FolderLine(const QString& folder) {
     return FolderHeading() + u' ' + folder;
 }
 
-// Where the texts of the licences are: on Windows the packages put them, with the note on Qt's
-// source, in a folder beside the programs; on Linux the system keeps the LGPL's text.
-QString LicenceTextsLine() {
+// Qt's licence and where its text is: on Windows the packages put the licences, with the note on
+// Qt's source, in a folder beside the programs; on Linux the system keeps the LGPL's text.
+QString QtLicenceLine() {
 #ifdef Q_OS_WIN
-    return QStringLiteral("使用許諾の全文と Qt のソースの入手方法: ") +
-           QDir::toNativeSeparators(QCoreApplication::applicationDirPath() +
-                                    QStringLiteral("/licenses"));
+    const QString texts = QDir::toNativeSeparators(QCoreApplication::applicationDirPath() +
+                                                   QStringLiteral("/licenses"));
 #else
-    return QStringLiteral("LGPL の全文: /usr/share/common-licenses/LGPL-3");
+    const QString texts = QStringLiteral("/usr/share/common-licenses/LGPL-3");
 #endif
+    return QStringLiteral("Qt 6.4: GNU LGPL バージョン 3（全文: %1）").arg(texts);
 }
 
 // The lines of a sentence joined again, where they were broken only to keep the wide page
@@ -128,12 +128,11 @@ frmHelp::frmHelp(const QList<KeyHelp>& keys, const QDir& folder, QWidget* board)
 
     layout->addSpacing(QFontMetrics(HelpFont(TextPoints)).height());
     AddParagraph(QStringLiteral("lblHelpAbout"), QStringLiteral("このソフトについて"), true);
+    // The version with this program's licence on one line, Qt's on the next: the help keeps to
+    // the height of a laptop's screen.
     AddParagraph(QStringLiteral("lblVersion"),
-                 QStringLiteral("Zentorra バージョン " ZENTORRA_VERSION));
-    AddParagraph(QStringLiteral("lblLicence"), QStringLiteral("ライセンス: MIT"));
-    AddParagraph(QStringLiteral("lblQtLicence"),
-                 QStringLiteral("Qt 6.4 を GNU LGPL バージョン 3 の下で使っています。"));
-    AddParagraph(QStringLiteral("lblLicenceTexts"), LicenceTextsLine());
+                 QStringLiteral("Zentorra バージョン " ZENTORRA_VERSION "（ライセンス: MIT）"));
+    AddParagraph(QStringLiteral("lblLicence"), QtLicenceLine());
     folderLabel_ = AddLabel(this, QStringLiteral("lblFolder"), FolderLine(folder_));
     layout->addWidget(folderLabel_);
     AddParagraph(QStringLiteral("lblFolderUse"),

@@ -247,13 +247,12 @@ TEST_F(Help, F1ListsEveryKeyAndWhatTheProgramIs) {
     EXPECT_THAT(keys.constFirst().toStdString(), ::testing::StartsWith("A B C D / 1 2 3 4"));
     EXPECT_THAT(HelpLabel(QStringLiteral("lblHelpBuzz"))->text().toStdString(),
                 ::testing::HasSubstr("最初に届いたキーだけ"));
-    EXPECT_EQ(HelpLabel(QStringLiteral("lblVersion"))->text(),
-              QStringLiteral("Zentorra バージョン " ZENTORRA_PROJECT_VERSION));
-    EXPECT_EQ(HelpLabel(QStringLiteral("lblLicence"))->text(), QStringLiteral("ライセンス: MIT"));
-    EXPECT_EQ(HelpLabel(QStringLiteral("lblQtLicence"))->text(),
-              QStringLiteral("Qt 6.4 を GNU LGPL バージョン 3 の下で使っています。"));
-    EXPECT_EQ(HelpLabel(QStringLiteral("lblLicenceTexts"))->text(),
-              QStringLiteral("LGPL の全文: /usr/share/common-licenses/LGPL-3"));
+    EXPECT_EQ(
+        HelpLabel(QStringLiteral("lblVersion"))->text(),
+        QStringLiteral("Zentorra バージョン " ZENTORRA_PROJECT_VERSION "（ライセンス: MIT）"));
+    EXPECT_EQ(
+        HelpLabel(QStringLiteral("lblLicence"))->text(),
+        QStringLiteral("Qt 6.4: GNU LGPL バージョン 3（全文: /usr/share/common-licenses/LGPL-3）"));
     EXPECT_EQ(
         HelpLabel(QStringLiteral("lblFolder"))->text(),
         QStringLiteral("ゲームのフォルダー: ") + QDir::toNativeSeparators(Folder().absolutePath()));
