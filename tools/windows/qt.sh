@@ -91,10 +91,12 @@ work=$(mktemp -d "$cache/making.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
 # The prebuilt tarball NAME (qt-6.4.2-mingw-w64 or qt-6.4.2-mingw-w64-network) from the variable
-# of the environment given second, or from shared/windows-qt beside the repository.
+# of the environment given second, from the folder given third, or from shared/windows-qt beside
+# the repository.
 find_tarball() {
-    local name=$1 variable=$2 candidate
-    for candidate in "${!variable:-}" "$repo/../shared/windows-qt/$name.tar.xz"; do
+    local name=$1 variable=$2 folder=${3:-} candidate
+    for candidate in "${!variable:-}" ${folder:+"$folder/$name.tar.xz"} \
+        "$repo/../shared/windows-qt/$name.tar.xz"; do
         if [ -n "$candidate" ] && [ -f "$candidate" ]; then
             echo "$candidate"
             return 0
@@ -322,15 +324,16 @@ build_from_source() {
     say "Qt for Windows built in $((SECONDS - started)) s"
 }
 
-# The prebuilt Qt with qtmultimedia built again from the patched source over it. The tarball's
-# Qt was configured with a toolchain file of the machine that made it, which this machine need not
-# have: the project's own is named instead.
+# The prebuilt Qt with qtmultimedia built again from the patched source over it, the network
+# modules unpacked from the tarball of them (looked for beside the main one too) or built, and
+# the QR code library. The tarball's Qt was configured with a toolchain file of the machine that
+# made it, which this machine need not have: the project's own is named instead.
 from_tarball() {
     local started=$SECONDS
     unpack_tarball "$1"
     local network chainload=-DQT_CHAINLOAD_TOOLCHAIN_FILE="$repo/cmake/mingw-w64-x86_64.cmake"
     if network=$(find_tarball "qt-$qt_version-mingw-w64-network" \
-        ZENTORRA_WINDOWS_QT_NETWORK_TARBALL); then
+        ZENTORRA_WINDOWS_QT_NETWORK_TARBALL "$(dirname "$1")"); then
         unpack_network_tarball "$network"
         fetch_sources qt6-multimedia qr-code-generator
     else
@@ -340,9 +343,10 @@ from_tarball() {
     fi
     ZENTORRA_WINDOWS_QT=$prefix build_multimedia "$chainload"
     build_qrcodegen
-    echo "qtmultimedia and qrcodegen built over the prebuilt Qt in $((SECONDS - started)) s" \
-        "with $jobs jobs on $(nproc) cores" >>"$prefix/BUILD-TIMES"
-    say "patched qtmultimedia installed over the prebuilt Qt in $((SECONDS - started)) s"
+    echo "qtmultimedia, the network modules and qrcodegen over the prebuilt Qt in" \
+        "$((SECONDS - started)) s with $jobs jobs on $(nproc) cores" >>"$prefix/BUILD-TIMES"
+    say "patched qtmultimedia, the network modules and qrcodegen over the prebuilt Qt in" \
+        "$((SECONDS - started)) s"
 }
 
 rm -rf "$prefix"
