@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: deps configure build play test bench clean windows windows-test dist package
+.PHONY: deps configure build play test bench clean windows windows-test windows-sources dist package
 
 deps:
 	@bash tools/install-deps.sh
@@ -69,6 +69,12 @@ package:
 # build-windows/packages/. Makes Qt for Windows first when this machine has none.
 windows:
 	bash tools/windows/build.sh build-windows && bash tools/windows/package.sh build-windows
+
+# The source of the Qt that the Windows packages ship, to publish beside them: Debian's source
+# packages of the exact versions used and the scripts that built Qt from them, in
+# build-windows/packages/Zentorra-<version>-windows-sources.tar.
+windows-sources:
+	bash tools/windows/sources.sh build-windows
 
 # The rules and course-tool tests under Wine, then the packaged programs under Wine on Xvfb.
 # Wine now and then fails to start a program at all (no output, within a tenth of a second):

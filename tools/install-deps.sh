@@ -37,11 +37,13 @@ case "${1:-}" in
         packages+=(g++-mingw-w64-x86-64-posix googletest wine wine64 nsis xauth imagemagick
             qt6-shadertools-dev qt6-shader-baker xz-utils python3 locales
             binutils-mingw-w64-x86-64 gcc-mingw-w64-base mingw-w64-common
-            libqt6core6 libqt6multimedia6
+            libqt6core6 libqt6multimedia6 libqt6websockets6 libqt6httpserver6
             # The game's sounds heard under Wine: a sound server with a null sink and its
             # recorder, GStreamer's base plugins for Wine's Media Foundation (the resampler), and
             # Xlib for the listener of the display's bell.
-            pulseaudio pulseaudio-utils gstreamer1.0-plugins-base libx11-dev gcc)
+            pulseaudio pulseaudio-utils gstreamer1.0-plugins-base libx11-dev gcc
+            # A phone of the buzzer tests: a WebSocket client for Debian's own Python.
+            python3-websocket)
         ;;
 esac
 

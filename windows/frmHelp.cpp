@@ -1,5 +1,7 @@
 #include "windows/frmHelp.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -47,6 +49,18 @@ QString FolderHeading() {
 
 QString FolderLine(const QString& folder) {
     return FolderHeading() + u' ' + folder;
+}
+
+// Qt's licence and where its text is: on Windows the packages put the licences, with the note on
+// Qt's source, in a folder beside the programs; on Linux the system keeps the LGPL's text.
+QString QtLicenceLine() {
+#ifdef Q_OS_WIN
+    const QString texts = QDir::toNativeSeparators(QCoreApplication::applicationDirPath() +
+                                                   QStringLiteral("/licenses"));
+#else
+    const QString texts = QStringLiteral("/usr/share/common-licenses/LGPL-3");
+#endif
+    return QStringLiteral("Qt 6.4: GNU LGPL バージョン 3（全文: %1）").arg(texts);
 }
 
 // The lines of a sentence joined again, where they were broken only to keep the wide page
@@ -115,9 +129,11 @@ frmHelp::frmHelp(const QList<KeyHelp>& keys, const QDir& folder, QWidget* board)
 
     layout->addSpacing(QFontMetrics(HelpFont(TextPoints)).height());
     AddParagraph(QStringLiteral("lblHelpAbout"), QStringLiteral("このソフトについて"), true);
+    // The version with this program's licence on one line, Qt's on the next: the help keeps to
+    // the height of a laptop's screen.
     AddParagraph(QStringLiteral("lblVersion"),
-                 QStringLiteral("Zentorra バージョン " ZENTORRA_VERSION));
-    AddParagraph(QStringLiteral("lblLicence"), QStringLiteral("ライセンス: MIT"));
+                 QStringLiteral("Zentorra バージョン " ZENTORRA_VERSION "（ライセンス: MIT）"));
+    AddParagraph(QStringLiteral("lblLicence"), QtLicenceLine());
     folderLabel_ = AddLabel(this, QStringLiteral("lblFolder"), FolderLine(folder_));
     layout->addWidget(folderLabel_);
     AddParagraph(QStringLiteral("lblFolderUse"),

@@ -1,5 +1,7 @@
-"""Packs a folder into a zip whose single top-level folder is that folder, in name order and
-with one time stamp for every entry, so that the same files always give the same zip.
+"""Packs a folder's files into a zip, at the zip's top with no folder around them, in name order
+and with one time stamp for every entry, so that the same files always give the same zip.
+Explorer's 「すべて展開」 unpacks such a zip into one folder named after the zip; a top folder
+inside would end up as a folder in a folder of the same name.
 
     make_zip.py FOLDER ZIP
 
@@ -16,7 +18,7 @@ def entries(folder):
         dirs.sort()
         for name in sorted(files):
             path = os.path.join(root, name)
-            yield path, os.path.relpath(path, os.path.dirname(folder))
+            yield path, os.path.relpath(path, folder)
 
 
 def main():

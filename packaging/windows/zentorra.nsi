@@ -4,6 +4,11 @@
 ; a quiz master keeps in Documents\Zentorra are the game's to make and never the installer's:
 ; neither installing, upgrading nor uninstalling writes or deletes anything there.
 ;
+; An upgrade goes into the registered folder by default; an install into another folder
+; uninstalls the registered one first. Neither an upgrade nor the uninstaller goes on while the
+; game or the course tool of that folder runs (error level 3 in a silent run); a refused folder
+; is refused with its reason (error level 2 in a silent run).
+;
 ; tools/windows/package.sh passes the values below:
 ;   VERSION   the program's version, e.g. 1.99
 ;   STAGE     the folder of files to install (the zip's folder without its portable marker)
@@ -24,8 +29,9 @@ SetCompressor /SOLID lzma
 !define PRODUCT "Zentorra"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Zentorra"
 !define PROGRAM "zentorra.exe"
+!define COURSE_TOOL "zentorra-course.exe"
 !define PUBLISHER "Zentorra Developers"
-!define HOMEPAGE "https://zentorra.org"
+!define HOMEPAGE "https://zentorra.github.io"
 ; What the shortcuts run: the game in the user's own data folder.
 !define PROGRAM_ARGUMENTS "--documents"
 
@@ -60,6 +66,8 @@ VIAddVersionKey /LANG=1041 "LegalCopyright" "Copyright (c) 2026 Zentorra develop
 !define MUI_WELCOMEPAGE_TEXT "クイズ大会のバスレースゲーム Zentorra ${VERSION} を、現在のユーザー用にインストールします。管理者権限は要りません。$\r$\n$\r$\nスタートメニューから起動すると、ドキュメントの「Zentorra」フォルダーでゲームが始まります。最初の起動のときに、付属のコース（icdata.csv）とカード（carddata.csv）がそこにコピーされます。$\r$\n$\r$\nこのフォルダーのファイルは、インストールでも更新でもアンインストールでも変更されません。"
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_COMPONENTS
+; A folder the installer refuses is said so, with the reason, when 次へ is pressed.
+!define MUI_PAGE_CUSTOMFUNCTION_LEAVE DirectoryLeave
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
@@ -73,37 +81,90 @@ VIAddVersionKey /LANG=1041 "LegalCopyright" "Copyright (c) 2026 Zentorra develop
 ; The program's folder is never the user's data folder, nor a folder holding someone's course
 ; that is no Zentorra installation, nor an extracted zip (its `portable` marker says so), whose
 ; course is the quiz master's: the program's files there would replace that course, and an
-; uninstall would delete them. Sets $0 to 1 for such a folder, to 0 for any other.
-Function IsDataFolder
-    StrCpy $0 1
-    StrCmp $INSTDIR "$DOCUMENTS\${PRODUCT}" done
-    StrCmp $INSTDIR "$DOCUMENTS" done
-    IfFileExists "$INSTDIR\portable" done
-    StrCpy $0 0
-    IfFileExists "$INSTDIR\${PROGRAM}" done
-    StrCpy $0 1
-    IfFileExists "$INSTDIR\icdata.csv" done
-    IfFileExists "$INSTDIR\carddata.csv" done
-    StrCpy $0 0
-done:
+; uninstall would delete them. Sets $0 to the reason such a folder is refused, to "" for any other.
+Function FolderRefusal
+    StrCpy $0 ""
+    ${If} $INSTDIR == "$DOCUMENTS\${PRODUCT}"
+        StrCpy $0 "ドキュメントの「Zentorra」フォルダーは、ゲームがコース、カード、\
+            バックアップと記録を置くフォルダーです。プログラムはここにはインストールできません。"
+    ${ElseIf} $INSTDIR == "$DOCUMENTS"
+        StrCpy $0 "ドキュメントのフォルダーそのものにはインストールできません。"
+    ${ElseIf} ${FileExists} "$INSTDIR\portable"
+        StrCpy $0 "このフォルダーは ZIP から展開した Zentorra です。中のコースとカードを\
+            上書きしないよう、ここにはインストールできません。"
+    ${ElseIf} ${FileExists} "$INSTDIR\${PROGRAM}"
+        ; An installation of Zentorra: an upgrade in place.
+    ${ElseIf} ${FileExists} "$INSTDIR\icdata.csv"
+    ${OrIf} ${FileExists} "$INSTDIR\carddata.csv"
+        StrCpy $0 "このフォルダーにはコース（icdata.csv）かカード（carddata.csv）のファイルが\
+            あります。上書きしないよう、ここにはインストールできません。"
+    ${EndIf}
+    ${If} $0 != ""
+        StrCpy $0 "$0$\r$\n別のフォルダーを選んでください。$\r$\n$\r$\n$INSTDIR"
+    ${EndIf}
 FunctionEnd
 
-Function .onVerifyInstDir
-    Call IsDataFolder
-    ${If} $0 == 1
+Function DirectoryLeave
+    Call FolderRefusal
+    ${If} $0 != ""
+        MessageBox MB_ICONEXCLAMATION "$0"
         Abort
     ${EndIf}
 FunctionEnd
 
+; Whether a program of the folder in $R0 is running, in $0 (1 or 0). Windows lets nobody open a
+; running program's file for writing, so a refused open tells that a copy of it runs, whichever
+; folder its game plays in. Nothing is written: the file is closed as it was.
+!macro DEFINE_PROGRAMS_RUNNING PREFIX
+Function ${PREFIX}ProgramsRunning
+    StrCpy $0 0
+    ${If} ${FileExists} "$R0\${PROGRAM}"
+        ClearErrors
+        FileOpen $1 "$R0\${PROGRAM}" a
+        ${If} ${Errors}
+            StrCpy $0 1
+        ${Else}
+            FileClose $1
+        ${EndIf}
+    ${EndIf}
+    ${If} ${FileExists} "$R0\${COURSE_TOOL}"
+        ClearErrors
+        FileOpen $1 "$R0\${COURSE_TOOL}" a
+        ${If} ${Errors}
+            StrCpy $0 1
+        ${Else}
+            FileClose $1
+        ${EndIf}
+    ${EndIf}
+FunctionEnd
+!macroend
+!insertmacro DEFINE_PROGRAMS_RUNNING ""
+!insertmacro DEFINE_PROGRAMS_RUNNING "un."
+
+; The message when the game or the course tool of the folder runs, with 再試行 and キャンセル;
+; $R1 says what cannot go on. A silent run gives up at once with error level 3.
+!define RUNNING_MESSAGE "Zentorra のゲームか zentorra-course が動いているため、$R1できません。\
+    $\r$\nゲームを終了してから「再試行」を押してください。$\r$\n$\r$\n$R0"
+
 Section "Zentorra（ゲームと zentorra-course）" SectionProgram
     SectionIn RO
     ; A silent install skips the directory page, so the same check runs here once more.
-    Call IsDataFolder
-    ${If} $0 == 1
-        MessageBox MB_ICONSTOP "このフォルダーにはコースかカードのファイルがあるため、$\r$\n\
-            Zentorra をインストールできません。別のフォルダーを選んでください。$\r$\n$INSTDIR" /SD IDOK
+    Call FolderRefusal
+    ${If} $0 != ""
+        MessageBox MB_ICONSTOP "$0" /SD IDOK
         SetErrorLevel 2
         Quit
+    ${EndIf}
+    ; Neither this folder nor the one registered by an earlier install may be changed while a
+    ; program of it runs.
+    ReadRegStr $R2 HKCU "${UNINSTALL_KEY}" "InstallLocation"
+    StrCpy $R1 "更新"
+    StrCpy $R0 $INSTDIR
+    Call WaitUntilClosed
+    ${If} $R2 != ""
+    ${AndIf} $R2 != $INSTDIR
+        StrCpy $R0 $R2
+        Call WaitUntilClosed
     ${EndIf}
     ; On an upgrade the installed version's own uninstaller first removes exactly its files, so
     ; that none which this version no longer ships is left behind (and it never touches the
@@ -112,13 +173,22 @@ Section "Zentorra（ゲームと zentorra-course）" SectionProgram
         ExecWait '"$INSTDIR\uninstall.exe" /S _?=$INSTDIR'
         Delete "$INSTDIR\uninstall.exe"
     ${EndIf}
+    ; An install in another folder than the registered one moves it: the earlier folder is
+    ; uninstalled the same way, so that no copy is left without its entry in the Windows list.
+    ${If} $R2 != ""
+    ${AndIf} $R2 != $INSTDIR
+    ${AndIf} ${FileExists} "$R2\uninstall.exe"
+        ExecWait '"$R2\uninstall.exe" /S _?=$R2'
+        Delete "$R2\uninstall.exe"
+        RMDir "$R2"
+    ${EndIf}
     !include "${LISTS}\install.nsh"
     WriteUninstaller "$INSTDIR\uninstall.exe"
 
     CreateShortcut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\${PROGRAM}" "${PROGRAM_ARGUMENTS}" \
         "$INSTDIR\${PROGRAM}" 0 SW_SHOWNORMAL "" "クイズ大会のバスレースゲーム"
 
-    WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT} ${VERSION}"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\${PROGRAM}"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
@@ -136,6 +206,40 @@ Section "デスクトップにショートカットを作る" SectionDesktop
     CreateShortcut "$DESKTOP\${PRODUCT}.lnk" "$INSTDIR\${PROGRAM}" "${PROGRAM_ARGUMENTS}" \
         "$INSTDIR\${PROGRAM}" 0 SW_SHOWNORMAL "" "クイズ大会のバスレースゲーム"
 SectionEnd
+
+; Asks until the programs of the folder in $R0 have ended, or quits when the user cancels.
+!macro DEFINE_WAIT_UNTIL_CLOSED PREFIX
+Function ${PREFIX}WaitUntilClosed
+    ${Do}
+        Call ${PREFIX}ProgramsRunning
+        ${If} $0 == 0
+            Return
+        ${EndIf}
+        MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "${RUNNING_MESSAGE}" /SD IDCANCEL IDRETRY again
+        SetErrorLevel 3
+        Quit
+    again:
+    ${Loop}
+FunctionEnd
+!macroend
+!insertmacro DEFINE_WAIT_UNTIL_CLOSED ""
+!insertmacro DEFINE_WAIT_UNTIL_CLOSED "un."
+
+Function un.onInit
+    StrCpy $R1 "アンインストール"
+    StrCpy $R0 $INSTDIR
+    Call un.WaitUntilClosed
+FunctionEnd
+
+; An upgrade keeps the user's choice of the desktop shortcut: one removed since the earlier
+; install is not made again, by a silent upgrade either (the box can still be ticked).
+Function .onInit
+    ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "InstallLocation"
+    ${If} $0 != ""
+    ${AndIfNot} ${FileExists} "$DESKTOP\${PRODUCT}.lnk"
+        SectionSetFlags ${SectionDesktop} 0
+    ${EndIf}
+FunctionEnd
 
 Section "Uninstall"
     ; Exactly the files this version installed, then its folders if nothing else is left in them.

@@ -226,7 +226,7 @@ class Help : public Desktop {
 };
 
 // F1 opens the help beside the board: every key bound on the board is listed, and the About
-// part tells the version, the licence and the folder.
+// part tells the version, the licences (Qt's LGPL with where its text is) and the folder.
 TEST_F(Help, F1ListsEveryKeyAndWhatTheProgramIs) {
     Press(Qt::Key_F1);
     screens::frmHelp* help = HelpWindow();
@@ -259,9 +259,12 @@ TEST_F(Help, F1ListsEveryKeyAndWhatTheProgramIs) {
                      [](const auto& key) { return key.keys == QStringLiteral("Ctrl+Z"); });
     ASSERT_NE(undo, board->KeysHelp().end());
     EXPECT_THAT(undo->action.toStdString(), ::testing::HasSubstr("確認でもう一度 Ctrl+Z"));
-    EXPECT_EQ(HelpLabel(QStringLiteral("lblVersion"))->text(),
-              QStringLiteral("Zentorra バージョン " ZENTORRA_PROJECT_VERSION));
-    EXPECT_EQ(HelpLabel(QStringLiteral("lblLicence"))->text(), QStringLiteral("ライセンス: MIT"));
+    EXPECT_EQ(
+        HelpLabel(QStringLiteral("lblVersion"))->text(),
+        QStringLiteral("Zentorra バージョン " ZENTORRA_PROJECT_VERSION "（ライセンス: MIT）"));
+    EXPECT_EQ(
+        HelpLabel(QStringLiteral("lblLicence"))->text(),
+        QStringLiteral("Qt 6.4: GNU LGPL バージョン 3（全文: /usr/share/common-licenses/LGPL-3）"));
     EXPECT_EQ(
         HelpLabel(QStringLiteral("lblFolder"))->text(),
         QStringLiteral("ゲームのフォルダー: ") + QDir::toNativeSeparators(Folder().absolutePath()));

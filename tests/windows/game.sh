@@ -268,8 +268,8 @@ check_started_inside_zip() {
     local temporary="$profile/AppData/Local/Temp/Temp1_$zip_folder_name.zip" message= board= status
     mkdir -p "$temporary"
     unzip_into "$zip" "$temporary"
-    local program="$temporary/$zip_folder_name/zentorra.exe"
-    start_windows_game inside-zip "$program" "$temporary/$zip_folder_name"
+    local program="$temporary/zentorra.exe"
+    start_windows_game inside-zip "$program" "$temporary"
     local game=$game_pid
     if ! wait_for "$start_seconds" \
         'board=$(window_named "$board_name") || { message=$(other_windows | head -n 1); [ -n "$message" ]; }'; then
@@ -288,7 +288,7 @@ check_started_inside_zip() {
         else
             fail "the program did not end after its message"
         fi
-        [ -e "$temporary/$zip_folder_name/_ztbak.tmp" ] && fail "it started a game inside the zip's temporary folder"
+        [ -e "$temporary/_ztbak.tmp" ] && fail "it started a game inside the zip's temporary folder"
     fi
     end_game "$game"
 }

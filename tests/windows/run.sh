@@ -8,7 +8,12 @@
 # going on in the same file, a second copy refused; zentorra-course.exe report on that record;
 # the board's pixels beside the Linux program's; team A's buzz, the set-end message's sound and
 # its system beep heard through a sound server with a null sink; the stage on a second monitor;
-# an upgrade and an uninstall that leave the user's Documents\Zentorra alone; and the start-up time of both builds.
+# an upgrade and an uninstall that leave the user's Documents\Zentorra alone; the folder page's
+# reason for a refused folder; an upgrade and an uninstall refused while the game runs, with
+# 再試行; a removed desktop shortcut not made again by a silent upgrade; an install into a second
+# folder that removes the first; the uninstall entry's name; the zip's game with --phones serving
+# the buzzer page on 127.0.0.1 to a phone of team B that joins and presses first; and the
+# start-up time of both builds.
 #   bash tests/windows/run.sh [BUILD_DIR]     (default build-windows; the packages are made first
 #                                              when missing)
 # Every check prints what it checks and its outcome; the status is 1 when any check failed. The
@@ -61,9 +66,11 @@ source "$here/packages.sh"
 source "$here/game.sh"
 source "$here/screens.sh"
 source "$here/sound.sh"
+source "$here/phones.sh"
 
 check_zip_contents
 check_stripped_zip_is_found
+check_sources_archive
 
 checking "a Wine prefix of a Japanese Windows whose user is $windows_user"
 start_xvfb 1280x1024x24 || { fail "no virtual display"; exit 1; }
@@ -80,6 +87,7 @@ take_linux_boards
 
 check_silent_install
 check_installer_refuses_data_folder
+check_refused_folder_says_why
 play_installed_game
 play_zipped_game
 check_sounds_heard
@@ -88,8 +96,10 @@ check_started_inside_zip
 check_long_path
 check_course_tool
 check_report_tool
+check_phones_on_zip_game
 measure_start_up
 check_upgrade_and_uninstall
+check_installer_upgrades
 stop_wine
 stop_xvfb
 check_two_monitors

@@ -3,9 +3,11 @@
 #   BUILD_DIR/packages/Zentorra-<version>-windows-x64.zip   a folder that runs from anywhere, with
 #                                                          its settings beside the programs
 #   BUILD_DIR/packages/Zentorra-<version>-setup.exe         a per-user installer (NSIS)
-# Both hold the two programs, the game's sound module, the Qt and MinGW DLLs they import and the Qt plugins they load, Qt's
-# Japanese translations, the shipped course and cards, the licences with the source offer for Qt,
-# and the Japanese guide as a page a browser opens.
+# Both hold the two programs, the game's sound module, the Qt and MinGW DLLs they import (with
+# Qt's network modules for the phone buzzers) and the Qt plugins they load, Qt's Japanese
+# translations, the shipped course and cards, the licences with the note of where Qt's source is,
+# and the Japanese guide as a page a browser opens. The zip holds these files at its top, with no
+# folder around them: Explorer's 「すべて展開」 already makes a folder named after the zip.
 #   bash tools/windows/package.sh [BUILD_DIR]      (default build-windows)
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/../.." && pwd)
@@ -29,7 +31,9 @@ objdump=x86_64-w64-mingw32-objdump
 packages="$build/packages"
 name="Zentorra-$version-windows-x64"
 stage="$packages/$name"
-rm -rf "$packages"
+# Only what this script makes is removed: the sources' archive (tools/windows/sources.sh) may lie
+# beside.
+rm -rf "$stage" "$packages/nsis" "$packages/$name.zip" "$packages/Zentorra-$version-setup.exe"
 mkdir -p "$stage"
 
 # A text file for Windows: CR LF line ends (Notepad of older Windows shows nothing else well).
@@ -40,11 +44,18 @@ crlf() { sed -e 's/\r$//' -e 's/$/\r/' "$1" >"$2"; }
 "$strip" -o "$stage/zentorra.exe" "$build/app/zentorra.exe"
 "$strip" -o "$stage/zentorra_sounds.dll" "$build/app/zentorra_sounds.dll"
 "$strip" -o "$stage/zentorra-course.exe" "$build/course/zentorra-course.exe"
-plugins=(platforms/qwindows.dll styles/qwindowsvistastyle.dll imageformats/qico.dll
-         multimedia/windowsmediaplugin.dll)
+# Only the plugins the game uses: no image format plugin (its pictures are PNG, which Qt reads
+# itself, and the window icon comes from the programs' own resources) and no TLS backend (the
+# phones' page is served over plain HTTP on the local network).
+plugins=(platforms/qwindows.dll styles/qwindowsvistastyle.dll multimedia/windowsmediaplugin.dll)
 for plugin in "${plugins[@]}"; do
     mkdir -p "$stage/plugins/$(dirname "$plugin")"
     "$strip" -o "$stage/plugins/$plugin" "$qt/plugins/$plugin"
+done
+
+# The phone buzzers' page is served with Qt HTTP Server and Qt WebSockets on Qt Network.
+for dll in Qt6Network.dll Qt6WebSockets.dll Qt6HttpServer.dll; do
+    "$strip" -o "$stage/$dll" "$qt/bin/$dll"
 done
 
 # Every import found among Qt's DLLs (the MinGW runtime is there too) is copied beside the
@@ -84,15 +95,21 @@ grep -oh 'docs/[A-Za-z0-9_.-]*\.png' "$repo/README.ja.md" "$repo/README.md" | so
         cp "$repo/$picture" "$stage/docs/"
     done
 
-# The licences: this program's, Qt's LGPL v3 (with the GPL v3 it builds on) and the source offer
-# it asks for, Debian's notes of what Qt bundles under which licence, and the MinGW runtime's.
+# The licences: this program's, Qt's LGPL v3 (with the GPL v3 it builds on) and where Qt's source
+# is, Debian's notes of what Qt bundles under which licence, the QR code library's (MIT, linked
+# into the game) and the MinGW runtime's.
 mkdir -p "$stage/licenses"
 crlf "$repo/LICENSE" "$stage/LICENSE.txt"
 crlf /usr/share/common-licenses/LGPL-3 "$stage/licenses/LGPL-3.0.txt"
 crlf /usr/share/common-licenses/GPL-3 "$stage/licenses/GPL-3.0.txt"
-crlf "$windows/QT-SOURCE.txt" "$stage/licenses/QT-SOURCE.txt"
+# The note names the archive of Qt's sources of this version (tools/windows/sources.sh).
+sed -e "s/@VERSION@/$version/g" -e 's/\r$//' -e 's/$/\r/' "$windows/QT-SOURCE.txt" \
+    >"$stage/licenses/QT-SOURCE.txt"
 crlf /usr/share/doc/libqt6core6/copyright "$stage/licenses/qt6-base.copyright.txt"
 crlf /usr/share/doc/libqt6multimedia6/copyright "$stage/licenses/qt6-multimedia.copyright.txt"
+crlf /usr/share/doc/libqt6websockets6/copyright "$stage/licenses/qt6-websockets.copyright.txt"
+crlf /usr/share/doc/libqt6httpserver6/copyright "$stage/licenses/qt6-httpserver.copyright.txt"
+crlf "$qt/share/doc/qrcodegen/copyright" "$stage/licenses/qrcodegen.copyright.txt"
 crlf /usr/share/doc/gcc-mingw-w64-base/copyright "$stage/licenses/mingw-gcc-runtime.copyright.txt"
 crlf /usr/share/doc/mingw-w64-common/copyright "$stage/licenses/mingw-w64.copyright.txt"
 

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Prints on standard output the prefix of a Qt for 64-bit Windows (qtbase, qtshadertools,
-# qtmultimedia 6.4.2, shared, release) that the cross build can use, making it first when none is
-# cached on this machine. Everything else it says goes to standard error.
+# qtmultimedia, qtwebsockets and qthttpserver 6.4.2, shared, release) that the cross build can
+# use, making it first when none is cached on this machine. The same prefix holds the QR code
+# library for MinGW (include/qrcodegen/qrcodegen.hpp, also as include/qrcodegen.hpp, and
+# lib/libqrcodegencpp.a), built from Debian's source package qr-code-generator, so that the
+# cross build finds it where the Linux build finds Debian's libqrcodegencpp-dev. Everything else
+# it says goes to standard error.
 #
 # The Qt is kept outside the work tree, in ZENTORRA_WINDOWS_QT_CACHE (default
 # ~/.cache/zentorra/windows-qt), in a folder named after the Qt version, the compiler and a digest
@@ -11,11 +15,18 @@
 #   2. a prebuilt tarball of this Qt without the patches below: ZENTORRA_WINDOWS_QT_TARBALL, or
 #      qt-6.4.2-mingw-w64.tar.xz in shared/windows-qt beside the repository (../shared/windows-qt
 #      seen from the repository's folder); its qtmultimedia is then built again from Debian's
-#      source with the patches and installed over it (about 2 minutes on 8 cores);
-#   3. a build from Debian's source packages qt6-base, qt6-shadertools and qt6-multimedia with the
-#      MinGW-w64 compilers and the machine's own Qt 6.4.2 as host tools (about 8 minutes on 15
+#      source with the patches and installed over it (about 2 minutes on 8 cores). The network
+#      modules come from qt-6.4.2-mingw-w64-network.tar.xz beside it (or
+#      ZENTORRA_WINDOWS_QT_NETWORK_TARBALL), unpacked over it, or are built from Debian's source
+#      packages qt6-websockets and qt6-httpserver when there is none (seconds each);
+#   3. a build from Debian's source packages qt6-base, qt6-shadertools, qt6-multimedia,
+#      qt6-websockets and qt6-httpserver with the MinGW-w64 compilers and the machine's own Qt 6.4.2 as host tools (about 8 minutes on 15
 #      cores, much longer on 2).
 # --from-source skips the tarball.
+#
+# The source packages are taken in the versions tools/windows/qt-sources.txt names, from Debian's
+# archive or, when ZENTORRA_WINDOWS_QT_SOURCES names a folder of them (the .dsc files with their
+# tar files, as tools/windows/sources.sh bundles them), from that folder with no network.
 #
 # Debian's sources get the patches in tools/windows/qt-patches/, named after the module they
 # mend (qtmultimedia-*.patch); their contents are part of the cache folder's digest, so a Qt made
@@ -41,7 +52,7 @@ qtbase_options=(
     -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
     -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF
 )
-modules=(qtshadertools qtmultimedia)
+modules=(qtshadertools qtmultimedia qtwebsockets qthttpserver qrcodegencpp)
 patches=("$repo"/tools/windows/qt-patches/*.patch)
 cache=${ZENTORRA_WINDOWS_QT_CACHE:-$HOME/.cache/zentorra/windows-qt}
 
@@ -51,6 +62,7 @@ find_prefix() {
     local digest
     digest=$({
         printf '%s\n' "$qt_version" "$compiler" "${qtbase_options[@]}" "${modules[@]}"
+        cat "$repo/tools/windows/qt-sources.txt"
         local patch
         for patch in "${patches[@]}"; do
             basename "$patch"
@@ -78,10 +90,13 @@ mkdir -p "$cache"
 work=$(mktemp -d "$cache/making.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
+# The prebuilt tarball NAME (qt-6.4.2-mingw-w64 or qt-6.4.2-mingw-w64-network) from the variable
+# of the environment given second, from the folder given third, or from shared/windows-qt beside
+# the repository.
 find_tarball() {
-    local candidate
-    for candidate in "${ZENTORRA_WINDOWS_QT_TARBALL:-}" \
-        "$repo/../shared/windows-qt/qt-$qt_version-mingw-w64.tar.xz"; do
+    local name=$1 variable=$2 folder=${3:-} candidate
+    for candidate in "${!variable:-}" ${folder:+"$folder/$name.tar.xz"} \
+        "$repo/../shared/windows-qt/$name.tar.xz"; do
         if [ -n "$candidate" ] && [ -f "$candidate" ]; then
             echo "$candidate"
             return 0
@@ -95,14 +110,31 @@ find_tarball() {
 unpack_tarball() {
     local tarball=$1
     say "unpacking $tarball"
-    tar -xf "$tarball" -C "$work"
+    mkdir -p "$work/unpacked"
+    tar -xf "$tarball" -C "$work/unpacked"
     local top
-    top=$(find "$work" -mindepth 1 -maxdepth 1 -type d | head -n 1)
+    top=$(find "$work/unpacked" -mindepth 1 -maxdepth 1 -type d | head -n 1)
     [ -f "$top/lib/cmake/Qt6/Qt6Config.cmake" ] && [ -f "$top/bin/Qt6Core.dll" ] || {
         say "$tarball does not hold a Qt for Windows"
         return 1
     }
     mv "$top" "$prefix"
+}
+
+# Unpacks the prebuilt network modules over the prefix: the tarball holds only their files,
+# under the same top folder as the main one.
+unpack_network_tarball() {
+    local tarball=$1
+    say "unpacking $tarball over the prefix"
+    mkdir -p "$work/network"
+    tar -xf "$tarball" -C "$work/network"
+    local top
+    top=$(find "$work/network" -mindepth 1 -maxdepth 1 -type d | head -n 1)
+    [ -f "$top/bin/Qt6WebSockets.dll" ] && [ -f "$top/bin/Qt6HttpServer.dll" ] || {
+        say "$tarball does not hold Qt WebSockets and Qt HTTP Server for Windows"
+        return 1
+    }
+    cp -a "$top/." "$prefix/"
 }
 
 # Adds a deb-src twin of each of the machine's Debian archive entries, so that apt-get source
@@ -144,18 +176,45 @@ PYTHON
     "${sudo[@]}" apt-get update -q >&2
 }
 
+# The version of a source package that tools/windows/qt-sources.txt names.
+source_version() {
+    awk -v package="$1" '$1 == package { print $2 }' "$repo/tools/windows/qt-sources.txt"
+}
+
+# Unpacks one source package from the folder ZENTORRA_WINDOWS_QT_SOURCES into the current folder.
+unpack_source() {
+    local package=$1 version dsc
+    version=$(source_version "$package")
+    dsc="$ZENTORRA_WINDOWS_QT_SOURCES/${package}_${version#*:}.dsc"
+    [ -f "$dsc" ] || { say "$dsc is missing"; return 1; }
+    dpkg-source -x "$dsc" >&2
+}
+
 # Fetches the named Debian source packages into $work/src/<module> and applies the module's
 # patches to each.
 fetch_sources() {
-    add_source_entries
     mkdir -p "$work/src"
-    (cd "$work/src" && apt-get source -q "$@") >&2
-    local package found module patch
+    local package found module patch version
+    if [ -n "${ZENTORRA_WINDOWS_QT_SOURCES:-}" ]; then
+        for package in "$@"; do
+            (cd "$work/src" && unpack_source "$package")
+        done
+    else
+        add_source_entries
+        local pinned=()
+        for package in "$@"; do
+            version=$(source_version "$package")
+            [ -n "$version" ] || { say "qt-sources.txt names no version of $package"; return 1; }
+            pinned+=("$package=$version")
+        done
+        (cd "$work/src" && apt-get source -q "${pinned[@]}") >&2
+    fi
     for package in "$@"; do
-        found=$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name "$package-$qt_version*" |
+        found=$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name "$package-[0-9]*" |
             head -n 1)
-        [ -n "$found" ] || { say "apt-get source gave no $package $qt_version"; return 1; }
+        [ -n "$found" ] || { say "apt-get source gave no $package"; return 1; }
         module=${package/qt6-/qt}
+        [ "$package" = qr-code-generator ] && module=qrcodegen
         mv "$found" "$work/src/$module"
         for patch in "${patches[@]}"; do
             case "$(basename "$patch")" in
@@ -225,6 +284,21 @@ build_multimedia() {
     }
 }
 
+# The QR code library is one C++ file: compiled with the cross compiler into a static library,
+# installed with its header and Debian's notes of its licence (MIT).
+build_qrcodegen() {
+    say "building qrcodegen"
+    local source=$work/src/qrcodegen
+    mkdir -p "$work/build/qrcodegen" "$prefix/include/qrcodegen" "$prefix/lib" \
+        "$prefix/share/doc/qrcodegen"
+    x86_64-w64-mingw32-g++-posix -std=c++11 -O2 -c "$source/cpp/qrcodegen.cpp" \
+        -o "$work/build/qrcodegen/qrcodegen.o" >&2
+    x86_64-w64-mingw32-ar rcs "$prefix/lib/libqrcodegencpp.a" "$work/build/qrcodegen/qrcodegen.o"
+    cp "$source/cpp/qrcodegen.hpp" "$prefix/include/qrcodegen/"
+    cp "$source/cpp/qrcodegen.hpp" "$prefix/include/"
+    cp "$source/debian/copyright" "$prefix/share/doc/qrcodegen/copyright"
+}
+
 copy_runtime() {
     local gcc_dir
     gcc_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
@@ -235,32 +309,49 @@ copy_runtime() {
 # Builds and installs straight into the cache folder, which counts only once it is marked ready.
 build_from_source() {
     local started=$SECONDS
-    fetch_sources qt6-base qt6-shadertools qt6-multimedia
+    fetch_sources qt6-base qt6-shadertools qt6-multimedia qt6-websockets qt6-httpserver \
+        qr-code-generator
     build_qtbase
     build_module qtshadertools
     build_multimedia
+    build_module qtwebsockets
+    build_module qthttpserver
+    build_qrcodegen
     copy_runtime
-    echo "qtbase, qtshadertools and qtmultimedia built in $((SECONDS - started)) s" \
+    echo "qtbase, qtshadertools, qtmultimedia, qtwebsockets, qthttpserver and qrcodegen built" \
+        "in $((SECONDS - started)) s" \
         "with $jobs jobs on $(nproc) cores" >"$prefix/BUILD-TIMES"
     say "Qt for Windows built in $((SECONDS - started)) s"
 }
 
-# The prebuilt Qt with qtmultimedia built again from the patched source over it. The tarball's
-# Qt was configured with a toolchain file of the machine that made it, which this machine need not
-# have: the project's own is named instead.
+# The prebuilt Qt with qtmultimedia built again from the patched source over it, the network
+# modules unpacked from the tarball of them (looked for beside the main one too) or built, and
+# the QR code library. The tarball's Qt was configured with a toolchain file of the machine that
+# made it, which this machine need not have: the project's own is named instead.
 from_tarball() {
     local started=$SECONDS
     unpack_tarball "$1"
-    fetch_sources qt6-multimedia
-    ZENTORRA_WINDOWS_QT=$prefix build_multimedia \
-        -DQT_CHAINLOAD_TOOLCHAIN_FILE="$repo/cmake/mingw-w64-x86_64.cmake"
-    echo "qtmultimedia built again over the prebuilt Qt in $((SECONDS - started)) s" \
-        "with $jobs jobs on $(nproc) cores" >>"$prefix/BUILD-TIMES"
-    say "patched qtmultimedia installed over the prebuilt Qt in $((SECONDS - started)) s"
+    local network chainload=-DQT_CHAINLOAD_TOOLCHAIN_FILE="$repo/cmake/mingw-w64-x86_64.cmake"
+    if network=$(find_tarball "qt-$qt_version-mingw-w64-network" \
+        ZENTORRA_WINDOWS_QT_NETWORK_TARBALL "$(dirname "$1")"); then
+        unpack_network_tarball "$network"
+        fetch_sources qt6-multimedia qr-code-generator
+    else
+        fetch_sources qt6-multimedia qt6-websockets qt6-httpserver qr-code-generator
+        ZENTORRA_WINDOWS_QT=$prefix build_module qtwebsockets "$chainload"
+        ZENTORRA_WINDOWS_QT=$prefix build_module qthttpserver "$chainload"
+    fi
+    ZENTORRA_WINDOWS_QT=$prefix build_multimedia "$chainload"
+    build_qrcodegen
+    echo "qtmultimedia, the network modules and qrcodegen over the prebuilt Qt in" \
+        "$((SECONDS - started)) s with $jobs jobs on $(nproc) cores" >>"$prefix/BUILD-TIMES"
+    say "patched qtmultimedia, the network modules and qrcodegen over the prebuilt Qt in" \
+        "$((SECONDS - started)) s"
 }
 
 rm -rf "$prefix"
-if ! $from_source && tarball=$(find_tarball); then
+if ! $from_source &&
+    tarball=$(find_tarball "qt-$qt_version-mingw-w64" ZENTORRA_WINDOWS_QT_TARBALL); then
     from_tarball "$tarball"
 else
     build_from_source
