@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "PhoneClient.h"
 #include "phones/BuzzerServer.h"
@@ -43,16 +45,6 @@ class PhoneLimitsTest : public ::testing::Test {
     PhoneClient bystander;
 };
 
-TEST_F(PhoneLimitsTest, AFrameOverTheSizeClosesItsConnection) {
-    PhoneClient phone;
-    ASSERT_TRUE(phone.Open(Url()));
-    ASSERT_TRUE(phone.Join(1, u"phone-big"_qs));
-    // A press padded past the limit.
-    phone.Send(uR"({"t":"press","c":1})"_qs + QString(limits::MessageBytes, u' '));
-    EXPECT_TRUE(phone.WaitForClose());
-    ExpectOnlyTheBystanderHeard();
-}
-
 TEST_F(PhoneLimitsTest, AMessageInFragmentsIsTakenWithinTheSizeAndRefusedPastIt) {
     PhoneClient small;
     small.socket.setOutgoingFrameSize(7);
@@ -71,24 +63,6 @@ TEST_F(PhoneLimitsTest, AMessageInFragmentsIsTakenWithinTheSizeAndRefusedPastIt)
     ExpectOnlyTheBystanderHeard();
 }
 
-TEST_F(PhoneLimitsTest, ABinaryFrameClosesItsConnection) {
-    PhoneClient phone;
-    ASSERT_TRUE(phone.Open(Url()));
-    ASSERT_TRUE(phone.Join(1, u"phone-binary"_qs));
-    phone.socket.sendBinaryMessage(R"({"t":"press","c":1})");
-    EXPECT_TRUE(phone.WaitForClose());
-    ExpectOnlyTheBystanderHeard();
-}
-
-TEST_F(PhoneLimitsTest, AMalformedMessageClosesItsConnection) {
-    PhoneClient phone;
-    ASSERT_TRUE(phone.Open(Url()));
-    ASSERT_TRUE(phone.Join(1, u"phone-malformed"_qs));
-    phone.Send(uR"({"t":"press","c":NaN})"_qs);
-    EXPECT_TRUE(phone.WaitForClose());
-    ExpectOnlyTheBystanderHeard();
-}
-
 TEST_F(PhoneLimitsTest, AFloodOverTheRateClosesItsConnection) {
     PhoneClient phone;
     ASSERT_TRUE(phone.Open(Url()));
@@ -103,19 +77,47 @@ TEST_F(PhoneLimitsTest, AFloodOverTheRateClosesItsConnection) {
     ExpectOnlyTheBystanderHeard();
 }
 
-TEST_F(PhoneLimitsTest, AFloodOfFramesThatAreNoMessagesClosesItsConnection) {
-    // Pings are answered by the WebSocket itself and make no message: counted as messages, they
-    // would never close the connection, and the game would spend its time on them until the
-    // connection fell idle.
+// What one joined phone sends that breaks a limit: its own connection is closed, soon, and the
+// other phones go on.
+struct Breach {
+    const char* name;
+    std::function<void(PhoneClient&)> send;
+};
+
+class PhoneBreaches : public PhoneLimitsTest, public ::testing::WithParamInterface<Breach> {};
+
+TEST_P(PhoneBreaches, CloseOnlyTheirOwnConnection) {
     PhoneClient phone;
     ASSERT_TRUE(phone.Open(Url()));
-    ASSERT_TRUE(phone.Join(1, u"phone-pings"_qs));
-    for (int i = 0; i < 2000; ++i) {
-        phone.socket.ping(QByteArray(100, 'p'));
-    }
+    ASSERT_TRUE(phone.Join(1, QString::fromLatin1(GetParam().name)));
+    GetParam().send(phone);
     EXPECT_TRUE(phone.WaitForClose(limits::IdleMs / 2));
     ExpectOnlyTheBystanderHeard();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, PhoneBreaches,
+    ::testing::Values(
+        // A press padded past the size of a message.
+        Breach{"AFrameOverTheSize",
+               [](PhoneClient& phone) {
+                   phone.Send(uR"({"t":"press","c":1})"_qs + QString(limits::MessageBytes, u' '));
+               }},
+        Breach{
+            "ABinaryFrame",
+            [](PhoneClient& phone) { phone.socket.sendBinaryMessage(R"({"t":"press","c":1})"); }},
+        Breach{"AMalformedMessage",
+               [](PhoneClient& phone) { phone.Send(uR"({"t":"press","c":NaN})"_qs); }},
+        // Pings are answered by the WebSocket itself and make no message: counted as messages,
+        // they would never close the connection, and the game would spend its time on them
+        // until the connection fell idle.
+        Breach{"AFloodOfFramesThatAreNoMessages",
+               [](PhoneClient& phone) {
+                   for (int i = 0; i < 2000; ++i) {
+                       phone.socket.ping(QByteArray(100, 'p'));
+                   }
+               }}),
+    [](const ::testing::TestParamInfo<Breach>& info) { return std::string(info.param.name); });
 
 TEST_F(PhoneLimitsTest, AQuietConnectionIsClosedWhenIdle) {
     PhoneClient quiet;
