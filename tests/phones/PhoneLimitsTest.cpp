@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                        phone.socket.ping(QByteArray(100, 'p'));
                    }
                }}),
-    [](const ::testing::TestParamInfo<Breach>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Breach>& breach) { return std::string(breach.param.name); });
 
 TEST_F(PhoneLimitsTest, AQuietConnectionIsClosedWhenIdle) {
     PhoneClient quiet;
