@@ -105,15 +105,20 @@ find_tarball() {
     return 1
 }
 
+# Unpacks a tarball into a folder of its own and prints its one top folder.
+unpacked_top() {
+    mkdir -p "$2"
+    tar -xf "$1" -C "$2"
+    find "$2" -mindepth 1 -maxdepth 1 -type d | head -n 1
+}
+
 # Unpacks the prebuilt Qt into the cache folder; its CMake packages find their files relative to
 # themselves, so the folder it lands in does not matter.
 unpack_tarball() {
     local tarball=$1
     say "unpacking $tarball"
-    mkdir -p "$work/unpacked"
-    tar -xf "$tarball" -C "$work/unpacked"
     local top
-    top=$(find "$work/unpacked" -mindepth 1 -maxdepth 1 -type d | head -n 1)
+    top=$(unpacked_top "$tarball" "$work/unpacked")
     [ -f "$top/lib/cmake/Qt6/Qt6Config.cmake" ] && [ -f "$top/bin/Qt6Core.dll" ] || {
         say "$tarball does not hold a Qt for Windows"
         return 1
@@ -126,10 +131,8 @@ unpack_tarball() {
 unpack_network_tarball() {
     local tarball=$1
     say "unpacking $tarball over the prefix"
-    mkdir -p "$work/network"
-    tar -xf "$tarball" -C "$work/network"
     local top
-    top=$(find "$work/network" -mindepth 1 -maxdepth 1 -type d | head -n 1)
+    top=$(unpacked_top "$tarball" "$work/network")
     [ -f "$top/bin/Qt6WebSockets.dll" ] && [ -f "$top/bin/Qt6HttpServer.dll" ] || {
         say "$tarball does not hold Qt WebSockets and Qt HTTP Server for Windows"
         return 1
