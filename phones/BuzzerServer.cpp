@@ -229,6 +229,8 @@ void BuzzerServer::Run::OnWebSocket(QTcpSocket* socket) {
     inflow_[socket].secondStartedMs = elapsed_.elapsed();
     connect(socket, &QTcpSocket::readyRead, this, [this, socket] { OnBytesIn(socket); });
     connect(socket, &QObject::destroyed, this, [this, socket] { inflow_.erase(socket); });
+    // A press is a few dozen bytes that must go at once, not wait to be joined by the next.
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     // It reads the head that has arrived already by itself.
     sockets_->handleConnection(socket);
 }
@@ -608,6 +610,10 @@ QString BuzzerServer::Problem() const {
 }
 
 void BuzzerServer::SetTeamNames(const std::array<QString, TeamCount>& names) {
+    // Told after every step of the game: the phones hear of the names only when they change.
+    if (names == names_) {
+        return;
+    }
     names_ = names;
     if (run_) {
         run_->Broadcast(TeamsFrame(names_));
