@@ -28,7 +28,9 @@ play: configure
 	done
 	cd $(PLAYDIR) && "$(abspath $(BUILD))/app/zentorra"
 
+# The phones' tests need a browser, vde2's delayed links and Node.js besides the build's packages.
 test: build
+	@bash tools/install-deps.sh --phone-tests
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The figures, printed and never checked; CI runs the same list after its tests.
