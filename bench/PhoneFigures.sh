@@ -56,7 +56,7 @@ printed=$(grep -o 'http://[^ ]*' "$work/game.log" | head -n 1)
 join="http://127.0.0.1:${printed#http://*:}"
 console=
 for _ in $(seq 200); do
-    console=$(xdotool search --onlyvisible --name '^Zentorra Ver1.99$' 2>/dev/null | head -n 1)
+    console=$(xdotool search --onlyvisible --name '^Zentorra Ver1\.99' 2>/dev/null | head -n 1)
     [ -n "$console" ] && break
     sleep 0.1
 done
