@@ -153,9 +153,8 @@ void BoardKeys::ConnectKeys(BoardView& board) {
     bindAction({QKeySequence(Qt::Key_P)}, [this] { actions_.togglePhones(); });
     bindAction({QKeySequence(Qt::Key_Q)}, [this] { actions_.toggleJoinCode(); });
     bindAction({QKeySequence(Qt::CTRL | Qt::Key_B)}, [this] { actions_.openBuzzerCheck(); });
-    keyHelp_.append(
-        {QStringLiteral("P / Q / Ctrl+B"),
-         QStringLiteral("スマホ早押し 入/切 / QR コード / 早押しチェック")});
+    keyHelp_.append({QStringLiteral("P / Q / Ctrl+B"),
+                     QStringLiteral("スマホ早押し 入/切 / QR コード / 早押しチェック")});
     action({QKeySequence(Qt::Key_F1)}, QStringLiteral("F1"),
            QStringLiteral("ヘルプを開く / 閉じる"), [this] { ToggleHelp(); });
     // The modal windows take these keys themselves.
